@@ -34,8 +34,14 @@ public:
     std::string moveAside(Folder folder, std::string_view path) const;
 
 private:
+    const std::filesystem::path& baseForWriting(Folder folder) const;
+
     Folders folders_;
 };
+
+// `Files::readIfPresent` and `Files::write` for a path that the user gave on the command line.
+std::optional<std::string> readFileIfPresent(const std::filesystem::path& file);
+void writeFile(const std::filesystem::path& file, std::string_view bytes);
 
 // The MD5 digest as 32 lower-case hexadecimal digits.
 std::string md5Hex(std::string_view bytes);

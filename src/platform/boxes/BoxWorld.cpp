@@ -1,0 +1,248 @@
+#include "platform/boxes/BoxWorld.h"
+
+#include "platform/boxes/Sweep.h"
+#include "platform/core/Failure.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace dz {
+namespace {
+
+void requireUsable(const Rect& rect) {
+    if (rect.width > 0 && rect.height > 0 && std::isfinite(rect.right()) && std::isfinite(rect.bottom())) return;
+    throw Failure(
+        fmt::format("a collision box cannot be {} x {} at ({}, {})", rect.width, rect.height, rect.x, rect.y));
+}
+
+Rect placedAt(const Rect& rect, Vec2 corner) {
+    return {corner.x, corner.y, rect.width, rect.height};
+}
+
+Rect sweptArea(const Rect& rect, Vec2 goal) {
+    return {std::min(rect.x, goal.x), std::min(rect.y, goal.y), rect.width + std::abs(goal.x - rect.x),
+            rect.height + std::abs(goal.y - rect.y)};
+}
+
+double squaredDistance(const Rect& a, const Rect& b) {
+    const Vec2 between = a.centre() - b.centre();
+    return between.x * between.x + between.y * between.y;
+}
+
+std::size_t indexOfCustom(Response name) {
+    return static_cast<std::size_t>(name) - static_cast<std::size_t>(Response::FirstCustom);
+}
+
+} // namespace
+
+// One move being resolved. All its state lives here, on the stack, so that moves can nest.
+class BoxWorld::Move {
+public:
+    Move(const BoxWorld& world, BoxId mover, Vec2 goal, MoveFilter filter)
+        : world_(world), mover_(mover), filter_(filter), start_(world.boxes_[mover.slot].rect), from_(start_),
+          goal_(goal) {
+        requireUsable(placedAt(start_, goal));
+    }
+
+    MoveResult resolve() {
+        MoveResult result;
+        while (const std::optional<Contact> contact = nextContact()) {
+            result.contacts.push_back(*contact);
+            const Response response = standardResponseTo(*contact);
+            redirect(response, *contact);
+            if (response == Response::Touch) break;
+        }
+        result.position = goal_;
+        return result;
+    }
+
+private:
+    struct Obstacle {
+        BoxId id;
+        Response response;
+    };
+
+    bool hasMet(BoxId id) const {
+        return id.serial == mover_.serial || std::find(met_.begin(), met_.end(), id.serial) != met_.end();
+    }
+
+    SmallVector<Obstacle, 32> askFilter() const {
+        SmallVector<Obstacle, 32> obstacles;
+        for (const BoxId id : world_.boxesNear(sweptArea(from_, goal_))) {
+            if (hasMet(id) || !world_.isLive(id) || !world_.isLive(mover_)) continue;
+            const Response response = filter_ ? filter_(*box(mover_).item, *box(id).item) : Response::Slide;
+            if (response != Response::Ignore) obstacles.push_back({id, response});
+        }
+        return obstacles;
+    }
+
+    std::optional<Contact> nextContact() {
+        std::optional<Contact> first;
+        std::tuple<double, bool, double> firstRank;
+        std::uint64_t firstSerial = 0;
+        for (const auto [id, response] : askFilter()) {
+            if (!world_.isLive(id) || !world_.isLive(mover_)) continue;
+            const Box& other = box(id);
+            const std::optional<Impact> impact = sweep(from_, goal_ - from_.topLeft(), other.rect);
+            if (!impact) continue;
+            // A face goes before a corner met at the same moment, or a mover would catch on the seam between two
+            // boxes of one floor or wall.
+            const std::tuple rank{impact->time, impact->isCornerToCorner, squaredDistance(from_, other.rect)};
+            if (first && rank >= firstRank) continue;
+            first = Contact{box(mover_).item, other.item,    response, impact->overlaps,
+                            impact->normal,   impact->touch, from_,    other.rect};
+            firstRank = rank;
+            firstSerial = id.serial;
+        }
+        if (first) met_.push_back(firstSerial);
+        return first;
+    }
+
+    Response standardResponseTo(const Contact& contact) const {
+        if (contact.response < Response::FirstCustom) return contact.response;
+        return world_.responses_.at(indexOfCustom(contact.response))(contact, start_);
+    }
+
+    void redirect(Response response, const Contact& contact) {
+        if (response != Response::Touch && response != Response::Slide && response != Response::Bounce) return;
+        if (response == Response::Touch || isStill(goal_ - from_.topLeft())) {
+            goal_ = contact.touch;
+        } else {
+            double Vec2::*const axis = contact.normal.x == 0 ? &Vec2::y : &Vec2::x;
+            const double rebound = response == Response::Bounce ? contact.touch.*axis - goal_.*axis : 0;
+            goal_.*axis = contact.touch.*axis + rebound;
+        }
+        from_ = placedAt(from_, contact.touch);
+    }
+
+    const Box& box(BoxId id) const { return world_.boxes_[id.slot]; }
+
+    const BoxWorld& world_;
+    BoxId mover_;
+    MoveFilter filter_;
+    Rect start_;
+    Rect from_;
+    Vec2 goal_;
+    SmallVector<std::uint64_t, 8> met_;
+};
+
+BoxItem::~BoxItem() {
+    if (world_) world_->remove(*this);
+}
+
+BoxWorld::BoxWorld(double cellSize) : grid_(cellSize) {}
+
+BoxWorld::~BoxWorld() {
+    for (const Box& box : boxes_) {
+        if (box.item) box.item->world_ = nullptr;
+    }
+}
+
+void BoxWorld::addResponse(Response name, CustomResponse response) {
+    if (name < Response::FirstCustom) throw std::logic_error("a standard response cannot be replaced");
+    const std::size_t index = indexOfCustom(name);
+    if (index >= responses_.size()) responses_.resize(index + 1);
+    responses_[index] = std::move(response);
+}
+
+void BoxWorld::add(BoxItem& item, const Rect& rect) {
+    if (item.world_) throw std::logic_error("the item has a box already");
+    requireUsable(rect);
+    if (freeSlots_.empty()) {
+        freeSlots_.push_back(static_cast<BoxSlot>(boxes_.size()));
+        boxes_.emplace_back();
+    }
+    item.world_ = this;
+    item.slot_ = freeSlots_.back();
+    freeSlots_.pop_back();
+    boxes_[item.slot_] = {&item, rect, ++lastSerial_};
+    grid_.insert(item.slot_, rect);
+}
+
+void BoxWorld::remove(BoxItem& item) {
+    if (!has(item)) return;
+    grid_.erase(item.slot_);
+    boxes_[item.slot_] = {};
+    freeSlots_.push_back(item.slot_);
+    item.world_ = nullptr;
+}
+
+Rect BoxWorld::rectOf(const BoxItem& item) const {
+    return boxes_[idOf(item).slot].rect;
+}
+
+void BoxWorld::update(BoxItem& item, const Rect& rect) {
+    requireUsable(rect);
+    place(idOf(item).slot, rect);
+}
+
+MoveResult BoxWorld::move(BoxItem& item, Vec2 goal, MoveFilter filter) {
+    const BoxId id = idOf(item);
+    const Rect start = boxes_[id.slot].rect;
+    MoveResult result = Move(*this, id, goal, filter).resolve();
+    if (isLive(id)) place(id.slot, placedAt(start, result.position));
+    return result;
+}
+
+MoveResult BoxWorld::check(BoxItem& item, Vec2 goal, MoveFilter filter) {
+    return Move(*this, idOf(item), goal, filter).resolve();
+}
+
+BoxItems BoxWorld::queryRect(const Rect& rect, QueryFilter filter) const {
+    BoxItems found;
+    for (const BoxId id : boxesNear(rect)) {
+        if (overlap(rect, boxes_[id.slot].rect) && accepts(filter, id)) found.push_back(boxes_[id.slot].item);
+    }
+    return found;
+}
+
+BoxItems BoxWorld::queryPoint(Vec2 point, QueryFilter filter) const {
+    return queryRect({point.x, point.y, 0, 0}, filter);
+}
+
+BoxItems BoxWorld::querySegment(Vec2 from, Vec2 to, QueryFilter filter) const {
+    struct Hit {
+        double time;
+        BoxId id;
+    };
+    const Rect point{from.x, from.y, 0, 0};
+    SmallVector<Hit, 16> hits;
+    for (const BoxId id : boxesNear(sweptArea(point, to))) {
+        if (const auto impact = sweep(point, to - from, boxes_[id.slot].rect)) hits.push_back({impact->time, id});
+    }
+    std::sort(hits.begin(), hits.end(),
+              [](const Hit& a, const Hit& b) { return std::tie(a.time, a.id.serial) < std::tie(b.time, b.id.serial); });
+
+    BoxItems found;
+    for (const Hit& hit : hits) {
+        if (accepts(filter, hit.id)) found.push_back(boxes_[hit.id.slot].item);
+    }
+    return found;
+}
+
+BoxWorld::BoxId BoxWorld::idOf(const BoxItem& item) const {
+    if (!has(item)) throw std::logic_error("the item has no box in this world");
+    return {boxes_[item.slot_].serial, item.slot_};
+}
+
+void BoxWorld::place(BoxSlot slot, const Rect& rect) {
+    boxes_[slot].rect = rect;
+    grid_.move(slot, rect);
+}
+
+BoxWorld::BoxIds BoxWorld::boxesNear(const Rect& area) const {
+    BoxIds ids;
+    grid_.visit(area, [&](BoxSlot slot) { ids.push_back({boxes_[slot].serial, slot}); });
+    std::sort(ids.begin(), ids.end(), [](BoxId a, BoxId b) { return a.serial < b.serial; });
+    return ids;
+}
+
+// The filter itself may remove the box it is asked about.
+bool BoxWorld::accepts(QueryFilter filter, BoxId id) const {
+    return isLive(id) && (!filter || filter(*boxes_[id.slot].item)) && isLive(id);
+}
+
+} // namespace dz
