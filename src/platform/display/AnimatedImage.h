@@ -1,0 +1,62 @@
+#pragma once
+
+#include "platform/display/Image.h"
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dz {
+
+struct Sequence {
+    static constexpr int kEndless = 0;
+
+    std::string name;
+    std::vector<ImageFrame> frames;
+    // For one pass, in milliseconds. With 0 each frame lasts one display frame.
+    double time = 0;
+    int loopCount = kEndless;
+};
+
+using Sequences = std::vector<Sequence>;
+
+enum class AnimationPhase { Began, Next, Loop, Ended };
+
+struct AnimationEvent {
+    AnimationPhase phase = AnimationPhase::Began;
+    std::string_view sequence; // the one the event is about, even if an earlier listener has switched
+    int frame = 1;
+};
+
+// A picture that plays named sequences on the wall clock, whether or not it is visible. Every frame is reported once
+// and in order, however many pass in one tick. A listener may switch sequence, which ends the old one's events, or
+// destroy the image.
+class AnimatedImage : public Image {
+public:
+    // Starts on the first frame of the first sequence, not playing.
+    AnimatedImage(Runtime& runtime, Sequences sequences);
+    AnimatedImage(Runtime& runtime, std::shared_ptr<const Sequences> sequences);
+
+    Signal<const AnimationEvent&> animated;
+
+    // Shows the sequence's first frame and stops. An unknown name rewinds the present sequence.
+    void setSequence(std::string_view name);
+    // Goes on from the frame shown; a sequence that has ended stays on its last frame. "Began" follows in the next
+    // tick.
+    void play();
+    // Selects and plays.
+    void play(std::string_view name);
+    void pause();
+    // Frames count from 1; the number is clamped to the sequence.
+    void setFrame(int frame);
+    void setTimeScale(double scale);
+
+    bool hasSequence(std::string_view name) const;
+    const std::string& sequence() const;
+    int frame() const;
+    int numFrames() const;
+    bool isPlaying() const;
+};
+
+} // namespace dz

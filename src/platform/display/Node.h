@@ -1,0 +1,104 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/core/Mortal.h"
+#include "platform/display/Color.h"
+#include "platform/input/Events.h"
+
+#include <memory>
+
+namespace dz {
+
+class Group;
+
+// Anything in the display tree. A node is made by `Group::add` and owned by its group; `destroy` takes it out.
+// Keep a reference to a node only while you are the one who destroys it (or its ancestors); else keep a Handle.
+class Node : public Mortal {
+public:
+    explicit Node(Runtime& runtime);
+    ~Node() override;
+
+    double x = 0;
+    double y = 0;
+    double xScale = 1;
+    double yScale = 1;
+    double rotation = 0; // degrees, clockwise
+    // The point of the node, as fractions of its size, that stands at (x, y) and that it turns and scales about.
+    double anchorX = 0.5;
+    double anchorY = 0.5;
+    bool isVisible = true;
+    // Touchable even while invisible or fully transparent.
+    bool isHitTestable = false;
+
+    double alpha() const { return alpha_; }
+    // Clamped to [0, 1].
+    void setAlpha(double alpha);
+
+    Vec2 position() const { return {x, y}; }
+    void setPosition(Vec2 position) {
+        x = position.x;
+        y = position.y;
+    }
+    void setAnchor(double fractionX, double fractionY) {
+        anchorX = fractionX;
+        anchorY = fractionY;
+    }
+    void translate(double dx, double dy) { setPosition({x + dx, y + dy}); }
+    // Multiplies the present scale.
+    void scale(double factorX, double factorY) {
+        xScale *= factorX;
+        yScale *= factorY;
+    }
+    void rotate(double degrees) { rotation += degrees; }
+
+    // Before scale and rotation. A group's is that of the box around its children, hidden ones included.
+    virtual Size size() const = 0;
+    double width() const { return size().width; }
+    double height() const { return size().height; }
+
+    // The fill of a shape, the tint of a picture. A group passes it on to all its present children.
+    virtual void setFillColor(Color color) = 0;
+
+    Group* parent() const { return parent_; }
+    // The cheap way to walk the tree: null for anything but a group.
+    virtual Group* asGroup() { return nullptr; }
+    void toFront();
+    void toBack();
+
+    // Local coordinates have their origin at the centre of a picture or shape, and at the origin of a group.
+    Vec2 localToContent(Vec2 local) const;
+    Vec2 contentToLocal(Vec2 content) const;
+    Rect contentBounds() const;
+
+    Signal<TouchEvent&>& touched();
+    Signal<TapEvent&>& tapped();
+
+protected:
+    void onDestroy() override;
+
+private:
+    friend class Group;
+    struct Listeners;
+
+    Group* parent_ = nullptr;
+    double alpha_ = 1;
+    std::unique_ptr<Listeners> listeners_;
+};
+
+// A handle that destroys its node when it goes: for a node that lives in somebody else's group, or on the stage.
+template <class T>
+class ScopedNode : public Handle<T> {
+public:
+    ScopedNode() = default;
+    ScopedNode(T& node) : Handle<T>(node) {}
+    ScopedNode(const ScopedNode&) = delete;
+    ScopedNode& operator=(const ScopedNode&) = delete;
+    ScopedNode& operator=(T& node) {
+        if (!this->is(&node)) this->destroy();
+        Handle<T>::operator=(node);
+        return *this;
+    }
+    ~ScopedNode() { this->destroy(); }
+};
+
+} // namespace dz

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "platform/core/Signal.h"
+
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+namespace dz {
+
+inline constexpr int kFramesPerSecond = 30;
+inline constexpr double kFrameMilliseconds = 1000.0 / kFramesPerSecond;
+
+struct TimerState;
+
+// Refers to a wall-clock timer. Dropping it leaves the timer running; on an empty or finished one every call does
+// nothing.
+class Timer {
+public:
+    Timer() = default;
+    explicit Timer(std::weak_ptr<TimerState> state) : state_(std::move(state)) {}
+
+    void cancel();
+    void pause();
+    void resume();
+    // True until it has fired for the last time or was cancelled.
+    bool isPending() const;
+
+private:
+    std::weak_ptr<TimerState> state_;
+};
+
+// Wall-clock timers. They fire between frames, in order of their due time and then of their age; one that was started
+// by another's callback waits for the next frame, and a repeating one catches up on every period it missed.
+class Timers {
+public:
+    static constexpr int kEndless = 0;
+
+    Timer after(const Scope& scope, double milliseconds, Callback callback);
+    Timer every(const Scope& scope, double milliseconds, Callback callback, int count = kEndless);
+
+    // Moves the clock without firing anything, so that input handlers already start their timers from the new time.
+    void setTime(double nowMilliseconds) { now_ = nowMilliseconds; }
+    void fireDue();
+    std::size_t pendingCount() const;
+
+private:
+    std::vector<std::shared_ptr<TimerState>> timers_;
+    double now_ = 0;
+};
+
+} // namespace dz
