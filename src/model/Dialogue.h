@@ -1,0 +1,55 @@
+#pragma once
+
+#include "model/Language.h"
+#include "platform/core/Signal.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace dz {
+
+struct DialogueLine {
+    std::string text; // glyph bytes, with colour markup
+    Callback onStart;
+    Callback onComplete;
+};
+
+struct DialoguePage {
+    std::array<DialogueLine, 3> lines;
+    // Runs after the press and ends the dialogue there, whatever pages follow.
+    Callback onComplete;
+};
+
+// One speech in every language it was written in. Each hook is attached in all of them; pages and lines count from 1.
+struct LocalizedDialogue {
+    static constexpr int kLastPage = -1;
+
+    std::map<Language, std::vector<DialoguePage>> pages;
+
+    // Runs after the press on the last page.
+    LocalizedDialogue& onComplete(const Callback& callback) { return onPageComplete(kLastPage, callback); }
+    LocalizedDialogue& onPageComplete(int page, const Callback& callback);
+    LocalizedDialogue& onLineStart(int page, int line, const Callback& callback);
+    LocalizedDialogue& onLineComplete(int page, int line, const Callback& callback);
+
+    // The English pages stand in for a language that has none.
+    const std::vector<DialoguePage>& pagesIn(Language language) const;
+};
+
+using Dialogues = std::map<std::string, LocalizedDialogue, std::less<>>;
+
+// Reads a file of content/texts/dialogue/. It is UTF-8; each row is one page, of up to three lines:
+//
+//     # The kid makes his entrance.
+//     [text1_KS]
+//     en: BEHOLD! MY {blue}CRYSTALS{white}! | AREN'T THEY SHINY?
+//     en: DON'T TOUCH.
+//     es: ...
+//
+// A mistake is a Failure that names the file and the row.
+Dialogues parseDialogues(std::string_view source, std::string_view fileName);
+
+} // namespace dz

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace dz {
+
+// What the store sells.
+enum class Product { NoAds, Parts500, Parts1000, Parts2500, Parts5500, Parts9500 };
+
+// "noads", "parts500" ...
+std::optional<Product> productNamed(std::string_view name);
+// The parts in the pack; 0 for anything else.
+int partsIn(Product product);
+
+} // namespace dz

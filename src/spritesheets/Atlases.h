@@ -1,0 +1,23 @@
+#pragma once
+
+#include "spritesheets/Atlas.h"
+
+namespace dz {
+
+// "images/item-sheet" ...: the atlas's files among the resources, without their extension.
+std::string_view stemOf(AtlasId id);
+
+// Loads each atlas on first use and keeps it. One that cannot be read is reported and has no frames.
+class Atlases {
+public:
+    explicit Atlases(Runtime& runtime) : runtime_(runtime) {}
+
+    const Atlas& get(AtlasId id) { return get(stemOf(id)); }
+    const Atlas& get(std::string_view stem);
+
+private:
+    Runtime& runtime_;
+    std::map<std::string, Atlas, std::less<>> loaded_;
+};
+
+} // namespace dz

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "platform/display/Group.h"
+#include "ui/Font.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dz {
+
+class App;
+
+struct TextOptions {
+    std::string text; // glyph bytes, already translated
+    double x = 0;
+    double y = 0;
+    Font font = Font::Px14;
+    double anchorX = 0.5;
+    double anchorY = 0.5;
+    double lineSpacing = 3;
+};
+
+// A block of text, one picture to a byte. It is a node like any other: move, fade, hide and destroy it as such.
+// "{gold}" in the text tints what follows and "[04B_11_16px]" changes the font.
+class BitmapFont final : public Group {
+public:
+    BitmapFont(Runtime& runtime, App& app, const TextOptions& options);
+
+    // The text already shown changes nothing, so this may be called every frame. A text of another length comes to the
+    // front of its group.
+    void setText(std::string_view text, std::optional<Font> font = {});
+    void setText(int number) { setText(std::to_string(number)); }
+    // For a price as the store words it, in UTF-8.
+    void setPrice(std::string_view utf8);
+    const std::string& getText() const { return text_; }
+
+    // Overrides the markup's colours, in later texts too.
+    void setFillColor(Color color) override;
+
+private:
+    void replace(std::string_view text, std::u32string_view characters);
+    void layOut(std::u32string_view characters);
+    void reportMissing(char32_t character) const;
+
+    App& app_;
+    Font font_;
+    double lineSpacing_;
+    std::string text_;
+    std::optional<Color> fill_;
+};
+
+// Puts a text on top of the group.
+BitmapFont& addText(App& app, Group& group, const TextOptions& options);
+
+} // namespace dz

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/display/Color.h"
+
+#include <optional>
+#include <string_view>
+
+namespace dz {
+
+// The pixel font's five sizes. Px18 has digits only; Px24 lacks G, Q, V, W, X and accents.
+enum class Font { Px12, Px14, Px16, Px18, Px24 };
+
+// "04B_11_14px" ...
+std::string_view nameOf(Font font);
+std::optional<Font> fontNamed(std::string_view name);
+
+// The tints that a text can name in braces: "{gold}PRO TIP{white}".
+namespace textColor {
+inline constexpr Color kBlue{0.69, 0.85, 0.9};
+inline constexpr Color kRed = Color::fromBytes(242, 149, 149);
+inline constexpr Color kGold{0.9, 0.8, 0.6};
+inline constexpr Color kOrange = Color::fromBytes(250, 166, 62);
+inline constexpr Color kYellow{1, 1, 0};
+} // namespace textColor
+
+} // namespace dz

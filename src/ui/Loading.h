@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/display/Node.h"
+#include "util/FpsTimer.h"
+
+namespace dz {
+
+class AnimatedImage;
+class App;
+
+struct LoadingSteps {
+    // Runs once the hero has faded in. Only then are the levels' sounds loaded, and after them `afterSfxLoad` runs.
+    Callback onShow;
+    Callback afterSfxLoad;
+};
+
+// The hero walking beside "LOADING..", over the black of a transition. It lasts 45 frames from `start`, fades, calls
+// its owner and destroys itself. Hold it in an Owned.
+class Loading final : public Mortal {
+public:
+    Loading(App& app, Callback onComplete);
+
+    void start(LoadingSteps steps = {});
+    // The level is ready: the hero breaks into a run.
+    void onBeforeComplete();
+    // Ends the screen without waiting for its frames.
+    void onComplete();
+
+protected:
+    void onDestroy() override;
+
+private:
+    App& app_;
+    Callback onComplete_;
+    ScopedNode<Group> group_;
+    AnimatedImage* player_;
+    TimerSlot timer_;
+};
+
+} // namespace dz

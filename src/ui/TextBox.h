@@ -1,0 +1,95 @@
+#pragma once
+
+#include "model/Dialogue.h"
+#include "platform/display/Node.h"
+#include "util/FpsTimer.h"
+
+#include <array>
+#include <memory>
+#include <optional>
+
+namespace dz {
+
+class App;
+class BitmapFont;
+class ContinueButton;
+class DialogueControls;
+class GrowMenu;
+class Image;
+
+enum class Speaker { Kelvo, DamagedDuzizoza, Bodyguards, KidScientist, Maelis, Dovrin };
+
+struct TextBoxOptions {
+    std::optional<Speaker> speaker;
+    bool twoLines = false;
+};
+
+// The dialogue box: portrait, name and three lines typed out on a panel above the scene. It moves only in `update`.
+// Hold it in an Owned; any of its callbacks may hide, destroy or replace it.
+class TextBox final : public Mortal {
+public:
+    // The room for one line, in content units.
+    static constexpr double kLineWidth = 300;
+
+    explicit TextBox(App& app, TextBoxOptions options = {});
+
+    // Opens the panel and fades the contents in. On an open box the callback follows at the next update.
+    void show(Callback onShown = {});
+    // Types the pages of the current language, waiting for the jump button after each. The controls must outlive the
+    // box. Their jump button stays overridden afterwards, until the script clears that.
+    void write(const LocalizedDialogue& dialogue, DialogueControls& controls);
+    // Empties the lines; the name stays.
+    void clear();
+    void setSpeaker(Speaker speaker);
+    // On a box that is already hidden nothing happens, and the callback never runs.
+    void hide(Callback onHidden = {});
+
+    void update();
+    void onPause();
+    void onUnpause();
+
+    bool isOpen() const { return isOpen_; }
+    // What has been typed so far into line 1, 2 or 3.
+    const std::string& lineText(int line) const;
+
+protected:
+    void onDestroy() override;
+
+private:
+    enum class Fade { None, In, Out };
+
+    void writePage(std::size_t index);
+    void startLine(std::size_t index);
+    void typePiece();
+    void awaitPress();
+    void onPress();
+    void updateFade();
+    // Runs a script's hook and answers whether the dialogue that called it is still the one being written.
+    bool survives(const Callback& hook);
+
+    App& app_;
+    ScopedNode<GrowMenu> panel_;
+    ScopedNode<Group> contents_;
+    Image* portrait_;
+    BitmapFont* name_;
+    std::array<BitmapFont*, 3> lines_;
+    ContinueButton* button_;
+
+    std::shared_ptr<const std::vector<DialoguePage>> pages_;
+    DialogueControls* controls_ = nullptr;
+    std::size_t page_ = 0;
+    std::size_t line_ = 0;
+    std::size_t typed_ = 0; // bytes of the present line
+    TimerSlot typingTimer_;
+    TimerSlot pageEndTimer_;
+    Scope pressScope_;
+
+    Fade fade_ = Fade::None;
+    Callback onShown_;
+    Callback onHidden_;
+    bool isOpen_ = false;
+    bool isPaused_ = false;
+    bool isPieceDue_ = false;
+};
+
+} // namespace dz

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "model/GameData.h"
+
+namespace dz {
+
+class App;
+
+// Keeps the save record and is alone in touching its file.
+class DataManager {
+public:
+    explicit DataManager(App& app) : app_(app) {}
+
+    GameData& gameData() { return gameData_; }
+
+    // Takes the saved record, or else the template's. A save that is of no use is first moved aside. A missing or
+    // damaged template is a Failure, and then nothing is written.
+    void load();
+    // Writes the whole record. A write that fails is reported, leaves the old file and answers false.
+    bool save();
+    // Starts again from the template, and saves.
+    void clear(bool keepSettings);
+    // Stores the default button layout for the present screen, and saves.
+    void setupDefaultControls();
+
+private:
+    GameData readTemplate() const;
+    std::optional<GameData> readSave();
+    void publishRecord(GameData record);
+
+    App& app_;
+    GameData gameData_;
+    std::optional<GameData> template_; // absent until loaded
+    bool mustMoveSaveAside_ = false;
+};
+
+} // namespace dz

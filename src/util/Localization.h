@@ -1,0 +1,50 @@
+#pragma once
+
+#include "model/Dialogue.h"
+#include "model/Language.h"
+
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace dz {
+
+class App;
+struct LanguageEntry;
+
+// The current language and the texts in it. All it hands out is in glyph bytes. Native alerts are never translated.
+class Localization {
+public:
+    // By English text, then by language.
+    using Translations = std::map<std::string, std::map<Language, std::string>, std::less<>>;
+
+    explicit Localization(App& app);
+
+    // The key itself where there is no translation.
+    std::string translate(std::string_view key) const;
+    // A speech from content/texts/dialogue/<script>.txt, ready for its hooks. An unknown one is a Failure.
+    LocalizedDialogue dialogue(std::string_view script, std::string_view id);
+
+    // A stored code that names no configured language counts as the first.
+    Language language() const;
+    // "ENGLISH" ..., itself a key to translate.
+    const std::string& getCurrentLanguageText() const;
+    // Steps to the next configured language. Neither call writes the save file.
+    void toggleLocale();
+    void setLocale(Language language);
+    // Only logs the device's own language.
+    void setDefaultLocale() const;
+
+    const Translations& translations() const { return translations_; }
+
+private:
+    std::optional<std::size_t> storedIndex() const;
+    const LanguageEntry& current() const;
+
+    App& app_;
+    Translations translations_;
+    std::map<std::string, Dialogues, std::less<>> scripts_;
+};
+
+} // namespace dz
