@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace dz {
+
+// Some services count in percent and some in steps.
+struct AchievementProgress {
+    std::string identifier;
+    double percentComplete = 0;
+    int currentSteps = 0;
+};
+
+// The service that keeps the player's achievements. Every answer comes in a later frame. Callbacks may be empty; wrap
+// the others in `Scope::guard`.
+class GameService {
+public:
+    struct Answer {
+        bool isError = false;
+        std::vector<AchievementProgress> achievements; // of `loadAchievements`
+    };
+    using OnAnswer = std::function<void(const Answer&)>;
+
+    virtual ~GameService() = default;
+
+    virtual void setDebugMode(bool isOn) = 0;
+    virtual void signIn(bool isUserInitiated, OnAnswer onAnswer) = 0;
+    virtual void loadAchievements(OnAnswer onAnswer) = 0;
+    // 100 or more unlocks it.
+    virtual void reportPercent(const std::string& identifier, double percentComplete, OnAnswer onAnswer) = 0;
+    virtual void unlock(const std::string& identifier, OnAnswer onAnswer) = 0;
+    virtual void increment(const std::string& identifier, int steps, OnAnswer onAnswer) = 0;
+    virtual void reset(OnAnswer onAnswer) = 0;
+    // Answers when the screen is closed.
+    virtual void showAchievements(OnAnswer onAnswer) = 0;
+};
+
+} // namespace dz
