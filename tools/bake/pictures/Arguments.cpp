@@ -18,7 +18,8 @@ bool isFlag(std::string_view word) {
 
 // The length of the name that the word starts with.
 std::size_t nameLength(const std::string& word) {
-    const auto end = std::find_if(word.begin(), word.end(), [](unsigned char c) { return !std::isalnum(c) && c != '_'; });
+    const auto end =
+        std::find_if(word.begin(), word.end(), [](unsigned char c) { return !std::isalnum(c) && c != '_'; });
     return end - word.begin();
 }
 
@@ -78,7 +79,8 @@ double Arguments::number(const std::string& name, double fallback) {
 std::vector<int> Arguments::wholes(const std::string& name, std::size_t count) {
     std::vector<int> values;
     if (const auto text = option(name)) {
-        for (const std::string& item : splitOutsideBrackets(*text, ',')) values.push_back(nearest(toNumber(item)));
+        for (const std::string& item : splitOutsideBrackets(*text, ','))
+            values.push_back(nearest(toNumber(item)));
         if (values.size() != count) throw std::runtime_error(fmt::format("{} takes {} numbers", name, count));
     }
     return values;

@@ -25,7 +25,8 @@ Area storedArea(const Frame& frame, const AtlasOptions& options) {
 
 void arrangeInGrid(std::vector<Slot>& slots, int columns) {
     Area cell;
-    for (const Slot& slot : slots) cell = cell.joined(slot.place);
+    for (const Slot& slot : slots)
+        cell = cell.joined(slot.place);
     for (int i = 0; i < int(slots.size()); ++i) {
         slots[i].place.x = kMargin + i % columns * (cell.width + kGap);
         slots[i].place.y = kMargin + i / columns * (cell.height + kGap);
@@ -61,7 +62,8 @@ void arrangeInShelves(std::vector<Slot>& slots) {
 
 std::string indexLine(const std::string& name, Area place, Area stored, Area box) {
     const std::string word = name.find(' ') == name.npos ? name : '"' + name + '"';
-    const std::string source = stored == box ? "" : fmt::format(" {} {} {} {}", stored.x, stored.y, box.width, box.height);
+    const std::string source =
+        stored == box ? "" : fmt::format(" {} {} {} {}", stored.x, stored.y, box.width, box.height);
     return fmt::format("frame {} {} {} {} {}{}\n", word, place.x, place.y, place.width, place.height, source);
 }
 
@@ -90,10 +92,12 @@ PackedAtlas packAtlas(const std::map<std::string, Frame>& frames, const AtlasOpt
     }
 
     Area sheet{0, 0, 2 * kMargin, 2 * kMargin};
-    for (const Slot& slot : slots) sheet = sheet.joined(slot.place.grown(kMargin));
+    for (const Slot& slot : slots)
+        sheet = sheet.joined(slot.place.grown(kMargin));
     const std::string fileName = std::filesystem::path(options.image).filename().string();
     PackedAtlas packed{Canvas(sheet), fmt::format("sheet {} {} {}\n", fileName, sheet.width, sheet.height)};
-    for (const Slot& slot : slots) packed.image.draw(slot.picture, slot.place.x, slot.place.y);
+    for (const Slot& slot : slots)
+        packed.image.draw(slot.picture, slot.place.x, slot.place.y);
     for (const auto& [name, frame] : frames) {
         packed.index += indexLine(name, slots[slotOfName[name]].place, storedArea(frame, options), frame.canvas.area());
     }

@@ -17,8 +17,12 @@ Pixel blend(Pixel top, Pixel bottom) {
     const int showing = bottom.alpha * (255 - top.alpha) / 255;
     const int alpha = top.alpha + showing;
     const auto mix = [&](int over, int under) { return std::uint8_t((over * top.alpha + under * showing) / alpha); };
-    return {mix(top.red, bottom.red), mix(top.green, bottom.green), mix(top.blue, bottom.blue),
-            std::uint8_t(alpha), bottom.ramp, bottom.tone};
+    return {mix(top.red, bottom.red),
+            mix(top.green, bottom.green),
+            mix(top.blue, bottom.blue),
+            std::uint8_t(alpha),
+            bottom.ramp,
+            bottom.tone};
 }
 
 Area Area::joined(Area other) const {
@@ -72,7 +76,8 @@ Canvas Canvas::cropped(Area area) const {
 std::vector<std::uint8_t> Canvas::bytes() const {
     std::vector<std::uint8_t> result;
     result.reserve(pixels_.size() * 4);
-    for (const Pixel& pixel : pixels_) result.insert(result.end(), {pixel.red, pixel.green, pixel.blue, pixel.alpha});
+    for (const Pixel& pixel : pixels_)
+        result.insert(result.end(), {pixel.red, pixel.green, pixel.blue, pixel.alpha});
     return result;
 }
 

@@ -30,9 +30,11 @@ struct Area {
     Area joined(Area other) const;
     bool operator==(const Area&) const = default;
 
-    template <class Visit> void each(Visit visit) const {
+    template <class Visit>
+    void each(Visit visit) const {
         for (int py = y; py < bottom(); ++py) {
-            for (int px = x; px < right(); ++px) visit(px, py);
+            for (int px = x; px < right(); ++px)
+                visit(px, py);
         }
     }
 };
@@ -56,7 +58,8 @@ public:
     // Red, green, blue and alpha of the stored area, row by row.
     std::vector<std::uint8_t> bytes() const;
 
-    template <class Visit> void eachVisible(Visit visit) const {
+    template <class Visit>
+    void eachVisible(Visit visit) const {
         area_.each([&](int x, int y) {
             if (const Pixel pixel = pixels_[index(x, y)]) visit(x, y, pixel);
         });

@@ -20,8 +20,8 @@ Canvas doubled(const Canvas& canvas) {
         const int dx = x & 1 ? 1 : -1;
         const int dy = y & 1 ? 1 : -1;
         const Pixel beside = canvas.at(sx + dx, sy);
-        const bool corner = beside == canvas.at(sx, sy + dy) && beside != canvas.at(sx - dx, sy) &&
-                            beside != canvas.at(sx, sy - dy);
+        const bool corner =
+            beside == canvas.at(sx, sy + dy) && beside != canvas.at(sx - dx, sy) && beside != canvas.at(sx, sy - dy);
         result.set(x, y, corner ? beside : canvas.at(sx, sy));
     });
     return result;
@@ -108,7 +108,8 @@ Canvas transformed(const Canvas& canvas, const Transform& transform) {
         for (const int y : {area.y, area.bottom()}) {
             const double u = (x - pivotX) * transform.scaleX;
             const double v = (y - pivotY) * transform.scaleY;
-            reach = reach.joined({nearest(pivotX + u * cosine - v * sine), nearest(pivotY + u * sine + v * cosine), 1, 1});
+            reach =
+                reach.joined({nearest(pivotX + u * cosine - v * sine), nearest(pivotY + u * sine + v * cosine), 1, 1});
         }
     }
 
@@ -128,11 +129,13 @@ Canvas transformed(const Canvas& canvas, const Transform& transform) {
 
 Canvas sliced(const Canvas& canvas, Area area, int border) {
     const Area source = canvas.visibleArea();
-    if (std::min(source.width, source.height) <= 2 * border) throw std::runtime_error("the part is smaller than its border");
+    if (std::min(source.width, source.height) <= 2 * border)
+        throw std::runtime_error("the part is smaller than its border");
     Canvas result(area);
     area.each([&](int x, int y) {
-        result.set(x, y, canvas.at(source.x + slicedOffset(x - area.x, area.width, source.width, border),
-                                   source.y + slicedOffset(y - area.y, area.height, source.height, border)));
+        result.set(x, y,
+                   canvas.at(source.x + slicedOffset(x - area.x, area.width, source.width, border),
+                             source.y + slicedOffset(y - area.y, area.height, source.height, border)));
     });
     return result;
 }

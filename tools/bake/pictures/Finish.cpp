@@ -12,7 +12,8 @@ Sample sampleAt(int x, int y, Pixel pixel) {
     return {double(x), double(y), double(pixel.tone)};
 }
 
-template <class Change> void changePixels(Canvas& canvas, Change change) {
+template <class Change>
+void changePixels(Canvas& canvas, Change change) {
     canvas.eachVisible([&](int x, int y, Pixel pixel) { canvas.set(x, y, change(pixel, sampleAt(x, y, pixel))); });
 }
 
@@ -82,7 +83,8 @@ void light(Canvas& canvas, Arguments& arguments) {
     if (const int depth = nearest(arguments.number("bevel", 0))) canvas = bevelled(canvas, depth, palette);
     if (const int radius = nearest(arguments.number("puff", 0)); radius > 0) canvas = puffed(canvas, radius, palette);
     if (const Formula steps = arguments.formula("tone")) {
-        changePixels(canvas, [&](Pixel pixel, Sample sample) { return palette.shifted(pixel, nearest(steps(sample))); });
+        changePixels(canvas,
+                     [&](Pixel pixel, Sample sample) { return palette.shifted(pixel, nearest(steps(sample))); });
     }
 }
 
@@ -140,7 +142,8 @@ void compose(Surface& surface, const Canvas& drawing, Arguments& arguments) {
     } else if (arguments.flag("erase")) {
         lay(0, 0, [](Pixel, Pixel, Sample) { return Pixel{}; });
     } else if (arguments.flag("mask")) {
-        changePixels(canvas, [&](Pixel pixel, Sample at) { return drawing.at(int(at.x), int(at.y)) ? pixel : Pixel{}; });
+        changePixels(canvas,
+                     [&](Pixel pixel, Sample at) { return drawing.at(int(at.x), int(at.y)) ? pixel : Pixel{}; });
     } else if (arguments.flag("on")) {
         lay(0, 0, [](Pixel top, Pixel below, Sample) { return below ? blend(top, below) : below; });
     } else {

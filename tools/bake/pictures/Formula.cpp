@@ -99,7 +99,8 @@ Formula constant(double value) {
 // Words take part in formulas only to be compared, so each stands for a number of its own.
 double numberFor(std::string_view word) {
     double code = 0;
-    for (const char letter : word) code = std::floor(hashed(code, letter, 0) * 1e12);
+    for (const char letter : word)
+        code = std::floor(hashed(code, letter, 0) * 1e12);
     return code;
 }
 
@@ -119,7 +120,8 @@ private:
     }
 
     bool take(std::string_view sign) {
-        while (rest_.starts_with(' ')) rest_.remove_prefix(1);
+        while (rest_.starts_with(' '))
+            rest_.remove_prefix(1);
         if (!rest_.starts_with(sign)) return false;
         rest_.remove_prefix(sign.size());
         return true;
@@ -207,7 +209,8 @@ private:
         }
         return [arguments, function, width = side("W"), height = side("H")](const Sample& s) {
             Call call{{}, arguments.size(), s, width, height};
-            for (std::size_t i = 0; i < call.count; ++i) call.values[i] = arguments[i](s);
+            for (std::size_t i = 0; i < call.count; ++i)
+                call.values[i] = arguments[i](s);
             return function->run(call);
         };
     }

@@ -52,12 +52,12 @@ void Interpreter::run(const std::vector<Statement>& statements, Scope& scope, Su
 
 void Interpreter::dispatch(const Step& step) {
     static const std::map<std::string, void (Interpreter::*)(const Step&)> kCommands = {
-        {"include", &Interpreter::include}, {"atlas", &Interpreter::atlas},   {"ramp", &Interpreter::ramp},
-        {"key", &Interpreter::key},         {"set", &Interpreter::set},       {"pose", &Interpreter::pose},
-        {"part", &Interpreter::define},     {"def", &Interpreter::define},    {"for", &Interpreter::loop},
-        {"each", &Interpreter::each},       {"if", &Interpreter::branch},     {"frame", &Interpreter::frame},
+        {"include", &Interpreter::include}, {"atlas", &Interpreter::atlas},     {"ramp", &Interpreter::ramp},
+        {"key", &Interpreter::key},         {"set", &Interpreter::set},         {"pose", &Interpreter::pose},
+        {"part", &Interpreter::define},     {"def", &Interpreter::define},      {"for", &Interpreter::loop},
+        {"each", &Interpreter::each},       {"if", &Interpreter::branch},       {"frame", &Interpreter::frame},
         {"frames", &Interpreter::frames},   {"picture", &Interpreter::picture}, {"tile", &Interpreter::tile},
-        {"layer", &Interpreter::layer},     {"copy", &Interpreter::copy},     {"panel", &Interpreter::panel},
+        {"layer", &Interpreter::layer},     {"copy", &Interpreter::copy},       {"panel", &Interpreter::panel},
         {"apply", &Interpreter::apply},     {"outline", &Interpreter::outline},
     };
     const std::string command = interpolate(step.statement.command, step.scope);
@@ -88,7 +88,8 @@ void Interpreter::atlas(const Step& step) {
 void Interpreter::ramp(const Step& step) {
     const std::string name = step.arguments.word();
     std::vector<Pixel> colours{step.arguments.paint().colour};
-    while (step.arguments.remaining() > 0) colours.push_back(step.arguments.paint().colour);
+    while (step.arguments.remaining() > 0)
+        colours.push_back(step.arguments.paint().colour);
     palette_.define(name, colours);
 }
 
@@ -98,20 +99,22 @@ void Interpreter::key(const Step& step) {
         const std::string ramp = step.arguments.toText(word.substr(0, word.find_first_of(".@")));
         int tone = paint.lit && letters.size() > 1 ? 0 : paint.colour.tone;
         for (const char letter : letters) {
-            step.scope.set(keyVariable(letter), fmt::format("{}.{}@{}", ramp.substr(0, ramp.find_first_of(".@")), tone++,
-                                                            paint.colour.alpha / 2.55));
+            step.scope.set(keyVariable(letter), fmt::format("{}.{}@{}", ramp.substr(0, ramp.find_first_of(".@")),
+                                                            tone++, paint.colour.alpha / 2.55));
         }
     }
 }
 
 void Interpreter::set(const Step& step) {
-    for (const auto& [name, word] : step.arguments.takeOptions()) step.scope.set(name, step.arguments.toValue(word));
+    for (const auto& [name, word] : step.arguments.takeOptions())
+        step.scope.set(name, step.arguments.toValue(word));
 }
 
 void Interpreter::pose(const Step& step) {
     const std::string name = step.arguments.word();
     std::vector<std::string> row{step.arguments.word()};
-    while (step.arguments.remaining() > 0) row.push_back(step.arguments.word());
+    while (step.arguments.remaining() > 0)
+        row.push_back(step.arguments.word());
     const int column = wrapped(nearest(step.arguments.toNumber("i")) - 1, int(row.size()));
     step.scope.set(name, step.arguments.toValue(row[column]));
 }
@@ -144,7 +147,8 @@ void Interpreter::each(const Step& step) {
         const std::string word = step.arguments.word();
         const auto items = splitOutsideBrackets(word, ',');
         if (items.size() != names.size()) throw std::runtime_error('"' + word + "\" does not match the names");
-        for (std::size_t i = 0; i < names.size(); ++i) step.scope.set(names[i], step.arguments.toValue(items[i]));
+        for (std::size_t i = 0; i < names.size(); ++i)
+            step.scope.set(names[i], step.arguments.toValue(items[i]));
         run(step.statement.body, step.scope, step.surface);
     }
 }

@@ -57,7 +57,9 @@ Noise::Stone Noise::stone(double x, double y) const {
     double second = 9;
     Stone found{};
     Area{int(std::floor(u)), int(std::floor(v)), 1, 1}.grown(1).each([&](int column, int row) {
-        const auto random = [&](double salt) { return hashed(wrapped(column, columns), wrapped(row, rows), seed + salt); };
+        const auto random = [&](double salt) {
+            return hashed(wrapped(column, columns), wrapped(row, rows), seed + salt);
+        };
         const double du = column + 0.15 + 0.7 * random(0) - u;
         const double dv = row + 0.15 + 0.7 * random(0.25) - v;
         const double distance = std::sqrt(du * du + dv * dv);

@@ -66,7 +66,8 @@ Canvas contactSheet(const Artwork& artwork, const PreviewOptions& options) {
     }
     if (cells.empty()) throw std::runtime_error("there is nothing to show");
     Canvas sheet = filled(used.grown(kGap), kPaper);
-    for (const Canvas& cell : cells) sheet.draw(cell, 0, 0);
+    for (const Canvas& cell : cells)
+        sheet.draw(cell, 0, 0);
     return sheet;
 }
 

@@ -8,8 +8,8 @@ namespace dz::bake {
 namespace {
 
 bool opensBlock(std::string_view command) {
-    static constexpr std::string_view kBlocks[] = {"frame", "frames", "picture", "tile", "part", "def",
-                                                   "layer", "for",    "each",    "if"};
+    static constexpr std::string_view kBlocks[] = {"frame", "frames", "picture", "tile", "part",
+                                                   "def",   "layer",  "for",     "each", "if"};
     return std::find(std::begin(kBlocks), std::end(kBlocks), command) != std::end(kBlocks);
 }
 
@@ -26,7 +26,8 @@ public:
 
     std::vector<Statement> file() {
         std::vector<Statement> statements;
-        if (const auto stray = readUntilCloser(statements)) stray->line.fail('"' + stray->command + "\" closes nothing");
+        if (const auto stray = readUntilCloser(statements))
+            stray->line.fail('"' + stray->command + "\" closes nothing");
         return statements;
     }
 

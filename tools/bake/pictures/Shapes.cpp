@@ -20,7 +20,8 @@ struct Point {
 using Steps = std::optional<int>;
 
 // Paints each pixel for whose centre `shade` answers how far it is from the base tone.
-template <class Shade> Canvas solid(Area area, Arguments& arguments, Paint paint, Shade shade) {
+template <class Shade>
+Canvas solid(Area area, Arguments& arguments, Paint paint, Shade shade) {
     Canvas canvas(area);
     area.each([&](int x, int y) {
         if (const Steps steps = shade(x + 0.5, y + 0.5)) {
@@ -31,8 +32,10 @@ template <class Shade> Canvas solid(Area area, Arguments& arguments, Paint paint
 }
 
 // A flat shape, which takes its light from a bevel.
-template <class Inside> Canvas plate(Area area, Arguments& arguments, Paint paint, Inside inside) {
-    const Canvas flat = solid(area, arguments, paint, [&](double x, double y) { return inside(x, y) ? Steps(0) : Steps(); });
+template <class Inside>
+Canvas plate(Area area, Arguments& arguments, Paint paint, Inside inside) {
+    const Canvas flat =
+        solid(area, arguments, paint, [&](double x, double y) { return inside(x, y) ? Steps(0) : Steps(); });
     return paint.lit ? bevelled(flat, nearest(arguments.number("bevel", 1)), arguments.palette()) : flat;
 }
 
@@ -68,7 +71,8 @@ std::vector<Point> points(Arguments& arguments) {
 Canvas box(Arguments& arguments) {
     const Area area = arguments.area();
     const double radius = arguments.number("round", 0);
-    return plate(area, arguments, arguments.paint(), [&](double x, double y) { return insideRounded(area, radius, x, y); });
+    return plate(area, arguments, arguments.paint(),
+                 [&](double x, double y) { return insideRounded(area, radius, x, y); });
 }
 
 Canvas tube(Arguments& arguments) {
@@ -115,7 +119,8 @@ Canvas ring(Arguments& arguments) {
     return solid(around(centre, radius), arguments, arguments.paint(), [&](double x, double y) {
         const double distance = std::max(0.01, std::hypot(x - centre.x, y - centre.y));
         const double across = (distance - radius + half) / half;
-        if (!(std::abs(across) <= 1) || fraction((degreesAbout(centre, x, y) - from) / 360) * 360 > span) return Steps();
+        if (!(std::abs(across) <= 1) || fraction((degreesAbout(centre, x, y) - from) / 360) * 360 > span)
+            return Steps();
         return Steps(lightOnSurface(across * (x - centre.x) / distance, across * (y - centre.y) / distance));
     });
 }
@@ -152,7 +157,8 @@ Canvas limb(Arguments& arguments) {
 Canvas poly(Arguments& arguments) {
     const std::vector<Point> corners = points(arguments);
     Area area;
-    for (const Point corner : corners) area = area.joined(around(corner, 0));
+    for (const Point corner : corners)
+        area = area.joined(around(corner, 0));
     return plate(area, arguments, arguments.paint(), [&](double x, double y) {
         bool inside = false;
         Point a = corners.back();
@@ -185,7 +191,8 @@ Canvas px(Arguments& arguments) {
     const std::vector<Point> places = points(arguments);
     const Pixel colour = arguments.paint().colour;
     Canvas canvas;
-    for (const Point place : places) canvas.set(nearest(place.x), nearest(place.y), colour);
+    for (const Point place : places)
+        canvas.set(nearest(place.x), nearest(place.y), colour);
     return canvas;
 }
 
@@ -198,14 +205,16 @@ Canvas rivet(Arguments& arguments) {
         head.set(x, y, arguments.palette().withTone(colour, kTones[x + y]));
     });
     Canvas canvas;
-    for (const Point place : places) canvas.draw(head, nearest(place.x), nearest(place.y));
+    for (const Point place : places)
+        canvas.draw(head, nearest(place.x), nearest(place.y));
     return canvas;
 }
 
 Canvas gradient(Arguments& arguments) {
     const Area area = arguments.area();
     std::vector<Pixel> bands{arguments.paint().colour};
-    while (arguments.remaining() > 0) bands.push_back(arguments.paint().colour);
+    while (arguments.remaining() > 0)
+        bands.push_back(arguments.paint().colour);
     const double softness = std::max(1e-6, arguments.number("soft", 0.4));
     const bool sideways = arguments.flag("sideways");
     const int last = int(bands.size()) - 1;
@@ -228,8 +237,9 @@ Canvas text(Arguments& arguments) {
 }
 
 constexpr std::pair<std::string_view, Canvas (*)(Arguments&)> kShapes[] = {
-    {"box", box},   {"tube", tube}, {"ball", ball}, {"disc", disc},   {"ring", ring},         {"gear", gear}, {"limb", limb},
-    {"poly", poly}, {"line", line}, {"px", px},     {"rivet", rivet}, {"gradient", gradient}, {"text", text},
+    {"box", box},     {"tube", tube},         {"ball", ball}, {"disc", disc}, {"ring", ring},
+    {"gear", gear},   {"limb", limb},         {"poly", poly}, {"line", line}, {"px", px},
+    {"rivet", rivet}, {"gradient", gradient}, {"text", text},
 };
 
 } // namespace

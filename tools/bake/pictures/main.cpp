@@ -22,15 +22,18 @@ void bake(const fs::path& source, const fs::path& resources, const std::string& 
     } else if (!artwork.frames.empty()) {
         throw SourceError(source.string() + ": has frames but no \"atlas\" line");
     }
-    for (const auto& [path, picture] : artwork.pictures) writePng(resources / path, picture.canvas);
+    for (const auto& [path, picture] : artwork.pictures)
+        writePng(resources / path, picture.canvas);
 
     const auto escaped = [](const std::string& path) {
         std::string text;
-        for (const char letter : path) text += letter == ' ' ? std::string("\\ ") : std::string(1, letter);
+        for (const char letter : path)
+            text += letter == ' ' ? std::string("\\ ") : std::string(1, letter);
         return text;
     };
     std::string dependencies = escaped(stamp) + ':';
-    for (const fs::path& file : artwork.sources) dependencies += ' ' + escaped(file.string());
+    for (const fs::path& file : artwork.sources)
+        dependencies += ' ' + escaped(file.string());
     writeBaked(stamp + ".d", dependencies + '\n');
     writeBaked(stamp, "");
 }
