@@ -18,6 +18,7 @@ class Host;
 class ImageCodec;
 class Input;
 class Mortal;
+class Node;
 class Random;
 class SceneManager;
 class Services;
@@ -71,11 +72,16 @@ public:
     Services& services();
 
     void freeAtEndOfFrame(std::unique_ptr<Mortal> mortal);
+    // Nodes are freed after everything else, since their dead owners may still refer to them.
+    void freeNodeAtEndOfFrame(std::unique_ptr<Node> node);
     // Frees all that has died. Whoever owns the objects that the dead refer to calls this before going.
     void freeDead();
 
 private:
     struct State;
+
+    void runFrame(double nowMilliseconds);
+
     std::unique_ptr<State> state_;
 };
 

@@ -10,6 +10,7 @@ void Mortal::destroy() {
     if (isDestroyed()) return;
     scope_.close();
     onDestroy();
+    dismantle();
 }
 
 Timer Mortal::after(double milliseconds, Callback callback) const {

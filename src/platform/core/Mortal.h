@@ -39,6 +39,9 @@ protected:
     virtual void onDestroy() {}
 
 private:
+    // The platform's own clean-up. It follows `onDestroy`, so that an override of that need not call its base.
+    virtual void dismantle() {}
+
     Runtime& runtime_;
     Scope scope_;
 };

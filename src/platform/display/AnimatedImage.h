@@ -37,13 +37,16 @@ public:
     // Starts on the first frame of the first sequence, not playing.
     AnimatedImage(Runtime& runtime, Sequences sequences);
     AnimatedImage(Runtime& runtime, std::shared_ptr<const Sequences> sequences);
+    ~AnimatedImage() override;
 
     Signal<const AnimationEvent&> animated;
+    // Hears each event after every listener of `animated`, whenever those were connected.
+    Signal<const AnimationEvent&> animatedLast;
 
     // Shows the sequence's first frame and stops. An unknown name rewinds the present sequence.
     void setSequence(std::string_view name);
     // Goes on from the frame shown; a sequence that has ended stays on its last frame. "Began" follows in the next
-    // tick.
+    // tick, once for each selection.
     void play();
     // Selects and plays.
     void play(std::string_view name);
@@ -53,10 +56,36 @@ public:
     void setTimeScale(double scale);
 
     bool hasSequence(std::string_view name) const;
-    const std::string& sequence() const;
-    int frame() const;
-    int numFrames() const;
-    bool isPlaying() const;
+    const std::string& sequence() const { return sequence_->name; }
+    int frame() const { return frame_; }
+    int numFrames() const { return static_cast<int>(sequence_->frames.size()); }
+    bool isPlaying() const { return isPlaying_; }
+
+protected:
+    void dismantle() override;
+
+private:
+    friend class Animator;
+
+    const Sequence* find(std::string_view name) const;
+    void show(int frame);
+    void advance(double now);
+    AnimationPhase stepFrame();
+    // False when a listener has taken over, so that the rest of this tick is void.
+    bool report(AnimationPhase phase);
+
+    std::shared_ptr<const Sequences> sequences_;
+    const Sequence* sequence_;
+    int frame_ = 1;
+    int passesDone_ = 0;
+    double timeOnFrame_ = 0;
+    double lastTick_ = 0;
+    double timeScale_ = 1;
+    unsigned interruptions_ = 0;
+    bool isPlaying_ = false;
+    bool hasBegun_ = false;
+    bool hasEnded_ = false;
+    std::optional<std::size_t> animatorSlot_;
 };
 
 } // namespace dz

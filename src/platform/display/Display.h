@@ -7,6 +7,7 @@
 
 namespace dz {
 
+class Animator;
 class Group;
 class ImageCodec;
 class Node;
@@ -36,6 +37,7 @@ public:
     // Draws one node and its children, where they stand in content coordinates, on a transparent ground.
     Bitmap capture(Node& node, int width, int height);
 
+    Animator& animator();
     void advanceAnimations();
     std::size_t nodeCount() const;
 

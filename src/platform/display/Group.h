@@ -38,13 +38,18 @@ public:
     Size size() const override;
     void setFillColor(Color color) override;
     Group* asGroup() override { return this; }
+    std::optional<Rect> localBounds() const override;
+    Vec2 anchorOffset() const override;
+    // The part of its local plane outside which the group shows nothing, if it has one.
+    virtual std::optional<Rect> window() const { return {}; }
 
 protected:
-    void onDestroy() override;
+    void dismantle() override;
 
 private:
     friend class Node;
     void adopt(std::unique_ptr<Node> node);
+    std::unique_ptr<Node> release(const Node& node);
 
     std::vector<std::unique_ptr<Node>> children_;
 };
@@ -57,6 +62,9 @@ public:
 
     void setSize(Size window) { window_ = window; }
     Size size() const override { return window_; }
+    std::optional<Rect> localBounds() const override { return Node::localBounds(); }
+    Vec2 anchorOffset() const override { return Node::anchorOffset(); }
+    std::optional<Rect> window() const override { return localBounds(); }
 
 private:
     Size window_;

@@ -3,9 +3,11 @@
 #include "platform/core/Geometry.h"
 #include "platform/core/Mortal.h"
 #include "platform/display/Color.h"
+#include "platform/display/Transform.h"
 #include "platform/input/Events.h"
 
 #include <memory>
+#include <optional>
 
 namespace dz {
 
@@ -27,7 +29,7 @@ public:
     double anchorX = 0.5;
     double anchorY = 0.5;
     bool isVisible = true;
-    // Touchable even while invisible or fully transparent.
+    // Touchable even while invisible or fully transparent itself. A group that is not showing still shields it.
     bool isHitTestable = false;
 
     double alpha() const { return alpha_; }
@@ -70,11 +72,21 @@ public:
     Vec2 contentToLocal(Vec2 content) const;
     Rect contentBounds() const;
 
+    // The box around the node in its local coordinates; none for a group with nothing in it.
+    virtual std::optional<Rect> localBounds() const;
+    // How far the anchor moves the local origin from (x, y), before scale and rotation.
+    virtual Vec2 anchorOffset() const;
+    Transform toParent() const;
+    Transform toContent() const;
+    // The node's own switches; its ancestors may still hide it.
+    bool isShowing() const { return isVisible && alpha_ > 0; }
+
     Signal<TouchEvent&>& touched();
     Signal<TapEvent&>& tapped();
+    bool hasInputListeners() const;
 
 protected:
-    void onDestroy() override;
+    void dismantle() override;
 
 private:
     friend class Group;

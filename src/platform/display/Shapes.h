@@ -56,9 +56,12 @@ public:
 
     void append(Vec2 point);
     Size size() const override;
+    std::optional<Rect> localBounds() const override;
+    Vec2 anchorOffset() const override { return {}; }
 
 private:
-    std::vector<Vec2> points_;
+    Vec2 origin_;
+    std::vector<Vec2> points_; // relative to `origin_`
 };
 
 } // namespace dz

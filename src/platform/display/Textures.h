@@ -2,6 +2,7 @@
 
 #include "platform/display/ImageFrame.h"
 
+#include <cstddef>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,7 @@ namespace dz {
 
 class Files;
 class ImageCodec;
+struct Bitmap;
 enum class Folder;
 
 struct GridOptions {
@@ -32,12 +34,24 @@ public:
 
     // Frees the pictures that nothing refers to any more.
     void releaseUnused();
+    // Asks for that at the end of the frame, when the dead have let go of theirs.
+    void releaseUnusedSoon();
+    void endFrame();
+
+    // Pictures are decoded when first drawn, so a run that never draws never pays for them. A game in a window would
+    // rather pay while it loads than in the middle of play.
+    void setDecodesOnLoad(bool decodesOnLoad);
+    void setImageSuffix(std::string_view suffix);
+    // The memory that the decoded pictures take.
+    std::size_t decodedBytes() const;
 
 private:
     struct State;
     std::unique_ptr<State> state_;
 };
 
+// A picture made in memory, as one frame.
+ImageFrame frameOf(const Bitmap& bitmap);
 // A part of a picture.
 ImageFrame cutFrame(const ImageFrame& picture, Rect source);
 // The cells of a picture, row by row.

@@ -3,6 +3,7 @@
 #include "platform/core/Signal.h"
 #include "platform/input/Events.h"
 
+#include <functional>
 #include <memory>
 
 namespace dz {
@@ -26,6 +27,12 @@ public:
     void clearFocus(int touchId);
     // Lets go of every touch that this node holds.
     void clearFocus(const Node& node);
+
+    // For native dialogs. While the scope lasts, new touches reach the native layer alone and new key presses reach
+    // `onKey` alone. A finger or key stays with the side it went down on, so the game sees neither a stuck key nor the
+    // release of one that closed a dialog. Of several captures the newest holds.
+    void capture(const Scope& scope, std::function<void(const KeyEvent&)> onKey = {});
+    bool isCaptured() const;
 
     void postTouch(int id, TouchPhase phase, Vec2 position);
     void postKey(Key key, KeyPhase phase);

@@ -31,8 +31,11 @@ public:
 private:
     friend class SceneManager;
 
+    void dismantle() final;
+
     Group& view_;
     std::any params_;
+    bool isShown_ = false;
 };
 
 } // namespace dz

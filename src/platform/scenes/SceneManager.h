@@ -38,6 +38,7 @@ public:
     Scene* find(std::string_view name) const;
     Scene* current() const;
     Scene* overlay() const;
+    bool hasModalOverlay() const;
     // Empty when there is none.
     const std::string& currentName() const;
     const std::string& previousName() const;
@@ -45,6 +46,10 @@ public:
 
 private:
     struct State;
+
+    static void present(Scene& scene);
+    static void withdraw(Scene& scene);
+
     std::unique_ptr<State> state_;
 };
 

@@ -10,6 +10,8 @@ namespace dz {
 
 inline constexpr int kFramesPerSecond = 30;
 inline constexpr double kFrameMilliseconds = 1000.0 / kFramesPerSecond;
+// The period is no exact binary fraction. Times this close count as equal, so that 1000 ms is always 30 frames.
+inline constexpr double kClockTolerance = 1e-4;
 
 struct TimerState;
 

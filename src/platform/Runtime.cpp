@@ -1,0 +1,159 @@
+#include "platform/Runtime.h"
+
+#include "platform/display/Display.h"
+#include "platform/display/Group.h"
+#include "platform/display/Textures.h"
+#include "platform/input/Input.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/time/Random.h"
+
+#include <deque>
+#include <optional>
+#include <vector>
+
+namespace dz {
+
+struct Runtime::State {
+    explicit State(const Backend& given) : backend(given), random(given.seed) {}
+
+    Backend backend;
+    double now = 0;
+    std::int64_t frameCount = 0;
+    // The virtual clock multiplies instead of adding up, so that it never drifts.
+    double virtualOrigin = 0;
+    std::int64_t virtualFrames = 0;
+    bool isExitRequested = false;
+
+    std::deque<std::unique_ptr<Mortal>> dead;
+    std::vector<std::unique_ptr<Node>> deadNodes;
+
+    Random random;
+    Timers timers;
+    Tweens tweens;
+    // These are made once the runtime can answer them.
+    std::optional<Display> display;
+    std::optional<Input> input;
+    std::optional<SceneManager> scenes;
+};
+
+Runtime::Runtime(const Backend& backend) : state_(std::make_unique<State>(backend)) {
+    state_->display.emplace(*this, backend.codec);
+    state_->input.emplace(*this);
+    state_->scenes.emplace(*this);
+}
+
+// Everything that can run foreign code is emptied while all the services still stand.
+Runtime::~Runtime() {
+    scenes().removeAll();
+    for (Group* layer : {&display().nativeLayer(), &stage(), &display().overlayLayer(), &display().sceneLayer()})
+        layer->destroyChildren();
+    freeDead();
+
+    std::exchange(state_->timers, {});
+    std::exchange(state_->tweens, {});
+    std::exchange(enterFrame, {});
+    std::exchange(resized, {});
+    std::exchange(system, {});
+    freeDead();
+}
+
+void Runtime::step(double nowMilliseconds) {
+    state_->virtualOrigin = nowMilliseconds;
+    state_->virtualFrames = 0;
+    runFrame(nowMilliseconds);
+}
+
+void Runtime::step() {
+    runFrame(state_->virtualOrigin + static_cast<double>(++state_->virtualFrames) * kFrameMilliseconds);
+}
+
+void Runtime::runFrame(double nowMilliseconds) {
+    state_->now = nowMilliseconds;
+    ++state_->frameCount;
+    timers().setTime(nowMilliseconds);
+    tweens().setTime(nowMilliseconds);
+
+    input().dispatch();
+    timers().fireDue();
+    tweens().advance();
+    display().advanceAnimations();
+    enterFrame.emit();
+    freeDead();
+    display().textures().endFrame();
+}
+
+double Runtime::now() const {
+    return state_->now;
+}
+
+std::int64_t Runtime::frameCount() const {
+    return state_->frameCount;
+}
+
+void Runtime::requestExit() {
+    state_->isExitRequested = true;
+}
+
+bool Runtime::isExitRequested() const {
+    return state_->isExitRequested;
+}
+
+const DeviceInfo& Runtime::device() const {
+    return state_->backend.device;
+}
+
+const Files& Runtime::files() const {
+    return state_->backend.files;
+}
+
+Random& Runtime::random() {
+    return state_->random;
+}
+
+Timers& Runtime::timers() {
+    return state_->timers;
+}
+
+Tweens& Runtime::tweens() {
+    return state_->tweens;
+}
+
+Display& Runtime::display() {
+    return *state_->display;
+}
+
+Group& Runtime::stage() {
+    return display().stage();
+}
+
+Input& Runtime::input() {
+    return *state_->input;
+}
+
+SceneManager& Runtime::scenes() {
+    return *state_->scenes;
+}
+
+void Runtime::freeAtEndOfFrame(std::unique_ptr<Mortal> mortal) {
+    state_->dead.push_back(std::move(mortal));
+}
+
+void Runtime::freeNodeAtEndOfFrame(std::unique_ptr<Node> node) {
+    state_->deadNodes.push_back(std::move(node));
+}
+
+// One at a time, since a destructor may bury more. Nodes go newest first, which puts a group before its children.
+void Runtime::freeDead() {
+    while (!state_->dead.empty() || !state_->deadNodes.empty()) {
+        std::unique_ptr<Mortal> next;
+        if (!state_->dead.empty()) {
+            next = std::move(state_->dead.front());
+            state_->dead.pop_front();
+        } else {
+            next = std::move(state_->deadNodes.back());
+            state_->deadNodes.pop_back();
+        }
+    }
+}
+
+} // namespace dz

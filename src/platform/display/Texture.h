@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Geometry.h"
+#include "platform/display/raster/BlockImage.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace dz {
+
+class ImageCodec;
+struct Bitmap;
+
+// One picture, decoded when its pixels are first asked for.
+class Texture {
+public:
+    // `size` is in content units; the file may have more pixels than that.
+    Texture(ImageCodec& codec, std::filesystem::path file, Size size);
+    explicit Texture(const Bitmap& bitmap);
+
+    Size size() const { return size_; }
+    // A damaged file is a Failure.
+    const raster::BlockImage& pixels() const;
+    std::size_t decodedBytes() const { return pixels_ ? pixels_->byteCount() : 0; }
+
+private:
+    ImageCodec* codec_ = nullptr;
+    std::filesystem::path file_;
+    Size size_;
+    mutable std::optional<raster::BlockImage> pixels_;
+};
+
+} // namespace dz

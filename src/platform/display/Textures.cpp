@@ -1,0 +1,142 @@
+#include "platform/display/Textures.h"
+
+#include "platform/core/Failure.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Texture.h"
+#include "platform/files/Files.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <map>
+#include <string>
+#include <utility>
+
+namespace dz {
+namespace {
+
+// A PNG file opens with this, followed by its width and height as big-endian words.
+constexpr std::string_view kPngOpening{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
+
+std::optional<Size> readPngSize(const std::filesystem::path& file) {
+    std::array<char, kPngOpening.size() + 8> header{};
+    if (!std::ifstream(file, std::ios::binary).read(header.data(), header.size())) return {};
+    if (!std::equal(kPngOpening.begin(), kPngOpening.end(), header.begin())) return {};
+    const auto wordAt = [&](std::size_t start) {
+        double word = 0;
+        for (std::size_t i = start; i < start + 4; ++i)
+            word = word * 256 + static_cast<unsigned char>(header[i]);
+        return word;
+    };
+    return Size{wordAt(kPngOpening.size()), wordAt(kPngOpening.size() + 4)};
+}
+
+Size measure(ImageCodec& codec, const std::filesystem::path& file) {
+    if (const std::optional<Size> size = readPngSize(file)) return *size;
+    const Bitmap bitmap = codec.load(file);
+    return {static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
+}
+
+std::string withSuffix(std::string_view path, std::string_view suffix) {
+    std::string variant(path);
+    return variant.insert(path.size() - std::filesystem::path(path).extension().native().size(), suffix);
+}
+
+ImageFrame wholeFrame(std::shared_ptr<const Texture> texture) {
+    const Size size = texture->size();
+    return {std::move(texture), {0, 0, size.width, size.height}, {}, size};
+}
+
+} // namespace
+
+struct Textures::State {
+    const Files& files;
+    ImageCodec& codec;
+    std::map<std::pair<Folder, std::string>, std::shared_ptr<const Texture>> loaded;
+    std::string imageSuffix;
+    bool decodesOnLoad = false;
+    bool isReleaseDue = false;
+
+    // The plain file gives the size, the variant the pixels.
+    std::shared_ptr<const Texture> open(Folder folder, std::string_view path) const {
+        if (!files.exists(folder, path)) throw Failure(fmt::format("The picture \"{}\" is missing", path));
+        const std::string variant = withSuffix(path, imageSuffix);
+        auto texture =
+            std::make_shared<const Texture>(codec, files.locate(folder, files.exists(folder, variant) ? variant : path),
+                                            measure(codec, files.locate(folder, path)));
+        if (decodesOnLoad) texture->pixels();
+        return texture;
+    }
+};
+
+Textures::Textures(const Files& files, ImageCodec& codec) : state_(std::make_unique<State>(State{files, codec})) {}
+
+Textures::~Textures() = default;
+
+ImageFrame Textures::load(std::string_view resourcePath) {
+    return load(Folder::Resource, resourcePath);
+}
+
+ImageFrame Textures::load(Folder folder, std::string_view path) {
+    std::pair key{folder, std::string(path)};
+    auto found = state_->loaded.find(key);
+    if (found == state_->loaded.end()) found = state_->loaded.emplace(std::move(key), state_->open(folder, path)).first;
+    return wholeFrame(found->second);
+}
+
+void Textures::releaseUnused() {
+    std::erase_if(state_->loaded, [](const auto& entry) { return entry.second.use_count() == 1; });
+}
+
+void Textures::releaseUnusedSoon() {
+    state_->isReleaseDue = true;
+}
+
+void Textures::endFrame() {
+    if (std::exchange(state_->isReleaseDue, false)) releaseUnused();
+}
+
+void Textures::setDecodesOnLoad(bool decodesOnLoad) {
+    state_->decodesOnLoad = decodesOnLoad;
+}
+
+void Textures::setImageSuffix(std::string_view suffix) {
+    state_->imageSuffix = suffix;
+}
+
+std::size_t Textures::decodedBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, texture] : state_->loaded)
+        bytes += texture->decodedBytes();
+    return bytes;
+}
+
+ImageFrame frameOf(const Bitmap& bitmap) {
+    return wholeFrame(std::make_shared<const Texture>(bitmap));
+}
+
+ImageFrame cutFrame(const ImageFrame& picture, Rect source) {
+    // What was trimmed from the picture, or lies beyond it, is trimmed from the part.
+    const Rect wanted = source.movedBy(picture.source.topLeft() - picture.offset);
+    const double left = std::max(wanted.x, picture.source.x);
+    const double top = std::max(wanted.y, picture.source.y);
+    const Rect present{left, top, std::max(0.0, std::min(wanted.right(), picture.source.right()) - left),
+                       std::max(0.0, std::min(wanted.bottom(), picture.source.bottom()) - top)};
+    return {picture.texture, present, present.topLeft() - wanted.topLeft(), source.size()};
+}
+
+std::vector<ImageFrame> cutGrid(const ImageFrame& picture, GridOptions grid) {
+    std::vector<ImageFrame> cells;
+    if (grid.frameWidth <= 0 || grid.frameHeight <= 0 || grid.margin < 0 || grid.spacing < 0) return cells;
+    const double width = grid.frameWidth;
+    const double height = grid.frameHeight;
+    for (double y = grid.margin; y + height <= picture.size.height; y += height + grid.spacing) {
+        for (double x = grid.margin; x + width <= picture.size.width; x += width + grid.spacing)
+            cells.push_back(cutFrame(picture, {x, y, width, height}));
+    }
+    return cells;
+}
+
+} // namespace dz

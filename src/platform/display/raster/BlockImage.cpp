@@ -1,0 +1,65 @@
+#include "platform/display/raster/BlockImage.h"
+
+#include "platform/display/Bitmap.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace dz::raster {
+namespace {
+
+using BlockPixels = std::array<Pixel, BlockImage::kBlockWidth>;
+
+constexpr std::size_t kMostRemembered = 1U << 14U;
+
+// A row's last block is filled up with its last pixel, so that it can still count as opaque.
+BlockPixels readBlock(const std::uint32_t* row, int x, int width) {
+    BlockPixels pixels;
+    for (Pixel& pixel : pixels)
+        pixel = premultiplied(row[std::min(x++, width - 1)]);
+    return pixels;
+}
+
+std::size_t hashOf(const BlockPixels& pixels) {
+    std::uint64_t hash = 0;
+    for (const Pixel pixel : pixels)
+        hash = std::rotl(hash, 7) + pixel;
+    return (hash ^ (hash >> 29U)) * 0x9E3779B97F4A7C15U >> 40U;
+}
+
+BlockImage::Block append(std::vector<Pixel>& store, const BlockPixels& pixels) {
+    const bool isOpaque =
+        std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return alphaOf(pixel) == kFull; });
+    const auto start = static_cast<BlockImage::Block>(store.size());
+    store.insert(store.end(), pixels.begin(), pixels.end());
+    return isOpaque ? start | BlockImage::kOpaqueFlag : start;
+}
+
+} // namespace
+
+BlockImage::BlockImage(const Bitmap& bitmap)
+    : width_(bitmap.width), height_(bitmap.height),
+      blocksPerRow_(static_cast<std::size_t>((bitmap.width + kBlockWidth - 1) / kBlockWidth)), pixels_(kBlockWidth) {
+    blocks_.reserve(blocksPerRow_ * static_cast<std::size_t>(height_));
+    // The latest block seen with each hash. A clash only costs a second copy.
+    std::vector<Block> seen(std::min(std::bit_ceil(blocks_.capacity()), kMostRemembered), kClearBlock);
+
+    for (int y = 0; y < height_; ++y) {
+        const std::uint32_t* source = bitmap.pixels.data() + static_cast<std::ptrdiff_t>(y) * width_;
+        for (int x = 0; x < width_; x += kBlockWidth) {
+            const BlockPixels pixels = readBlock(source, x, width_);
+            Block block = kClearBlock;
+            if (pixels != BlockPixels{}) {
+                Block& known = seen[hashOf(pixels) & (seen.size() - 1)];
+                if (!std::equal(pixels.begin(), pixels.end(), pixelsOf(known))) known = append(pixels_, pixels);
+                block = known;
+            }
+            isOpaque_ = isOpaque_ && (block & kOpaqueFlag) != 0;
+            blocks_.push_back(block);
+        }
+    }
+    pixels_.shrink_to_fit();
+}
+
+} // namespace dz::raster
