@@ -76,6 +76,7 @@ bool Node::hasInputListeners() const {
 }
 
 void Node::dismantle() {
+    if (attachment) attachment->destroy();
     if (listeners_) {
         listeners_->touched.disconnectAll();
         listeners_->tapped.disconnectAll();

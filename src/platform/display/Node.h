@@ -31,6 +31,9 @@ public:
     bool isVisible = true;
     // Touchable even while invisible or fully transparent itself. A group that is not showing still shields it.
     bool isHitTestable = false;
+    // What a tile map knows of this node, kept here so that walking a group needs no look-up. It is destroyed with the
+    // node.
+    std::unique_ptr<Mortal> attachment;
 
     double alpha() const { return alpha_; }
     // Clamped to [0, 1].
