@@ -223,7 +223,7 @@ public:
     // True when it has made a tile.
     bool updateTile(const TileRequest& request);
     DrawnTile* getTileObj(Cell loc, Layer layer = {}) const;
-    // Placeholders of hidden tiles included.
+    // Hidden tiles included.
     std::vector<DrawnTile*> getTileObjsInLayer(Layer layer = {}) const;
     std::vector<DrawnTile*> getTileObjects() const;
     std::vector<DrawnTile*> getTilesWithProperty(const TileFilter& filter = {}) const;
