@@ -60,6 +60,7 @@ public:
     int frame() const { return frame_; }
     int numFrames() const { return static_cast<int>(sequence_->frames.size()); }
     bool isPlaying() const { return isPlaying_; }
+    Snapping snapping() const override { return Snapping::Position; }
 
 protected:
     void dismantle() override;

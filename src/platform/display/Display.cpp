@@ -3,7 +3,9 @@
 #include "platform/Runtime.h"
 #include "platform/display/Animator.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/FillEffects.h"
 #include "platform/display/Group.h"
+#include "platform/display/Painter.h"
 #include "platform/display/Textures.h"
 
 #include <algorithm>
@@ -45,6 +47,17 @@ struct Display::State {
     Group& stage = root.add<Group>();
     Group& nativeLayer = root.add<Group>();
     Bitmap picture;
+    raster::DrawList drawList;
+    FillEffects effects;
+
+    void render(const Node& node, Bitmap& target, raster::Pixel ground) {
+        target.pixels.resize(static_cast<std::size_t>(target.width) * static_cast<std::size_t>(target.height));
+        drawList.clear();
+        effects.trim();
+        const Transform toTarget = node.parent() ? node.parent()->toContent() : Transform{};
+        Painter(drawList, effects, {0, 0, target.width, target.height}, toTarget).paintChild(node);
+        drawList.render(target, ground);
+    }
 };
 
 Display::Display(Runtime& runtime, ImageCodec& codec) : state_(std::make_unique<State>(runtime, codec)) {
@@ -94,13 +107,14 @@ const Bitmap& Display::draw() {
     Bitmap& picture = state_->picture;
     picture.width = static_cast<int>(std::lround(screen().content.width));
     picture.height = static_cast<int>(std::lround(screen().content.height));
-    picture.pixels.resize(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height));
+    state_->render(state_->root, picture, raster::kOpaqueBlack);
     return picture;
 }
 
-Bitmap Display::capture(Node&, int width, int height) {
+Bitmap Display::capture(Node& node, int width, int height) {
     Bitmap picture{width, height};
-    picture.pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    state_->render(node, picture, 0);
+    std::transform(picture.pixels.begin(), picture.pixels.end(), picture.pixels.begin(), raster::straightened);
     return picture;
 }
 

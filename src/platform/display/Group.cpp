@@ -1,6 +1,7 @@
 #include "platform/display/Group.h"
 
 #include "platform/Runtime.h"
+#include "platform/display/Painter.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -60,6 +61,11 @@ Vec2 Group::anchorOffset() const {
     if (!anchorChildren) return {};
     const Rect block = localBounds().value_or(Rect{});
     return {-(block.x + anchorX * block.width), -(block.y + anchorY * block.height)};
+}
+
+void Group::paint(const Painter& painter) const {
+    for (const auto& node : children_)
+        painter.paintChild(*node);
 }
 
 void Group::dismantle() {

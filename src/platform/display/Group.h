@@ -40,8 +40,8 @@ public:
     Group* asGroup() override { return this; }
     std::optional<Rect> localBounds() const override;
     Vec2 anchorOffset() const override;
-    // The part of its local plane outside which the group shows nothing, if it has one.
-    virtual std::optional<Rect> window() const { return {}; }
+    Snapping snapping() const override { return Snapping::Origin; }
+    void paint(const Painter& painter) const override;
 
 protected:
     void dismantle() override;

@@ -12,6 +12,7 @@
 namespace dz {
 
 class Group;
+class Painter;
 
 // Anything in the display tree. A node is made by `Group::add` and owned by its group; `destroy` takes it out.
 // Keep a reference to a node only while you are the one who destroys it (or its ancestors); else keep a Handle.
@@ -83,6 +84,18 @@ public:
     Transform toContent() const;
     // The node's own switches; its ancestors may still hide it.
     bool isShowing() const { return isVisible && alpha_ > 0; }
+
+    // The part of its local plane outside which the node shows nothing, if it has one.
+    virtual std::optional<Rect> window() const { return {}; }
+
+    // What is rounded to whole pixels before the node is drawn.
+    enum class Snapping {
+        Edges,    // only those, so that neighbours of any size meet without a seam
+        Position, // that first, so that an actor whom the camera follows stands still on the screen
+        Origin,   // the origin of the local plane, so that all within it moves as one
+    };
+    virtual Snapping snapping() const { return Snapping::Edges; }
+    virtual void paint(const Painter& painter) const = 0;
 
     Signal<TouchEvent&>& touched();
     Signal<TapEvent&>& tapped();

@@ -27,6 +27,7 @@ public:
 
     void setSize(Size size) { size_ = size; }
     Size size() const override { return size_; }
+    void paint(const Painter& painter) const override;
 
 private:
     Size size_;
@@ -43,6 +44,7 @@ public:
     CircleShape(Runtime& runtime, Vec2 position, double radius, Color fill = kWhite);
 
     Size size() const override { return {2 * radius_, 2 * radius_}; }
+    void paint(const Painter& painter) const override;
 
 private:
     double radius_;
@@ -58,6 +60,7 @@ public:
     Size size() const override;
     std::optional<Rect> localBounds() const override;
     Vec2 anchorOffset() const override { return {}; }
+    void paint(const Painter& painter) const override;
 
 private:
     Vec2 origin_;

@@ -15,4 +15,12 @@ const raster::BlockImage& Texture::pixels() const {
     return *pixels_;
 }
 
+raster::PixelRect Texture::pixelsUnder(Rect area) const {
+    const raster::BlockImage& image = pixels();
+    const double across = image.width() / size_.width;
+    const double down = image.height() / size_.height;
+    return raster::PixelRect::covering({area.x * across, area.y * down, area.width * across, area.height * down})
+        .overlap({0, 0, image.width(), image.height()});
+}
+
 } // namespace dz

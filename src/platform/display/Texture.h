@@ -2,6 +2,7 @@
 
 #include "platform/core/Geometry.h"
 #include "platform/display/raster/BlockImage.h"
+#include "platform/display/raster/Region.h"
 
 #include <filesystem>
 #include <optional>
@@ -21,6 +22,8 @@ public:
     Size size() const { return size_; }
     // A damaged file is a Failure.
     const raster::BlockImage& pixels() const;
+    // The pixels that a rectangle in content units stands for.
+    raster::PixelRect pixelsUnder(Rect area) const;
     std::size_t decodedBytes() const { return pixels_ ? pixels_->byteCount() : 0; }
 
 private:

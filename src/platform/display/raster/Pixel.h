@@ -27,6 +27,12 @@ constexpr Pixel packPixel(unsigned alpha, unsigned red, unsigned green, unsigned
     return alpha << 24U | red << 16U | green << 8U | blue;
 }
 
+// From a fraction, which is clamped.
+constexpr unsigned toChannel(double fraction) {
+    if (fraction >= 1) return kFull;
+    return fraction > 0 ? static_cast<unsigned>(fraction * kFull + 0.5) : 0;
+}
+
 // From a Bitmap's straight alpha.
 constexpr Pixel premultiplied(std::uint32_t straight) {
     const unsigned alpha = alphaOf(straight);

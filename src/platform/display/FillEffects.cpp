@@ -1,0 +1,172 @@
+#include "platform/display/FillEffects.h"
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Texture.h"
+#include "platform/time/Random.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace dz {
+namespace {
+
+using namespace raster;
+
+constexpr std::size_t kGenerationBytes = 512 * 1024;
+// Crystals are counted across this many pixels, so their size does not depend on how an atlas happens to be packed.
+constexpr double kCrystalSpan = 2048;
+
+Bitmap copyOf(const ImageFrame& frame) {
+    const PixelRect source = frame.texture->pixelsUnder(frame.source);
+    Bitmap copy{std::max(source.width(), 0), std::max(source.height(), 0)};
+    const BlockImage& image = frame.texture->pixels();
+    for (int y = source.top; y < source.bottom; ++y) {
+        for (int x = source.left; x < source.right; ++x)
+            copy.pixels.push_back(straightened(image.at(x, y)));
+    }
+    return copy;
+}
+
+std::uint32_t nearestPixel(const Bitmap& bitmap, Vec2 point) {
+    const int x = static_cast<int>(std::clamp(point.x, 0.0, bitmap.width - 1.0));
+    const int y = static_cast<int>(std::clamp(point.y, 0.0, bitmap.height - 1.0));
+    return bitmap.pixels[static_cast<std::size_t>(y * bitmap.width + x)];
+}
+
+Color colorOf(std::uint32_t pixel) {
+    return Color::fromBytes(static_cast<int>(redOf(pixel)), static_cast<int>(greenOf(pixel)),
+                            static_cast<int>(blueOf(pixel)));
+}
+
+// Replaces the colour of each visible pixel with `change(colour, centre)`, and keeps its alpha.
+template <class Change>
+void recolour(Bitmap& bitmap, Change change) {
+    auto pixel = bitmap.pixels.begin();
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x, ++pixel) {
+            if (alphaOf(*pixel) == 0) continue;
+            const Color color = change(colorOf(*pixel), Vec2{x + 0.5, y + 0.5});
+            *pixel = packPixel(alphaOf(*pixel), toChannel(color.r), toChannel(color.g), toChannel(color.b));
+        }
+    }
+}
+
+void work(Bitmap&, std::monostate) {}
+
+// A turn of the colour cube about its grey diagonal.
+void work(Bitmap& bitmap, HueEffect hue) {
+    const double radians = hue.angle * std::numbers::pi / 180;
+    const double kept = std::cos(radians);
+    const double across = std::sin(radians) / std::numbers::sqrt3;
+    recolour(bitmap, [=](Color c, Vec2) {
+        const double grey = (c.r + c.g + c.b) / 3 * (1 - kept);
+        return Color{c.r * kept + (c.b - c.g) * across + grey, c.g * kept + (c.r - c.b) * across + grey,
+                     c.b * kept + (c.g - c.r) * across + grey};
+    });
+}
+
+void work(Bitmap& bitmap, BrightnessEffect brightness) {
+    const double added = brightness.intensity;
+    recolour(bitmap, [=](Color c, Vec2) { return Color{c.r + added, c.g + added, c.b + added}; });
+}
+
+// Every cell of a unit grid holds one seed, always at the same place.
+Vec2 nearestSeed(Vec2 point) {
+    Vec2 nearest;
+    double least = HUGE_VAL;
+    for (int row = static_cast<int>(point.y) - 1; row <= static_cast<int>(point.y) + 1; ++row) {
+        for (int column = static_cast<int>(point.x) - 1; column <= static_cast<int>(point.x) + 1; ++column) {
+            Random scatter(static_cast<std::uint64_t>(row + 1) << 32U | static_cast<std::uint64_t>(column + 1));
+            const Vec2 seed{column + scatter.fraction(), row + scatter.fraction()};
+            const Vec2 away = seed - point;
+            if (const double distance = away.x * away.x + away.y * away.y; distance < least) {
+                least = distance;
+                nearest = seed;
+            }
+        }
+    }
+    return nearest;
+}
+
+void work(Bitmap& bitmap, CrystallizeEffect crystals) {
+    const double cellSize = kCrystalSpan / std::max(1.0, crystals.numTiles);
+    if (cellSize <= 1) return;
+    const Bitmap whole = bitmap;
+    auto pixel = bitmap.pixels.begin();
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < bitmap.width; ++x)
+            *pixel++ = nearestPixel(whole, nearestSeed(Vec2{x + 0.5, y + 0.5} * (1 / cellSize)) * cellSize);
+    }
+}
+
+// How strongly the light falls on a place, given as fractions of the picture. In a normal map green points up.
+double lightAt(const NormalMapEffect& light, Vec2 place, Color encodedNormal) {
+    const std::array normal{2 * encodedNormal.r - 1, 1 - 2 * encodedNormal.g, 2 * encodedNormal.b - 1};
+    const std::array ray{light.lightPosition[0] - place.x, light.lightPosition[1] - place.y, light.lightPosition[2]};
+    const auto dot = [](const auto& a, const auto& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; };
+    const double facing = dot(normal, ray);
+    if (facing <= 0) return 0;
+    const double distance = std::sqrt(dot(ray, ray));
+    const double fading = dot(light.attenuation, std::array{1.0, distance, distance * distance});
+    return facing / (distance * std::sqrt(dot(normal, normal)) * fading);
+}
+
+void work(Bitmap& bitmap, const NormalMapEffect& light) {
+    const Bitmap normals = light.normals.texture ? copyOf(light.normals) : Bitmap{};
+    if (normals.pixels.empty()) return;
+    recolour(bitmap, [&](Color c, Vec2 centre) {
+        const Vec2 place{centre.x / bitmap.width, centre.y / bitmap.height};
+        const Color normal = colorOf(nearestPixel(normals, {place.x * normals.width, place.y * normals.height}));
+        const double strength = lightAt(light, place, normal);
+        const auto lit = [&](double own, double cast) { return own * (light.ambientIntensity + cast * strength); };
+        return Color{lit(c.r, light.lightColor.r), lit(c.g, light.lightColor.g), lit(c.b, light.lightColor.b)};
+    });
+}
+
+} // namespace
+
+const BlockImage& FillEffects::apply(const ImageFrame& frame, const FillEffect& effect) {
+    const Key key = keyOf(frame, effect);
+    if (const auto found = recent_.find(key); found != recent_.end()) return found->second.image;
+
+    auto entry = recent_.insert(older_.extract(key)).position;
+    if (entry == recent_.end()) {
+        Bitmap pixels = copyOf(frame);
+        std::visit([&](const auto& chosen) { work(pixels, chosen); }, effect);
+        const auto* light = std::get_if<NormalMapEffect>(&effect);
+        Entry made{{frame.texture, light ? light->normals.texture : nullptr}, BlockImage(pixels)};
+        entry = recent_.emplace(key, std::move(made)).first;
+    }
+    recentBytes_ += sizeof(*entry) + entry->second.image.byteCount();
+    return entry->second.image;
+}
+
+void FillEffects::trim() {
+    if (recentBytes_ < kGenerationBytes) return;
+    older_ = std::exchange(recent_, {});
+    recentBytes_ = 0;
+}
+
+FillEffects::Key FillEffects::keyOf(const ImageFrame& frame, const FillEffect& effect) {
+    Key key{{frame.texture.get()}};
+    auto next = key.numbers.begin();
+    const auto put = [&](auto... numbers) { ((*next++ = numbers), ...); };
+    const auto putRect = [&](Rect rect) { put(rect.x, rect.y, rect.width, rect.height); };
+
+    putRect(frame.source);
+    put(static_cast<double>(effect.index()));
+    if (const auto* hue = std::get_if<HueEffect>(&effect)) put(hue->angle);
+    if (const auto* brightness = std::get_if<BrightnessEffect>(&effect)) put(brightness->intensity);
+    if (const auto* crystals = std::get_if<CrystallizeEffect>(&effect)) put(crystals->numTiles);
+    if (const auto* light = std::get_if<NormalMapEffect>(&effect)) {
+        key.textures[1] = light->normals.texture.get();
+        putRect(light->normals.source);
+        put(light->lightColor.r, light->lightColor.g, light->lightColor.b, light->ambientIntensity);
+        std::apply(put, light->lightPosition);
+        std::apply(put, light->attenuation);
+    }
+    return key;
+}
+
+} // namespace dz
