@@ -9,4 +9,7 @@ namespace dz::bake {
 // Writes the stored area of the canvas.
 void writePng(const std::filesystem::path& path, const Canvas& canvas);
 
+// The colours read belong to no ramp.
+Canvas readPng(const std::filesystem::path& path);
+
 } // namespace dz::bake

@@ -1,0 +1,169 @@
+#include "maps/MapBaker.h"
+
+#include "common/SourceFile.h"
+#include "platform/files/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+namespace dz::bake {
+namespace {
+
+using Json = nlohmann::json;
+using Box = std::array<double, 4>;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+struct BakedMap {
+    explicit BakedMap(std::string_view source) : json(Json::parse(bakeMap(source))) {}
+
+    int gid(int layer, int x, int y) const {
+        return json["layers"][layer - 1]["data"][y * json["width"].get<int>() + x];
+    }
+
+    std::string tileProperty(int layer, int x, int y, const char* key) const {
+        std::string value;
+        for (const Json& tileset : json["tilesets"]) {
+            const int id = gid(layer, x, y) - tileset["firstgid"].get<int>();
+            if (id >= 0) value = tileset.value(Json::json_pointer("/tileproperties") / std::to_string(id) / key, "");
+        }
+        return value;
+    }
+
+    std::vector<Json> objects(std::string_view subType) const {
+        std::vector<Json> found;
+        for (const Json& layer : json["layers"]) {
+            for (const Json& object : layer.value("objects", Json::array())) {
+                if (object["properties"].value("subType", "") == subType) found.push_back(object);
+            }
+        }
+        return found;
+    }
+
+    std::vector<Box> boxes(std::string_view subType) const {
+        std::vector<Box> found;
+        for (const Json& object : objects(subType))
+            found.push_back({object["x"], object["y"], object["width"], object["height"]});
+        return found;
+    }
+
+    Json json;
+};
+
+TEST(MapBaker, MergesSolidsIntoSeamlessFloorsAcrossGrids) {
+    const BakedMap map(R"(
+        grid
+        ...
+        .#=
+        ###
+        end
+        grid
+        ..
+        X.
+        ##
+        end)");
+    EXPECT_THAT(map.boxes(""), ElementsAre(Box{24, 24, 72, 24}, Box{0, 48, 120, 24}));
+    for (const Json& wall : map.objects(""))
+        EXPECT_EQ(wall["name"], "floor");
+    EXPECT_NE(map.gid(6, 1, 1), 0);
+    EXPECT_EQ(map.gid(6, 3, 1), 0);
+}
+
+TEST(MapBaker, SeatsStampsGrowsRunsAndCountsFromTheLatestGrid) {
+    const BakedMap map(R"(
+        grid 10,0
+        .H...
+        .H...
+        eH.Pe
+        ##^^#
+        end
+        heart 1,0
+        heart @818,624 name=exact
+        wind 2,1 2x1.5)");
+    EXPECT_THAT(map.boxes("player"), ElementsAre(Box{300, 24, 48, 48}));
+    EXPECT_THAT(map.boxes("ladder"), ElementsAre(Box{264, 0, 24, 72}));
+    EXPECT_THAT(map.boxes("spikes"), ElementsAre(Box{288, 72, 48, 24}));
+    EXPECT_THAT(map.boxes("heart"), ElementsAre(Box{264, 0, 24, 24}, Box{818, 624, 24, 24}));
+    EXPECT_THAT(map.boxes("wind"), ElementsAre(Box{288, 24, 48, 36}));
+    EXPECT_NE(map.objects("patrolBot").at(0)["name"], map.objects("patrolBot").at(1)["name"]);
+    EXPECT_NE(map.gid(2, 11, 1), 0) << "the ladder is drawn";
+}
+
+TEST(MapBaker, ShapesTracksOverWallsAndAimsMoversAtATileCentre) {
+    const BakedMap map(R"(
+        legend M movingPlatform
+        legend * track stopAndWait script=2
+        grid
+        :-M-+:
+        ::::*:
+        ....|.
+        end)");
+    std::vector<std::string> shapes;
+    for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {2, 0}, {4, 0}, {4, 1}, {4, 2}})
+        shapes.push_back(map.tileProperty(1, x, y, "track"));
+    EXPECT_THAT(shapes, ElementsAre("", "leftEnd", "horizontal", "leftDown", "vertical", "downEnd"));
+    EXPECT_EQ(map.tileProperty(1, 4, 1, "script"), "2");
+    EXPECT_EQ(map.tileProperty(1, 2, 0, "noDraw"), "") << "the wall goes on behind the track";
+    EXPECT_EQ(map.tileProperty(1, 4, 2, "noDraw"), "true");
+
+    const Box platform = map.boxes("movingPlatform").at(0);
+    EXPECT_EQ(platform[0] + platform[2] / 2 + 24 + 5, 3 * 24 + 12);
+}
+
+TEST(MapBaker, ASecretRoomLooksLikeGroundUntilItsWallErasesTheCover) {
+    const BakedMap secret("grid\n.######\n.%?o?##\n.######\n.######\nend");
+    const BakedMap solid("grid\n.######\n.######\n.######\n.######\nend");
+    for (int x = 2; x <= 5; ++x) {
+        for (int y = 0; y <= 2; ++y)
+            EXPECT_EQ(secret.gid(7, x, y), solid.gid(6, x, y)) << x << "," << y;
+    }
+    EXPECT_NE(secret.gid(6, 3, 2), solid.gid(6, 3, 2)) << "the room's floor has a top";
+    EXPECT_THAT(secret.boxes("breakableWall"), ElementsAre(Box{24, 24, 24, 24}, Box{24, 0, 120, 72}));
+    const auto walls = secret.objects("breakableWall");
+    EXPECT_EQ(walls[0]["properties"]["secretAreaGroupName"], walls[1]["properties"]["secretAreaGroupName"]);
+    EXPECT_EQ(walls[1]["properties"]["noCollision"], "true");
+}
+
+TEST(MapBaker, NamesTheLineOfAMistake) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"patrolBoot 0,0", "unknown subType \"patrolBoot\""},
+        {"patrolBot 0,0 sped=2", "patrolBot has no property \"sped\""},
+        {"scriptExecutor 0,0 script=LightsOut", "unknown script \"LightsOut\""},
+        {"scriptExecutor 0,0 script=LightsOff rockName=a", "scriptExecutor has no property \"rockName\""},
+        {"scriptExecutor 0,0 script=StartFallingRocks", "scriptExecutor needs \"rockName\""},
+        {"spikes 0,0 direction=north", "direction is \"north\""},
+        {"cannon 0,0 shootTime=soon", "expected a number"},
+        {"solid cheese 0,0", "the junkyard tileset has no \"cheese\""},
+        {"solid ground 5,0", "this lies outside the map"},
+        {"heart 0,0 name=player", "heart at 0,0: the name \"player\" is taken"}};
+    for (const auto& [line, message] : cases) {
+        const std::string source = "grid\n.P\nend\n" + line;
+        EXPECT_THAT([&] { bakeMap(source); }, ThrowsMessage<SourceError>(HasSubstr("level:4: " + message)));
+    }
+}
+
+TEST(MapBaker, RefusesALevelThatCouldNotBePlayed) {
+    const TemporaryFolder folder;
+    const auto bake = [&](const std::string& more) {
+        writeBaked(folder.path() / "w9-l1.level",
+                   "camera\nlevelSettings\ngrid\n..........\nPF......T.\n##########\nend\n" + more);
+        return bakeLevelFile(folder.path() / "w9-l1.level");
+    };
+    EXPECT_NO_THROW(bake(""));
+    const std::pair<std::string, std::string> cases[] = {
+        {"solid ground 5,1", "clear floor"},
+        {"movingPlatform 3,0", "not on a track"},
+        {"trainGround 0,2 10x1", "792"},
+        {"gear 3,0 id=1\ngear 4,0 id=1", "another gear"},
+        {"scriptExecutor 3,0 script=StopRespawn objectName=nobody", "nothing has that name"},
+        {"sceneExit 9,0 sceneName=cave startPositionName=a", "there is no w9-l1-cave.level"},
+        {"sceneExit 9,0 sceneName= startPositionName=a", "no startPosition \"a\""}};
+    for (const auto& [more, message] : cases) {
+        const std::string& lines = more;
+        EXPECT_THAT([&] { bake(lines); }, ThrowsMessage<SourceError>(HasSubstr(message)));
+    }
+}
+
+} // namespace
+} // namespace dz::bake

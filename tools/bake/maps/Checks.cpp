@@ -1,0 +1,124 @@
+#include "maps/LevelPlan.h"
+
+namespace dz::bake {
+namespace {
+
+constexpr double kFinishLineHeight = 216;
+constexpr double kVictoryWalk = 100;
+constexpr double kTrainGroundY = 792;
+
+std::vector<const MapObject*> allOf(const LevelPlan& plan, std::string_view subType) {
+    std::vector<const MapObject*> found;
+    for (const MapObject& object : plan.objects) {
+        if (object.is(subType)) found.push_back(&object);
+    }
+    return found;
+}
+
+const MapObject& theOnly(const LevelPlan& plan, std::string_view subType) {
+    const auto found = allOf(plan, subType);
+    if (found.empty()) plan.start.fail(fmt::format("a level needs a {}", subType));
+    if (found.size() > 1) found[1]->fail("a level has only one");
+    return *found[0];
+}
+
+Cell cellAt(double x, double y) {
+    const CellRect covered = Box{x, y}.coveredCells();
+    return {covered.x, covered.y};
+}
+
+Cell centreCell(const MapObject& object) {
+    return cellAt(object.box.x + object.box.width / 2, object.box.y + object.box.height / 2);
+}
+
+void checkEssentials(const LevelPlan& plan) {
+    const MapObject& hero = theOnly(plan, "player");
+    if (hero.name != "player" || hero.layer != Layer::Player)
+        hero.fail("the hero keeps the name and the layer \"player\"");
+
+    const MapObject& camera = theOnly(plan, "camera");
+    if (camera.property("constraintBottom").empty()) camera.fail("it needs a lower limit");
+
+    const MapObject& settings = theOnly(plan, "levelSettings");
+    if (settings.property("startScript").empty()) settings.fail("it needs a startScript");
+    if (settings.property("deathLine").empty() && allOf(plan, "deathRectangle").empty()) {
+        settings.fail("a level needs a deathLine or a deathRectangle");
+    }
+}
+
+void checkFinishLine(const LevelPlan& plan, const MapObject& finish) {
+    const Box& box = finish.box;
+    if (box.width != kTileSize || box.height != kFinishLineHeight) finish.fail("it must be 1x9");
+    const double direction = finish.property("directionX") == "-1" ? -1 : 1;
+    const double centre = box.x + box.width / 2;
+    for (double walked = 0; walked <= kVictoryWalk; ++walked) {
+        const Cell floor = cellAt(centre + direction * walked, box.bottom());
+        if (!plan.plots.bounds().contains(floor) || !plan.plots(floor).isWall || !plan.plots(floor + kUp).isOpen() ||
+            !plan.plots(floor + kUp + kUp).isOpen()) {
+            finish.fail("it needs 100 pixels of clear floor beyond it");
+        }
+    }
+    const auto tubes = allOf(plan, "tube");
+    if (std::none_of(tubes.begin(), tubes.end(), [&](const MapObject* tube) {
+            return (tube->box.x + tube->box.width / 2 - centre) * direction > kVictoryWalk;
+        })) {
+        finish.fail("it needs a tube beyond its clear floor");
+    }
+}
+
+void checkNamesInProperties(const LevelPlan& plan, const MapObject& object) {
+    for (const auto& [key, rule] : plan.kinds.rulesFor(object.line, *object.kind, object.properties)) {
+        const std::string wanted = object.property(key);
+        if (rule.type != PropertyRule::Type::ObjectName || wanted.empty()) continue;
+        if (std::none_of(plan.objects.begin(), plan.objects.end(),
+                         [&](const auto& other) { return other.name == wanted; })) {
+            object.fail(fmt::format("its {} is \"{}\", but nothing has that name", key, wanted));
+        }
+    }
+}
+
+void checkObject(const LevelPlan& plan, const MapObject& object) {
+    checkNamesInProperties(plan, object);
+    if (object.is("finishLine")) checkFinishLine(plan, object);
+    if (object.is("trainGround") && object.box.y != kTrainGroundY)
+        object.fail("the backdrop's ground is at y 792, row 33");
+    if (object.kind->anchor == Anchor::Track && !plan.plots(centreCell(object)).track)
+        object.fail("it is not on a track");
+    if ((object.is("player") || object.is("startPosition") || object.is("gear")) &&
+        plan.plots(centreCell(object)).isWall) {
+        object.fail("it is inside a wall");
+    }
+}
+
+void checkGears(const LevelPlan& plan) {
+    std::set<std::string> ids;
+    for (const MapObject* gear : allOf(plan, "gear")) {
+        if (!ids.insert(gear->property("id")).second) gear->fail("another gear has its id");
+    }
+}
+
+} // namespace
+
+void checkPlayable(const LevelPlan& plan) {
+    // A map with nothing but tiles, like the world map, is not a level.
+    if (std::all_of(plan.objects.begin(), plan.objects.end(),
+                    [](const auto& object) { return object.kind == nullptr; }))
+        return;
+    checkEssentials(plan);
+    checkGears(plan);
+    for (const MapObject& object : plan.objects) {
+        if (object.kind != nullptr) checkObject(plan, object);
+    }
+}
+
+void checkExits(const LevelPlan& plan,
+                const std::function<std::set<std::string>(const MapObject& exit)>& arrivalsBeyond) {
+    for (const MapObject* exit : allOf(plan, "sceneExit")) {
+        const std::string wanted = exit->property("startPositionName");
+        if (!arrivalsBeyond(*exit).contains(wanted)) {
+            exit->fail(fmt::format("the map it leads to has no startPosition \"{}\"", wanted));
+        }
+    }
+}
+
+} // namespace dz::bake

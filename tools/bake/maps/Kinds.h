@@ -1,0 +1,64 @@
+#pragma once
+
+#include "maps/Layers.h"
+
+namespace dz::bake {
+
+// How an object of a kind's own size sits on the cell it is put in.
+enum class Anchor {
+    Stand,  // its feet on the bottom of the cell
+    Hang,   // its top at the top of the cell
+    Centre, // its centre on the cell's
+    Corner, // its top left on the cell's
+    Fill,   // like Corner, but neighbouring stamps grow into one object
+    Track,  // like Centre, drawn back so that its first stop is the centre of the next cell
+    Nowhere // it needs no place
+};
+
+// What a property of a map object may hold.
+struct PropertyRule {
+    enum class Type { Text, Number, Choice, ObjectName, Script };
+
+    Type type = Type::Text;
+    std::vector<std::string> choices;
+    std::optional<std::string> fallback;
+    bool isRequired = false;
+};
+
+using PropertyRules = std::map<std::string, PropertyRule, std::less<>>;
+
+// One subType of map object.
+struct Kind {
+    std::string name;
+    Cell size; // in pixels
+    Anchor anchor = Anchor::Stand;
+    Layer layer = Layer::Sprites;
+    Settings placement; // name, nudge, paint and the like, unless the object gives its own
+    PropertyRules properties;
+};
+
+// Everything a level may name: the kinds, the scripts and the standing legend, read from the *.kinds files of a folder.
+class Kinds {
+public:
+    explicit Kinds(const std::filesystem::path& folder);
+
+    const Kind& kind(const SourceLine& blame, std::string_view name) const;
+    const std::vector<SourceLine>& legend() const { return legend_; }
+
+    // Adds the fallbacks to an object's properties and refuses what neither its kind nor its script reads.
+    Settings complete(const SourceLine& blame, const Kind& kind, Settings given) const;
+
+    // The rules of the kind together with those of the script that the properties name.
+    PropertyRules rulesFor(const SourceLine& blame, const Kind& kind, const Settings& properties) const;
+
+private:
+    void readKind(const SourceLine& line, std::span<const std::string> words);
+    PropertyRules readRules(const SourceLine& line, std::span<const std::string> words) const;
+
+    std::map<std::string, Kind, std::less<>> kinds_;
+    std::map<std::string, PropertyRules, std::less<>> sets_;
+    std::map<std::string, PropertyRules, std::less<>> scripts_;
+    std::vector<SourceLine> legend_;
+};
+
+} // namespace dz::bake

@@ -1,0 +1,163 @@
+#include "maps/LevelSource.h"
+
+#include <cctype>
+#include <cmath>
+
+namespace dz::bake {
+namespace {
+
+using Words = std::span<const std::string>;
+
+bool startsWithNumber(std::string_view word) {
+    return !word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) != 0 || word[0] == '-');
+}
+
+Thing::Sort sortOf(std::string_view word) {
+    using enum Thing::Sort;
+    static const std::map<std::string_view, Thing::Sort> sorts{
+        {"sky", Sky},       {"solid", Solid}, {"back", Back}, {"breakable", Breakable},
+        {"secret", Secret}, {"track", Track}, {"prop", Prop}, {"mark", Mark}};
+    const auto found = sorts.find(word);
+    return found == sorts.end() ? Object : found->second;
+}
+
+class Reader {
+public:
+    explicit Reader(LevelSource& source) : source_(source) {}
+
+    void read(const SourceLine& line) {
+        const auto words = line.words();
+        if (words.empty()) return;
+        if (grid_) return words[0] == "end" ? endGrid() : readRow(line, words);
+        if (words[0] == "grid") return beginGrid(line, words);
+        if (words[0] == "legend") return readLegend(line, words);
+        if (words[0] == "place" && words.size() == 2) {
+            source_.place = words[1];
+        } else if (words[0] == "fence" && words.size() == 1) {
+            source_.isFenced = true;
+        } else {
+            source_.listed.push_back(readListed(line, words));
+        }
+    }
+
+    void finish() const {
+        if (grid_) grid_->fail("this grid has no \"end\"");
+        if (source_.size.x == 0) source_.start.fail("a level needs a grid");
+    }
+
+private:
+    // WHAT [NAME] [PLACE] [SIZE] [SETTINGS]
+    Listed readListed(const SourceLine& line, Words words) const {
+        Listed listed{.thing = {.line = line, .sort = sortOf(words[0]), .name = words[0]}};
+        Thing& thing = listed.thing;
+        std::size_t next = 1;
+        if (thing.sort == Thing::Sort::Solid || thing.sort == Thing::Sort::Back || thing.sort == Thing::Sort::Prop) {
+            if (words.size() < 2) line.fail(fmt::format("{} needs the name of a piece", words[0]));
+            thing.name = words[next++];
+        }
+        if (next < words.size() && words[next].starts_with('@')) {
+            listed.corner = readPair(line, words[next++].substr(1), ',');
+            listed.isExact = true;
+        } else if (next < words.size() && startsWithNumber(words[next]) && words[next].find(',') != std::string::npos) {
+            const auto [x, y] = readPair(line, words[next++], ',');
+            listed.corner = {(area_.x + x) * kTileSize, (area_.y + y) * kTileSize};
+        }
+        if (next < words.size() && startsWithNumber(words[next])) thing.size = readSize(line, words[next++]);
+        listed.isExact = listed.isExact || thing.size;
+        thing.settings = readSettings(line, words.subspan(next));
+        return listed;
+    }
+
+    static std::pair<double, double> readSize(const SourceLine& line, std::string_view word) {
+        const bool inPixels = word.ends_with("px");
+        const auto [width, height] = readPair(line, inPixels ? word.substr(0, word.size() - 2) : word, 'x');
+        if (width <= 0 || height <= 0) line.fail("a size must be more than nothing");
+        const int unit = inPixels ? 1 : kTileSize;
+        return {width * unit, height * unit};
+    }
+
+    void readLegend(const SourceLine& line, Words words) {
+        if (words.size() < 3 || words[1].size() != 1) line.fail("expected: legend LETTER WHAT [SIZE] [SETTINGS]");
+        const Listed listed = readListed(line, words.subspan(2));
+        if (listed.corner) line.fail("a legend takes its places from the grid");
+        legend_[words[1][0]] = listed.thing;
+    }
+
+    void beginGrid(const SourceLine& line, Words words) {
+        const Cell origin =
+            words.size() > 1 ? readWholePair(line, words[1], ',') : Cell{area_.x + area_.width, area_.y};
+        if (origin.x < 0 || origin.y < 0) line.fail("a grid cannot start left of or above the map");
+        area_ = {origin.x, origin.y, 0, 0};
+        grid_ = line;
+    }
+
+    void readRow(const SourceLine& line, Words words) {
+        std::string row;
+        for (const std::string& word : words)
+            row += word;
+        const int width = static_cast<int>(row.size());
+        if (area_.height > 0 && width != area_.width) {
+            line.fail(fmt::format("this row has {} cells, the one above has {}", width, area_.width));
+        }
+        area_.width = width;
+        Cell cell{area_.x, area_.y + area_.height++};
+        for (const char letter : row) {
+            if (!legend_.contains(letter)) line.fail(fmt::format("'{}' is not in the legend", letter));
+            letters_[letter].cells.insert(cell);
+            ++cell.x;
+        }
+    }
+
+    void endGrid() {
+        for (auto& [letter, stamped] : letters_) {
+            stamped.thing = legend_.at(letter);
+            // A run that crosses from one grid into the next is still one object.
+            const auto earlier =
+                std::find_if(source_.stamped.begin(), source_.stamped.end(), [&](const Stamped& other) {
+                    return other.thing.line.file == stamped.thing.line.file &&
+                           other.thing.line.number == stamped.thing.line.number;
+                });
+            if (earlier == source_.stamped.end()) {
+                source_.stamped.push_back(std::move(stamped));
+            } else {
+                earlier->cells.merge(stamped.cells);
+            }
+        }
+        letters_.clear();
+        grid_.reset();
+        source_.size = {std::max(source_.size.x, area_.x + area_.width),
+                        std::max(source_.size.y, area_.y + area_.height)};
+    }
+
+    LevelSource& source_;
+    std::map<char, Thing> legend_;
+    std::optional<SourceLine> grid_; // the opening line, while its rows are being read
+    CellRect area_{0, 0, 0, 0};      // of the latest grid
+    std::map<char, Stamped> letters_;
+};
+
+} // namespace
+
+Box Box::of(const CellRect& cells) {
+    const double unit = kTileSize;
+    return {cells.x * unit, cells.y * unit, cells.width * unit, cells.height * unit};
+}
+
+CellRect Box::coveredCells() const {
+    const auto down = [](double pixels) { return static_cast<int>(std::floor(pixels / kTileSize)); };
+    const auto up = [](double pixels) { return static_cast<int>(std::ceil(pixels / kTileSize)); };
+    return {down(x), down(y), up(right()) - down(x), up(bottom()) - down(y)};
+}
+
+LevelSource LevelSource::read(const std::vector<SourceLine>& lines, const std::vector<SourceLine>& standingLegend) {
+    LevelSource source{.start = lines.at(0)};
+    Reader reader(source);
+    for (const SourceLine& line : standingLegend)
+        reader.read(line);
+    for (const SourceLine& line : lines)
+        reader.read(line);
+    reader.finish();
+    return source;
+}
+
+} // namespace dz::bake
