@@ -21,6 +21,12 @@ struct SceneManager::State {
     // Counts the calls of `gotoScene`, so that one can tell when a later one, made from a callback, has overtaken it.
     unsigned changes = 0;
 
+    bool checkDefined(std::string_view name) const {
+        if (factories.contains(name)) return true;
+        runtime.log.report("There is no scene named \"{}\"", name);
+        return false;
+    }
+
     std::vector<std::string> loadedNames() const {
         std::vector<std::string> names;
         for (const auto& [name, scene] : loaded)
@@ -38,6 +44,7 @@ void SceneManager::define(std::string name, Factory factory) {
 }
 
 void SceneManager::gotoScene(std::string_view name, std::any params) {
+    if (!state_->checkDefined(name)) return;
     const std::string wanted(name);
     const unsigned change = ++state_->changes;
     hideOverlay();
@@ -92,6 +99,7 @@ void SceneManager::removeAll() {
 }
 
 void SceneManager::showOverlay(std::string_view name, std::any params, bool isModal) {
+    if (!state_->checkDefined(name)) return;
     const std::string wanted(name);
     while (!state_->overlayName.empty())
         hideOverlay();

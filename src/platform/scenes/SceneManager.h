@@ -22,7 +22,7 @@ public:
     void define(std::string name, Factory factory);
 
     // Hides the overlay and the current scene ("will", "did"), creates the named one unless it is loaded, and shows it.
-    // The old scene stays loaded until it is removed.
+    // The old scene stays loaded until it is removed. An undefined name is reported and changes nothing.
     void gotoScene(std::string_view name, std::any params = {});
     // Creates the scene without showing it.
     Scene& loadScene(std::string_view name, std::any params = {});
