@@ -1,10 +1,12 @@
 #include "platform/Runtime.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/display/Display.h"
 #include "platform/display/Group.h"
 #include "platform/display/Textures.h"
 #include "platform/input/Input.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/services/Services.h"
 #include "platform/time/Random.h"
 
 #include <deque>
@@ -34,12 +36,16 @@ struct Runtime::State {
     std::optional<Display> display;
     std::optional<Input> input;
     std::optional<SceneManager> scenes;
+    std::optional<Audio> audio;
+    std::optional<Services> services;
 };
 
 Runtime::Runtime(const Backend& backend) : state_(std::make_unique<State>(backend)) {
     state_->display.emplace(*this, backend.codec);
     state_->input.emplace(*this);
     state_->scenes.emplace(*this);
+    state_->audio.emplace(backend.files, log, backend.audio);
+    state_->services.emplace(*this, backend.host);
 }
 
 // Everything that can run foreign code is emptied while all the services still stand.
@@ -49,6 +55,7 @@ Runtime::~Runtime() {
         layer->destroyChildren();
     freeDead();
 
+    state_->services.reset();
     std::exchange(state_->timers, {});
     std::exchange(state_->tweens, {});
     std::exchange(enterFrame, {});
@@ -72,6 +79,7 @@ void Runtime::runFrame(double nowMilliseconds) {
     ++state_->frameCount;
     timers().setTime(nowMilliseconds);
     tweens().setTime(nowMilliseconds);
+    audio().advance(nowMilliseconds);
 
     input().dispatch();
     timers().fireDue();
@@ -132,6 +140,14 @@ Input& Runtime::input() {
 
 SceneManager& Runtime::scenes() {
     return *state_->scenes;
+}
+
+Audio& Runtime::audio() {
+    return *state_->audio;
+}
+
+Services& Runtime::services() {
+    return *state_->services;
 }
 
 void Runtime::freeAtEndOfFrame(std::unique_ptr<Mortal> mortal) {

@@ -62,6 +62,9 @@ public:
 
 private:
     struct State;
+
+    void refreshDialogs();
+
     std::unique_ptr<State> state_;
 };
 

@@ -1,0 +1,36 @@
+#include "platform/files/StandardFolders.h"
+
+#include "platform/core/Failure.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+namespace dz {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path pathFromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+} // namespace
+
+fs::path bakedResourcesFolder() {
+    const fs::path home = fs::read_symlink("/proc/self/exe").parent_path();
+    // In the build folder, installed, and from a test or benchmark one folder further down.
+    for (const char* place : {"resources", "../share/duzizoza/resources", "../resources"}) {
+        if (fs::is_directory(home / place)) return (home / place).lexically_normal();
+    }
+    throw Failure(fmt::format("cannot find the game's resources: {} is missing", (home / "resources").string()));
+}
+
+fs::path userDocumentsFolder() {
+    if (const fs::path data = pathFromEnvironment("XDG_DATA_HOME"); data.is_absolute()) return data / "duzizoza";
+    if (const fs::path home = pathFromEnvironment("HOME"); !home.empty()) return home / ".local/share/duzizoza";
+    throw Failure("neither XDG_DATA_HOME nor HOME is set; name a folder for the save with --documents");
+}
+
+} // namespace dz

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+
+namespace dz {
+
+// Picture files through SDL_image. It needs no window.
+class PngCodec final : public ImageCodec {
+public:
+    Bitmap load(const std::filesystem::path& file) override;
+    void savePng(const Bitmap& bitmap, const std::filesystem::path& file) override;
+};
+
+} // namespace dz

@@ -1,0 +1,142 @@
+#include "platform/services/dialogs/AlertPanel.h"
+
+#include <algorithm>
+
+namespace dz {
+namespace {
+
+constexpr Canvas::Ink kOutline = 0xFF15101F;
+constexpr Canvas::Ink kPlate = 0xFF2B2F4A;
+constexpr Canvas::Ink kHeader = 0xFF1F2038;
+constexpr Canvas::Ink kText = 0xFFF4EBD9;
+
+struct Metal {
+    Canvas::Ink light, body, dark;
+};
+constexpr Metal kBrass{0xFFFFE08A, 0xFFE0A23C, 0xFF94582A};
+constexpr Metal kSteel{0xFF8391B5, 0xFF546085, 0xFF383F60};
+
+constexpr int kLargeText = 2;
+constexpr int kSmallText = 1;
+constexpr int kWidestText = 384;
+constexpr int kNarrowestPlate = 240;
+constexpr int kRim = 4;
+constexpr int kMargin = 20;
+constexpr int kGap = 12;
+constexpr int kHeaderHeight = 34;
+constexpr int kButtonHeight = 32;
+constexpr int kNarrowestButton = 88;
+
+std::vector<std::string> wrap(std::string_view text, std::size_t columns) {
+    std::vector<std::string> lines;
+    while (!text.empty()) {
+        std::size_t length = std::min(text.find('\n'), text.size());
+        if (length > columns) length = std::min(text.rfind(' ', columns), columns);
+        lines.emplace_back(text.substr(0, length));
+        text.remove_prefix(length);
+        if (text.starts_with(' ') || text.starts_with('\n')) text.remove_prefix(1);
+    }
+    return lines;
+}
+
+int roundUpToEven(int length) {
+    return length + length % 2;
+}
+
+// Lit from above, with a dark outline.
+void paintMetal(Canvas& canvas, Canvas::Area area, const Metal& metal, int thickness) {
+    const Canvas::Area face = area.inset(1);
+    canvas.fillRounded(area, 2, kOutline);
+    canvas.fillRounded(face, 1, metal.dark);
+    canvas.fillRounded({face.x, face.y, face.width, face.height - thickness}, 1, metal.light);
+    canvas.fillRounded({face.x, face.y + 1, face.width, face.height - thickness - 1}, 1, metal.body);
+}
+
+void writeEmbossed(Canvas& canvas, std::string_view text, int centreX, int top, int scale, Canvas::Ink ink) {
+    canvas.write(text, centreX, top + scale, scale, kOutline);
+    canvas.write(text, centreX, top, scale, ink);
+}
+
+} // namespace
+
+AlertPanel::AlertPanel(const Alert& alert, Size screen)
+    : title_(alert.title), labels_(alert.buttons), buttonWidth_(kNarrowestButton) {
+    for (const std::string& label : labels_)
+        buttonWidth_ = std::max(buttonWidth_, Canvas::widthOf(label, kLargeText) + 2 * kGap);
+    layOut(alert.message, kLargeText, screen);
+    if (height_ > screen.height) layOut(alert.message, kSmallText, screen);
+}
+
+void AlertPanel::layOut(std::string_view message, int textScale, Size screen) {
+    textScale_ = textScale;
+    lines_ = wrap(message, static_cast<std::size_t>(kWidestText / (Canvas::kGlyphAdvance * textScale)));
+
+    int widest = std::max(Canvas::widthOf(title_, kLargeText) + kGap, buttonCount() * (buttonWidth_ + kGap) - kGap);
+    for (const std::string& line : lines_)
+        widest = std::max(widest, Canvas::widthOf(line, textScale));
+    width_ = roundUpToEven(std::max(kNarrowestPlate, widest + 2 * kMargin));
+
+    // A long list closes its lines up before it would run off the screen.
+    const int lineCount = std::max(1, static_cast<int>(lines_.size()));
+    const int frameHeight = kHeaderHeight + kButtonHeight + 3 * kGap;
+    lineHeight_ = std::clamp((static_cast<int>(screen.height) - frameHeight) / lineCount,
+                             (Canvas::kGlyphHeight + 1) * textScale, (Canvas::kGlyphHeight + 3) * textScale);
+    height_ = roundUpToEven(frameHeight + lineCount * lineHeight_);
+}
+
+std::optional<int> AlertPanel::buttonAt(Vec2 point) const {
+    for (int button = 0; button < buttonCount(); ++button) {
+        const auto [x, y, width, height] = buttonArea(button);
+        if (point.x >= x && point.x < x + width && point.y >= y && point.y < y + height) return button;
+    }
+    return std::nullopt;
+}
+
+Bitmap AlertPanel::paint(int selectedButton, bool isPressed) const {
+    Canvas canvas(width_, height_);
+    paintPlate(canvas);
+    writeEmbossed(canvas, title_, width_ / 2, kRim + 7, kLargeText, kBrass.light);
+    int top = kHeaderHeight + kGap + textScale_;
+    for (const std::string& line : lines_) {
+        writeEmbossed(canvas, line, width_ / 2, top, textScale_, kText);
+        top += lineHeight_;
+    }
+    for (int button = 0; button < buttonCount(); ++button)
+        paintButton(canvas, button, button == selectedButton, isPressed && button == selectedButton);
+    return canvas.bitmap();
+}
+
+Canvas::Area AlertPanel::buttonArea(int button) const {
+    const int pitch = buttonWidth_ + kGap;
+    const int left = (width_ - buttonCount() * pitch + kGap) / 2;
+    return {left + button * pitch, height_ - kGap - kButtonHeight, buttonWidth_, kButtonHeight};
+}
+
+void AlertPanel::paintPlate(Canvas& canvas) const {
+    const Canvas::Area whole{0, 0, width_, height_};
+    const Canvas::Area inside = whole.inset(kRim + 1);
+    paintMetal(canvas, whole, kBrass, 1);
+    canvas.fillRounded(whole.inset(kRim), 1, kOutline);
+    canvas.fill(inside, kPlate);
+    canvas.fill({inside.x, inside.y, inside.width, kHeaderHeight - inside.y}, kHeader);
+    canvas.fill({inside.x, kHeaderHeight - 1, inside.width, 1}, kBrass.dark);
+
+    constexpr int kRivet = 7;
+    for (const int x : {kRim + 4, width_ - kRim - 4 - kRivet}) {
+        for (const int y : {kRim + 4, height_ - kRim - 4 - kRivet})
+            paintMetal(canvas, {x, y, kRivet, kRivet}, kBrass, 1);
+    }
+}
+
+void AlertPanel::paintButton(Canvas& canvas, int button, bool isSelected, bool isPressed) const {
+    constexpr int kThickness = 3;
+    const int travel = isPressed ? kThickness - 1 : 0;
+    Canvas::Area area = buttonArea(button);
+    area.y += travel;
+    area.height -= travel;
+    paintMetal(canvas, area, isSelected ? kBrass : kSteel, kThickness - travel);
+    canvas.write(labels_[static_cast<std::size_t>(button)], area.x + area.width / 2, area.y + 8, kLargeText,
+                 isSelected ? kOutline : kText);
+}
+
+} // namespace dz

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/display/Bitmap.h"
+
+#include <string_view>
+
+namespace dz {
+
+// Paints native dialogs. It has a small font of capitals built in, so that a dialog needs no resource file.
+class Canvas {
+public:
+    using Ink = std::uint32_t; // 0xAARRGGBB
+
+    struct Area {
+        int x, y, width, height;
+        Area inset(int by) const { return {x + by, y + by, width - 2 * by, height - 2 * by}; }
+    };
+
+    static constexpr int kGlyphHeight = 7;
+    static constexpr int kGlyphAdvance = 6;
+
+    // Transparent at first.
+    Canvas(int width, int height);
+
+    void fill(Area area, Ink ink);
+    void fillRounded(Area area, int corner, Ink ink);
+    void write(std::string_view text, int centreX, int top, int scale, Ink ink);
+    static int widthOf(std::string_view text, int scale);
+
+    const Bitmap& bitmap() const { return bitmap_; }
+
+private:
+    Bitmap bitmap_;
+};
+
+} // namespace dz

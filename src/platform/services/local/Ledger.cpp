@@ -1,0 +1,74 @@
+#include "platform/services/local/Ledger.h"
+
+#include "platform/Runtime.h"
+#include "platform/core/Failure.h"
+#include "platform/files/Files.h"
+
+#include <nlohmann/json.hpp>
+
+namespace dz {
+namespace {
+
+constexpr double kSaveDelayMilliseconds = 5000;
+
+Ledger::Entries readEntries(Runtime& runtime, const std::string& path) {
+    const std::optional<std::string> text = runtime.files().readIfPresent(Folder::Documents, path);
+    if (!text) return {};
+    try {
+        return nlohmann::json::parse(*text).get<Ledger::Entries>();
+    } catch (const nlohmann::json::exception&) {
+        runtime.log.report("{} is damaged; it is kept as {}", path, runtime.files().moveAside(Folder::Documents, path));
+        return {};
+    }
+}
+
+} // namespace
+
+Ledger::Ledger(Runtime& runtime, std::string_view name)
+    : runtime_(runtime), path_(fmt::format("ledgers/{}.json", name)) {
+    runtime.system.connect(scope_, [this](SystemEvent) { save(); });
+}
+
+Ledger::~Ledger() {
+    save();
+}
+
+double Ledger::valueOf(const std::string& name) {
+    const auto found = loaded().find(name);
+    return found == loaded().end() ? 0 : found->second;
+}
+
+void Ledger::set(const std::string& name, double value) {
+    loaded()[name] = value;
+    saveSoon();
+}
+
+void Ledger::clear() {
+    loaded().clear();
+    saveSoon();
+}
+
+void Ledger::save() try {
+    if (!isChanged_ || isBlocked_) return;
+    runtime_.files().write(Folder::Documents, path_, nlohmann::json(loaded()).dump(2) + '\n');
+    isChanged_ = false;
+} catch (const std::exception& error) {
+    runtime_.log.report("{}", error.what());
+}
+
+Ledger::Entries& Ledger::loaded() try {
+    if (!entries_) entries_ = readEntries(runtime_, path_);
+    return *entries_;
+} catch (const Failure& failure) {
+    runtime_.log.report("{}", failure.what());
+    isBlocked_ = true;
+    return entries_.emplace();
+}
+
+void Ledger::saveSoon() {
+    isChanged_ = true;
+    if (!saveTimer_.isPending())
+        saveTimer_ = runtime_.timers().after(scope_, kSaveDelayMilliseconds, [this] { save(); });
+}
+
+} // namespace dz

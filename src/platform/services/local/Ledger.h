@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/time/Timers.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+namespace dz {
+
+class Runtime;
+
+// Named numbers that a local back end keeps in "ledgers/<name>.json" of the documents folder. Changes are written a
+// little later, so that a fight full of achievement steps does not wait for the disk, and always on suspend and exit.
+class Ledger {
+public:
+    using Entries = std::map<std::string, double>;
+
+    Ledger(Runtime& runtime, std::string_view name);
+    ~Ledger();
+
+    const Entries& entries() { return loaded(); }
+    // 0 for a name that has no entry.
+    double valueOf(const std::string& name);
+    void set(const std::string& name, double value);
+    void add(const std::string& name, double amount) { set(name, valueOf(name) + amount); }
+    void clear();
+
+    // Writes now. A failure is reported, and the next save tries again.
+    void save();
+
+private:
+    Entries& loaded();
+    void saveSoon();
+
+    Runtime& runtime_;
+    std::string path_;
+    std::optional<Entries> entries_;
+    bool isChanged_ = false;
+    // A file that could be neither read nor moved aside must not be written over.
+    bool isBlocked_ = false;
+    Scope scope_;
+    Timer saveTimer_;
+};
+
+} // namespace dz

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/services/GameService.h"
+#include "platform/services/local/Ledger.h"
+
+namespace dz {
+
+// A game service with one player, who is always let in.
+class LocalGameService final : public GameService {
+public:
+    explicit LocalGameService(Runtime& runtime);
+
+    void setDebugMode(bool isOn) override { isDebugging_ = isOn; }
+    void signIn(bool isUserInitiated, OnAnswer onAnswer) override;
+    void loadAchievements(OnAnswer onAnswer) override;
+    void reportPercent(const std::string& identifier, double percentComplete, OnAnswer onAnswer) override;
+    void unlock(const std::string& identifier, OnAnswer onAnswer) override;
+    void increment(const std::string& identifier, int steps, OnAnswer onAnswer) override;
+    void reset(OnAnswer onAnswer) override;
+    void showAchievements(OnAnswer onAnswer) override;
+
+private:
+    std::vector<AchievementProgress> achievements();
+    void answer(std::string_view request, OnAnswer onAnswer, Answer answer = {});
+
+    Runtime& runtime_;
+    Ledger percents_;
+    Ledger steps_;
+    bool isDebugging_ = false;
+    Scope scope_;
+};
+
+} // namespace dz
