@@ -1,0 +1,249 @@
+#include "platform/core/Failure.h"
+#include "platform/display/AnimatedImage.h"
+#include "platform/display/Display.h"
+#include "platform/display/Group.h"
+#include "platform/display/Shapes.h"
+#include "platform/display/Textures.h"
+#include "platform/time/Random.h"
+#include "support/TestRuntime.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace dz {
+namespace {
+
+constexpr std::uint32_t kBlackPixel = 0xFF000000;
+constexpr std::uint32_t kRedPixel = 0xFFFF0000;
+constexpr std::uint32_t kGreenPixel = 0xFF00FF00;
+constexpr std::uint32_t kBluePixel = 0xFF0000FF;
+constexpr std::uint32_t kWhitePixel = 0xFFFFFFFF;
+
+Bitmap flat(int width, int height, std::uint32_t pixel) {
+    return {width, height, std::vector(static_cast<std::size_t>(width * height), pixel)};
+}
+
+std::uint32_t at(const Bitmap& bitmap, int x, int y) {
+    return bitmap.pixels.at(static_cast<std::size_t>(y * bitmap.width + x));
+}
+
+struct DrawingTest : testing::Test, TestRuntime {
+    Group& stage = runtime.stage();
+    Textures& textures = runtime.display().textures();
+
+    Bitmap shoot(int side = 64) { return runtime.display().capture(stage, side, side); }
+    int countOf(std::uint32_t pixel) {
+        const Bitmap picture = shoot();
+        return static_cast<int>(std::count(picture.pixels.begin(), picture.pixels.end(), pixel));
+    }
+    Image& place(Group& group, const ImageFrame& frame, Vec2 position) {
+        auto& image = group.add<Image>(frame);
+        image.setPosition(position);
+        return image;
+    }
+    // Bands of clear, opaque and half-transparent noise.
+    Bitmap noise(int width, int height) {
+        Bitmap bitmap{width, height};
+        for (int i = 0; i < width * height; ++i) {
+            const auto color = static_cast<std::uint32_t>(runtime.random().between(0, 0xFFFFFF));
+            bitmap.pixels.push_back(std::array{0xFF000000 | color, 0U, 0x80FF00FFU, 0xFF000000 | color}[i / 19 % 4]);
+        }
+        return bitmap;
+    }
+    void save(const Bitmap& bitmap, std::string_view name) {
+        files.write(Folder::Resource, name, "");
+        codec.savePng(bitmap, files.locate(Folder::Resource, name));
+    }
+};
+
+TEST_F(DrawingTest, EveryPixelShowsTheImagePixelUnderIt) {
+    const Bitmap sheet = noise(53, 40);
+    const ImageFrame frame = cutFrame(frameOf(sheet), {3, 5, 38, 22});
+    struct Pose {
+        double rotation, xScale, yScale;
+    };
+    for (const Pose pose : {Pose{0, 1, 1},
+                            {0, -1, 1},
+                            {0, 1, -1},
+                            {90, 1, 1},
+                            {180, 1, 1},
+                            {270, -1, 1},
+                            {0, 2, 3},
+                            {33, 1, 1},
+                            {-110, -1.7, 0.8}}) {
+        for (const Vec2 position : {Vec2{32, 32}, {4, 60}}) {
+            Image& image = place(stage, frame, position);
+            image.rotation = pose.rotation;
+            image.scale(pose.xScale, pose.yScale);
+            const Bitmap picture = shoot();
+            int wrong = 0;
+            for (int i = 0; i < 64 * 64; ++i) {
+                const int x = i % 64;
+                const int y = i / 64;
+                const Vec2 texel = image.contentToLocal({x + 0.5, y + 0.5}) + Vec2{22, 16};
+                const bool isInside = frame.source.contains(texel);
+                wrong += at(picture, x, y) != (isInside ? at(sheet, int(texel.x), int(texel.y)) : 0);
+            }
+            EXPECT_EQ(wrong, 0) << pose.rotation << " degrees, scale " << pose.xScale << ", " << pose.yScale;
+            image.destroy();
+        }
+    }
+}
+
+TEST_F(DrawingTest, TintsAndNestedAlphaBlendOverWhatIsBehind) {
+    stage.add<RectShape>(Vec2{10, 10}, Size{20, 20}, Color{0, 0, 1});
+    auto& group = stage.add<Group>();
+    Image& image = place(group, frameOf(flat(11, 2, kWhitePixel)), {5.5, 1});
+    group.setFillColor({1, 0.5, 0});
+    EXPECT_EQ(at(runtime.display().draw(), 10, 0), 0xFFFF8000);
+    group.setAlpha(0.5);
+    image.setAlpha(0.5);
+    EXPECT_EQ(at(runtime.display().draw(), 0, 0), 0xFF4020BF);
+    EXPECT_EQ(at(runtime.display().draw(), 10, 1), 0xFF4020BF);
+    group.isVisible = false;
+    EXPECT_EQ(at(runtime.display().draw(), 0, 0), kBluePixel);
+}
+
+TEST_F(DrawingTest, ATrimmedFrameKeepsItsPlaceInItsBox) {
+    Image& image = place(stage, {frameOf(flat(1, 1, kRedPixel)).texture, {0, 0, 1, 1}, {1, 2}, {9, 9}}, {14.5, 14.5});
+    EXPECT_EQ(at(shoot(), 11, 12), kRedPixel);
+    image.xScale = -1;
+    EXPECT_EQ(at(shoot(), 17, 12), kRedPixel);
+    EXPECT_EQ(countOf(kRedPixel), 1);
+}
+
+TEST_F(DrawingTest, TilesMeetWithoutSeamsOrOverlapAtAnyScrollAndZoom) {
+    auto& layer = stage.add<Group>();
+    const ImageFrame tile = frameOf(flat(7, 7, 0x80FFFFFF));
+    for (int i = 0; i < 900; ++i)
+        place(layer, tile, Vec2{std::fmod(i, 30) - 14.5, std::floor(i / 30.0) - 14.5} * 7);
+    for (const double zoom : {1.0, 0.75, 1.5, 2.37}) {
+        for (const double scroll : {30.0, 30.25, 30.5, 30.9}) {
+            layer.setPosition({scroll, scroll});
+            layer.xScale = layer.yScale = zoom;
+            EXPECT_EQ(countOf(0x80FFFFFF), 64 * 64) << zoom << " " << scroll;
+        }
+    }
+}
+
+TEST_F(DrawingTest, NothingShimmersUnderAMovingCamera) {
+    auto& view = stage.add<Group>();
+    view.setPosition({32, 0});
+    auto& layer = view.add<Group>();
+    place(layer, frameOf(flat(1, 1, kGreenPixel)), {100.5, 0.5});
+    place(layer, frameOf(flat(1, 1, kBluePixel)), {110.8, 0.5});
+    auto& hero = layer.add<AnimatedImage>(Sequences{{"run", {frameOf(flat(3, 1, kRedPixel))}}});
+    for (hero.setPosition({84, 1}); hero.x < 90; hero.x += 0.125) {
+        layer.x = -hero.x;
+        const std::vector<std::uint32_t> pixels = shoot().pixels;
+        const auto placeOf = [&](std::uint32_t pixel) { return std::find(pixels.begin(), pixels.end(), pixel); };
+        EXPECT_EQ(placeOf(kBluePixel) - placeOf(kGreenPixel), 10) << hero.x;
+        EXPECT_EQ(placeOf(kRedPixel) - pixels.begin(), 30) << hero.x;
+    }
+}
+
+TEST_F(DrawingTest, ContainersClipWhenAnchoredNestedAndTurned) {
+    auto& outer = stage.add<Container>(Size{21, 8});
+    outer.setPosition({30, 30});
+    outer.anchorX = 1;
+    auto& inner = outer.add<Container>(Size{100, 4});
+    inner.add<RectShape>(Vec2{}, Size{200, 200});
+    EXPECT_EQ(countOf(kWhitePixel), 21 * 4);
+    EXPECT_EQ(at(shoot(), 9, 28), kWhitePixel);
+    EXPECT_EQ(at(shoot(), 29, 31), kWhitePixel);
+
+    outer.setSize({30, 8});
+    outer.rotation = 45;
+    EXPECT_NEAR(countOf(kWhitePixel), 30 * 4, 15);
+    EXPECT_EQ(at(shoot(), 12, 12), kWhitePixel);
+    EXPECT_EQ(at(shoot(), 12, 30), 0U);
+}
+
+TEST_F(DrawingTest, StrokesAndQuadsCoverEachPixelOnce) {
+    auto& box = stage.add<RectShape>(Vec2{20, 20}, Size{10, 10}, Color{1, 0, 0});
+    box.strokeWidth = 2;
+    EXPECT_EQ(countOf(kRedPixel), 8 * 8);
+    box.setFillColor(kClear);
+    box.strokeColor.a = 0.5;
+    EXPECT_EQ(countOf(0x80FFFFFF), 12 * 12 - 8 * 8);
+    box.destroy();
+
+    place(stage, frameOf(flat(20, 20, 0x80FFFFFF)), {20, 20}).cornerOffsets[2] = {10, 0};
+    EXPECT_EQ(countOf(0x80FFFFFF), 20 * 25);
+    stage.add<CircleShape>(Vec2{50, 50}, 10, Color{0, 0, 1});
+    EXPECT_NEAR(countOf(kBluePixel), 314, 6);
+    stage.add<LineShape>(std::vector<Vec2>{{2, 50}, {12, 50}}).append({12, 60});
+    EXPECT_EQ(countOf(kWhitePixel), 21);
+}
+
+TEST_F(DrawingTest, OnlyAWholeOpaqueCoverHidesWhatIsBehind) {
+    const ImageFrame half = frameOf(flat(320, 360, kRedPixel));
+    stage.add<RectShape>(Vec2{320, 10}, Size{8, 8});
+    place(stage, half, {160, 180});
+    Image& right = place(stage, half, {480, 180});
+    EXPECT_EQ(at(runtime.display().draw(), 320, 10), kRedPixel);
+    right.x += 1;
+    EXPECT_EQ(at(runtime.display().draw(), 320, 10), kWhitePixel);
+    EXPECT_EQ(at(runtime.display().draw(), 320, 100), kBlackPixel);
+    right.x -= 1;
+    right.setAlpha(0.5);
+    EXPECT_EQ(at(runtime.display().draw(), 320, 10), 0xFFFF7F7F);
+}
+
+TEST_F(DrawingTest, FillEffectsFollowTheirSettings) {
+    Image& image = place(stage, frameOf(flat(8, 8, kRedPixel)), {4, 4});
+    const auto shownWith = [&](FillEffect effect, int x = 0) {
+        image.effect = std::move(effect);
+        return at(shoot(), x, 4);
+    };
+    EXPECT_EQ(shownWith(HueEffect{120}), kGreenPixel);
+    EXPECT_EQ(shownWith(HueEffect{240}), kBluePixel);
+    EXPECT_EQ(shownWith(BrightnessEffect{0.5}), 0xFFFF8080);
+    EXPECT_EQ(shownWith({}), kRedPixel);
+
+    NormalMapEffect light{frameOf(flat(2, 2, 0xFF8080FF)), kWhite, {0, 0.5, 0.2}};
+    EXPECT_GT(shownWith(light, 0), shownWith(light, 7) + 0x400000);
+    light.lightPosition[0] = 1;
+    EXPECT_GT(shownWith(light, 7), shownWith(light, 0) + 0x400000);
+
+    image.setPicture(frameOf(noise(32, 32)));
+    const auto colorsWith = [&](double numTiles) {
+        image.effect = CrystallizeEffect{numTiles};
+        std::vector<std::uint32_t> pixels = shoot().pixels;
+        std::sort(pixels.begin(), pixels.end());
+        return std::unique(pixels.begin(), pixels.end()) - pixels.begin();
+    };
+    EXPECT_LT(colorsWith(400) * 5, colorsWith(2048));
+}
+
+TEST_F(DrawingTest, PicturesAreDecodedWhenDrawnAndFreedWhenUnused) {
+    save(flat(4, 2, kRedPixel), "probe.png");
+    save(flat(8, 4, kGreenPixel), "probe@2x.png");
+    runtime.display().setContent({.imageSuffixes = {{"@2x", 1.1}, {"@4x", 3.1}}});
+    Image& image = place(stage, textures.load("probe.png"), {10, 10});
+    EXPECT_EQ(image.size(), (Size{4, 2}));
+    EXPECT_EQ(textures.decodedBytes(), 0U);
+    EXPECT_EQ(countOf(kGreenPixel), 8);
+
+    textures.releaseUnused();
+    EXPECT_GT(textures.decodedBytes(), 0U);
+    image.destroy();
+    textures.releaseUnusedSoon();
+    step();
+    EXPECT_EQ(textures.decodedBytes(), 0U);
+
+    files.write(Folder::Resource, "junk.png", "not a picture");
+    for (const char* name : {"absent.png", "junk.png"})
+        EXPECT_THAT([&] { textures.load(name); }, testing::ThrowsMessage<Failure>(testing::HasSubstr(name)));
+}
+
+TEST(GridTest, CellsSkipMarginAndSpacing) {
+    const std::vector<ImageFrame> cells = cutGrid(frameOf(flat(20, 13, 0)), {4, 4, 1, 2});
+    ASSERT_EQ(cells.size(), 6U);
+    EXPECT_EQ(cells[4].source, (Rect{7, 7, 4, 4}));
+}
+
+} // namespace
+} // namespace dz
