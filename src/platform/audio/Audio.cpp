@@ -18,15 +18,15 @@ Audio::~Audio() {
         output_->stop(number);
 }
 
-Sound Audio::loadSound(std::string_view resourcePath) {
+SoundClip Audio::loadSound(std::string_view resourcePath) {
     return load(resourcePath, false);
 }
 
-Sound Audio::loadStream(std::string_view resourcePath) {
+SoundClip Audio::loadStream(std::string_view resourcePath) {
     return load(resourcePath, true);
 }
 
-Sound Audio::load(std::string_view resourcePath, bool isStream) try {
+SoundClip Audio::load(std::string_view resourcePath, bool isStream) try {
     std::filesystem::path path = resourcePath;
     if (path.extension() == ".m4a" && !files_.exists(Folder::Resource, resourcePath)) path.replace_extension(".ogg");
     auto clip = std::make_shared<Clip>();
@@ -40,7 +40,7 @@ Sound Audio::load(std::string_view resourcePath, bool isStream) try {
     return nullptr;
 }
 
-std::optional<int> Audio::play(const Sound& sound, const PlayOptions& options) {
+std::optional<int> Audio::play(const SoundClip& sound, const PlayOptions& options) {
     const std::optional<int> number = options.channel ? options.channel : idleChannel();
     if (!sound || !number) return std::nullopt;
     // A stream has one place, so it plays on one channel at a time.
@@ -85,7 +85,7 @@ void Audio::fadeOut(int channel, double milliseconds) {
     }
 }
 
-void Audio::rewind(const Sound& sound) {
+void Audio::rewind(const SoundClip& sound) {
     if (!sound) return;
     sound->resumeAt = 0;
     for (int number = 1; number <= kAudioChannels; ++number) {
@@ -100,7 +100,7 @@ bool Audio::isChannelPlaying(int channel) const {
     return at(channel).sound && !at(channel).isPaused;
 }
 
-Sound Audio::soundOn(int channel) const {
+SoundClip Audio::soundOn(int channel) const {
     return at(channel).sound;
 }
 

@@ -13,7 +13,7 @@ class Files;
 class Log;
 
 // Keeps a clip loaded. Every operation ignores an empty one.
-using Sound = std::shared_ptr<Clip>;
+using SoundClip = std::shared_ptr<Clip>;
 
 struct PlayOptions {
     std::optional<int> channel; // else the first idle channel that is not reserved
@@ -31,27 +31,27 @@ public:
     ~Audio();
 
     // A ".m4a" name with no such file means the ".ogg" of the same stem. A missing or damaged file is reported, and
-    // gives an empty Sound.
-    Sound loadSound(std::string_view resourcePath);
-    Sound loadStream(std::string_view resourcePath);
+    // gives an empty SoundClip.
+    SoundClip loadSound(std::string_view resourcePath);
+    SoundClip loadStream(std::string_view resourcePath);
 
     // Keeps the first `count` channels from the automatic choice.
     void reserveChannels(int count) { reservedCount_ = count; }
 
     // Replaces whatever the channel was playing. Answers the channel, or nothing when it did not play.
-    std::optional<int> play(const Sound& sound, const PlayOptions& options = {});
+    std::optional<int> play(const SoundClip& sound, const PlayOptions& options = {});
     void stop(int channel);
     void pause(int channel);
     void resume(int channel);
     // Fades to silence and stops. The channel's own volume is back for whatever plays next.
     void fadeOut(int channel, double milliseconds);
     // Back to the beginning, whether it is playing or not.
-    void rewind(const Sound& sound);
+    void rewind(const SoundClip& sound);
 
     // A paused channel is not playing.
     bool isChannelPlaying(int channel) const;
     // What the channel holds, playing or paused.
-    Sound soundOn(int channel) const;
+    SoundClip soundOn(int channel) const;
     // The volume that was set, or less during a fade-out.
     double volume(int channel) const;
     void setVolume(int channel, double volume);
@@ -62,7 +62,7 @@ public:
 
 private:
     struct Channel {
-        Sound sound;
+        SoundClip sound;
         double volume = 1;
         double position = 0;
         int loopsLeft = 0;
@@ -71,7 +71,7 @@ private:
         double fadeRate = 0; // per millisecond; negative in a fade-out
     };
 
-    Sound load(std::string_view resourcePath, bool isStream);
+    SoundClip load(std::string_view resourcePath, bool isStream);
     std::optional<int> idleChannel() const;
     void advanceChannel(int number, double elapsed);
     void startOutput(int number);

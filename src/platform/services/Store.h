@@ -24,7 +24,7 @@ struct Transaction {
     std::string date;
 };
 
-struct Product {
+struct StoreProduct {
     std::string productIdentifier;
     std::string localizedPrice;
 };
@@ -36,7 +36,7 @@ enum class ProductKind { Consumable, Permanent };
 class Store {
 public:
     using Listener = std::function<void(const Transaction&)>;
-    using ProductsCallback = std::function<void(const std::optional<std::vector<Product>>&)>;
+    using ProductsCallback = std::function<void(const std::optional<std::vector<StoreProduct>>&)>;
 
     virtual ~Store() = default;
 

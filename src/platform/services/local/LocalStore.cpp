@@ -22,7 +22,7 @@ void LocalStore::start(Listener listener) {
 }
 
 void LocalStore::loadProducts(const std::vector<std::string>& identifiers, ProductsCallback onAnswer) {
-    std::vector<Product> products;
+    std::vector<StoreProduct> products;
     products.reserve(identifiers.size());
     for (const std::string& identifier : identifiers)
         products.push_back({identifier, "FREE"});
