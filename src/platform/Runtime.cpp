@@ -61,6 +61,9 @@ Runtime::~Runtime() {
     std::exchange(enterFrame, {});
     std::exchange(resized, {});
     std::exchange(system, {});
+    std::exchange(input().keyed, {});
+    std::exchange(input().touched, {});
+    std::exchange(input().tapped, {});
     freeDead();
 }
 

@@ -36,6 +36,8 @@ void AnimatedImage::setSequence(std::string_view name) {
     isPlaying_ = false;
     hasBegun_ = false;
     passesDone_ = 0;
+    timeOnFrame_ = 0;
+    ++selections_;
     setFrame(1);
 }
 
@@ -56,9 +58,7 @@ void AnimatedImage::pause() {
 }
 
 void AnimatedImage::setFrame(int frame) {
-    ++interruptions_;
     hasEnded_ = false;
-    timeOnFrame_ = 0;
     show(std::clamp(frame, 1, numFrames()));
 }
 
@@ -117,13 +117,13 @@ AnimationPhase AnimatedImage::stepFrame() {
 }
 
 bool AnimatedImage::report(AnimationPhase phase) {
-    const unsigned interruptionsBefore = interruptions_;
+    const unsigned selectionsBefore = selections_;
     const AnimationEvent event{phase, sequence_->name, frame_};
     animated.emit(event);
     animatedLast.emit(event);
     // Time left over from this tick must not rush a paused image on when it plays again.
     if (!isPlaying_) timeOnFrame_ = 0;
-    return isPlaying_ && interruptions_ == interruptionsBefore;
+    return isPlaying_ && selections_ == selectionsBefore;
 }
 
 } // namespace dz

@@ -51,7 +51,8 @@ public:
     // Selects and plays.
     void play(std::string_view name);
     void pause();
-    // Frames count from 1; the number is clamped to the sequence.
+    // Frames count from 1; the number is clamped to the sequence. The jump itself is not reported, and one made by a
+    // listener costs no time: the tick goes on from the new frame.
     void setFrame(int frame);
     void setTimeScale(double scale);
 
@@ -82,7 +83,7 @@ private:
     double timeOnFrame_ = 0;
     double lastTick_ = 0;
     double timeScale_ = 1;
-    unsigned interruptions_ = 0;
+    unsigned selections_ = 0;
     bool isPlaying_ = false;
     bool hasBegun_ = false;
     bool hasEnded_ = false;

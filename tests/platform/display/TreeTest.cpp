@@ -130,6 +130,14 @@ TEST_F(AnimationTest, AFastSequenceSkipsNoFrame) {
     EXPECT_EQ(heard, expected + "E84 ");
 }
 
+TEST_F(AnimationTest, AJumpFromAListenerCostsNoTime) {
+    image.animated.connect(scope, [&](const AnimationEvent& event) {
+        if (event.frame == 3) image.setFrame(40);
+    });
+    image.play("punch");
+    EXPECT_EQ(run(1), "B1 N2 N3 N41 N42 N43 N44 N45 |");
+}
+
 TEST_F(AnimationTest, PauseKeepsThePlace) {
     image.play("walk");
     step();
