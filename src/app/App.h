@@ -63,6 +63,8 @@ public:
     // Tells the analytics service which screen is showing.
     void logScreenName(std::string_view name) const;
 
+    // The start of the application short of its first scene, for whoever wants to begin somewhere else.
+    void startServices();
     // Recomputes the screen edges and tells the current scene and its overlay.
     void onResize();
 

@@ -4,6 +4,7 @@
 #include "platform/core/Signal.h"
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 namespace dz {
 
 class App;
+class PurchaseFlow;
+struct Transaction;
 
 struct PurchaseAnswer {
     bool isSuccess = false; // purchased or restored
@@ -49,8 +52,18 @@ public:
     void onRestoreClick(const Scope& screenScope, PurchaseScreen screen);
 
 private:
-    struct State;
-    std::unique_ptr<State> state_;
+    bool requestProducts();
+    bool begin(std::unique_ptr<PurchaseFlow> flow);
+    void onTransaction(const Transaction& transaction);
+    // False if what was bought could not be saved.
+    bool credit(Product product, const Transaction& transaction);
+
+    App& app_;
+    Scope scope_;
+    bool isStarted_ = false;
+    std::map<std::string, std::string> prices_; // by product identifier
+    // Waits for the store's next answer, also after its time-out.
+    std::unique_ptr<PurchaseFlow> pending_;
 };
 
 } // namespace dz

@@ -38,6 +38,9 @@ public:
     // Overrides the markup's colours, in later texts too.
     void setFillColor(Color color) override;
 
+protected:
+    void onDestroy() override;
+
 private:
     void replace(std::string_view text, std::u32string_view characters);
     void layOut(std::u32string_view characters);

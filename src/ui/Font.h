@@ -7,12 +7,17 @@
 
 namespace dz {
 
+class App;
+struct ImageFrame;
+
 // The pixel font's five sizes. Px18 has digits only; Px24 lacks G, Q, V, W, X and accents.
 enum class Font { Px12, Px14, Px16, Px18, Px24 };
 
 // "04B_11_14px" ...
 std::string_view nameOf(Font font);
 std::optional<Font> fontNamed(std::string_view name);
+// Null where the font has none.
+const ImageFrame* findGlyph(const App& app, Font font, char32_t character);
 
 // The tints that a text can name in braces: "{gold}PRO TIP{white}".
 namespace textColor {

@@ -33,6 +33,7 @@ private:
     enum class Motion { Growing, Shrinking };
 
     Container& addWindow(const ImageFrame& picture, double height, double centreY, double pictureAnchorY);
+    void begin(Motion motion, Callback onDone);
     void step();
 
     GrowMenuStyle style_;

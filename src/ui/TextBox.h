@@ -58,6 +58,7 @@ protected:
 private:
     enum class Fade { None, In, Out };
 
+    void stopWriting();
     void writePage(std::size_t index);
     void startLine(std::size_t index);
     void typePiece();

@@ -1,0 +1,176 @@
+#include "app/Config.h"
+
+#include "platform/core/Failure.h"
+#include "platform/display/Screen.h"
+#include "platform/files/Files.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+namespace dz {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr std::string_view kSettingsFile = "settings.json";
+
+// One value of the settings file, which knows its way there so that a complaint can name it.
+class Setting {
+public:
+    Setting(const Json& value, std::string path) : value_(&value), path_(std::move(path)) {}
+
+    bool has(const std::string& key) const { return value_->contains(key); }
+    Setting operator[](const std::string& key) const {
+        const std::string path = path_.empty() ? key : path_ + '.' + key;
+        if (!has(key)) throw Failure(fmt::format("{}: {} is missing", kSettingsFile, path));
+        return {value_->at(key), path};
+    }
+
+    bool flag() const { return require(value_->is_boolean(), "true or false").get<bool>(); }
+    int integer() const { return require(value_->is_number_integer(), "a whole number").get<int>(); }
+    double number() const { return require(value_->is_number(), "a number").get<double>(); }
+    std::string text() const { return require(value_->is_string(), "a text").get<std::string>(); }
+
+    template <class Enum>
+    Enum named(std::optional<Enum> (*lookUp)(std::string_view)) const {
+        const auto value = lookUp(text());
+        require(value.has_value(), "a name that the game knows");
+        return *value;
+    }
+
+    std::vector<Setting> list() const {
+        std::vector<Setting> entries;
+        for (const Json& entry : require(value_->is_array() && !value_->empty(), "a list with entries"))
+            entries.emplace_back(entry, fmt::format("{}[{}]", path_, entries.size()));
+        return entries;
+    }
+
+    std::vector<std::string> keys() const {
+        std::vector<std::string> names;
+        for (const auto& entry : require(value_->is_object(), "a record").items())
+            names.push_back(entry.key());
+        return names;
+    }
+
+    const Json& require(bool isRight, std::string_view wanted) const {
+        if (!isRight) throw Failure(fmt::format("{}: {} must be {}", kSettingsFile, path_, wanted));
+        return *value_;
+    }
+
+private:
+    const Json* value_;
+    std::string path_;
+};
+
+PlatformIds readIds(const Setting& entry) {
+    PlatformIds ids;
+    if (entry.has("apple")) ids.apple = entry["apple"].text();
+    if (entry.has("google")) ids.google = entry["google"].text();
+    return ids;
+}
+
+template <class Enum>
+std::map<Enum, PlatformIds> readIdTable(const Setting& table, std::optional<Enum> (*lookUp)(std::string_view)) {
+    std::map<Enum, PlatformIds> ids;
+    for (const std::string& key : table.keys()) {
+        table[key].require(lookUp(key).has_value(), "a key that the game knows");
+        ids[*lookUp(key)] = readIds(table[key]);
+    }
+    return ids;
+}
+
+LevelEntry readLevel(const Setting& entry) {
+    LevelEntry level{.levelNumber = entry["levelNumber"].integer(), .levelAsset = entry["levelAsset"].text()};
+    if (entry.has("isBossLevel")) level.isBossLevel = entry["isBossLevel"].flag();
+    if (entry.has("maxTimeInSec")) level.maxTimeInSec = entry["maxTimeInSec"].integer();
+    if (entry.has("backgroundMusicAsset")) level.backgroundMusicAsset = entry["backgroundMusicAsset"].named(musicNamed);
+    if (entry.has("totalGears")) level.totalGears = entry["totalGears"].integer();
+    if (level.totalGears < 0) entry["totalGears"].require(false, "0 or more");
+    if (entry.has("gearsRequired")) level.gearsRequired = entry["gearsRequired"].integer();
+    if (entry.has("background")) level.background = entry["background"].named(backgroundNamed);
+    return level;
+}
+
+WorldEntry readWorld(const Setting& entry) {
+    WorldEntry world{.worldNumber = entry["worldNumber"].integer(), .worldName = entry["worldName"].text()};
+    if (entry.has("defaultBackgroundMusicAsset")) {
+        world.defaultBackgroundMusicAsset = entry["defaultBackgroundMusicAsset"].named(musicNamed);
+    }
+    for (const Setting& level : entry["levels"].list())
+        world.levels.push_back(readLevel(level));
+    return world;
+}
+
+ChecksumTokens readTokens(const Setting& tokens) {
+    return {
+        .itemOwnedToken = tokens["itemOwnedToken"].text(),
+        .itemMissingToken = tokens["itemMissingToken"].text(),
+        .upgradeOwnedToken = tokens["upgradeOwnedToken"].text(),
+        .upgradeMissingToken = tokens["upgradeMissingToken"].text(),
+        .levelCompletedToken = tokens["levelCompletedToken"].text(),
+        .levelOpenToken = tokens["levelOpenToken"].text(),
+    };
+}
+
+Config readConfig(const Setting& root) {
+    const Setting persistence = root["persistence"];
+    const Setting probe = root["internetVerifiction"];
+    Config config{
+        .debugMode = root["debugMode"].flag(),
+        .productionMode = root["productionMode"].flag(),
+        .footageMode = root["footageMode"].flag(),
+        .versionNumber = root["versionNumber"].text(),
+        .iOSAppId = root["iOSAppId"].text(),
+        .buttonRolloverTimeInMs = root["gameSettings"]["menu"]["buttonRolloverTimeInMs"].number(),
+        .defaultMaxTimeInSec = root["gameSettings"]["level"]["defaultMaxTimeInSec"].integer(),
+        .defaultDeathLine = root["defaultDeathLine"].number(),
+        .saveFileName = persistence["saveFileName"].text(),
+        .templateFileName = persistence["templateFileName"].text(),
+        .checksumTokens = readTokens(persistence["checksumTokens"]),
+        .googleAnalytics = readIds(root["googleAnalytics"]),
+        .inAppPurchases = readIdTable(root["inAppPurchases"], productNamed),
+        .achievements = readIdTable(root["achievements"], achievementNamed),
+        .upgradeTimeoutInMs = root["upgradeTimeoutInMs"].number(),
+        .internetVerifiction = {probe["host"].text(), probe["port"].integer(), probe["timeoutInSec"].number()},
+    };
+    for (const Setting& world : root["worlds"].list())
+        config.worlds.push_back(readWorld(world));
+    for (const Setting& entry : root["localization"]["languages"].list())
+        config.languages.push_back({entry["languageCode"].named(languageWithCode), entry["languageName"].text()});
+    return config;
+}
+
+} // namespace
+
+Config loadConfig(const Files& files) {
+    try {
+        const Json root = Json::parse(files.read(Folder::Resource, kSettingsFile));
+        return readConfig({root, ""});
+    } catch (const Json::exception& error) {
+        throw Failure(fmt::format("{}: {}", kSettingsFile, error.what()));
+    }
+}
+
+ContentSettings contentSettingsFor(int pixelWidth, int pixelHeight) {
+    constexpr Size kSmallest{320, 480};
+    constexpr Size kLargest{400, 667};
+
+    double chosen = 1;
+    for (const double scale : {1.0, 1.5, 2.0, 3.0, 4.0, 6.0, 8.0}) {
+        const Size candidate{pixelWidth / scale, pixelHeight / scale};
+        if (candidate.height > kLargest.height || candidate.width > kLargest.width) continue;
+        if (candidate.width < kSmallest.width || candidate.height < kSmallest.height) break;
+        chosen = scale;
+    }
+
+    Size size{pixelWidth / chosen, pixelHeight / chosen};
+    if (chosen < 2) {
+        const double factor = std::max(kSmallest.width / pixelWidth, kSmallest.height / pixelHeight);
+        size = {pixelWidth * factor, pixelHeight * factor};
+    }
+    return {size.width, size.height, {{"@2x", 1.1}, {"@3x", 2.1}, {"@4x", 3.1}}};
+}
+
+} // namespace dz

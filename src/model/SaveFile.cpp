@@ -1,0 +1,274 @@
+#include "model/SaveFile.h"
+
+#include "app/Config.h"
+#include "platform/core/Failure.h"
+#include "platform/files/Files.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+
+namespace dz {
+namespace {
+
+using Json = nlohmann::json;
+
+// Leaves room for the game to go on counting.
+constexpr double kLargestCount = 1e9;
+
+template <class Record, class Value>
+struct Field {
+    const char* key;
+    Value Record::*member;
+};
+
+constexpr Field<GameSettings, bool> kSettingFlags[] = {
+    {"musicEnabled", &GameSettings::musicEnabled},
+    {"soundEnabled", &GameSettings::soundEnabled},
+    {"heartTutorialShown", &GameSettings::heartTutorialShown},
+    {"heartTutorialShown2", &GameSettings::heartTutorialShown2},
+    {"itemTutorialShown", &GameSettings::itemTutorialShown},
+    {"itemTutorialShown2", &GameSettings::itemTutorialShown2},
+    {"waterToggleTutorialShown", &GameSettings::waterToggleTutorialShown},
+    {"rateAppShown", &GameSettings::rateAppShown},
+    {"icloudEnabled", &GameSettings::icloudEnabled},
+};
+
+constexpr Field<SaveData, int> kCoveredCounts[] = {
+    {"totalHearts", &SaveData::totalHearts},
+    {"totalScrap", &SaveData::totalScrap},
+};
+
+constexpr Field<SaveData, int> kOtherCounts[] = {
+    {"currentWorldNumber", &SaveData::currentWorldNumber},
+    {"currentLevelNumber", &SaveData::currentLevelNumber},
+    {"ads", &SaveData::ads},
+    {"levelsPlayed", &SaveData::levelsPlayed},
+    {"levelsCompleted", &SaveData::levelsCompleted},
+};
+
+constexpr Field<ControlLayout, Vec2> kButtons[] = {
+    {"jumpButton", &ControlLayout::jumpButton},
+    {"itemButton", &ControlLayout::itemButton},
+    {"punchButton", &ControlLayout::punchButton},
+};
+
+// Reading. Each of these takes any JSON value and answers nothing unless it has the wanted form.
+
+const Json& member(const Json& record, const std::string& key) {
+    static const Json kAbsent;
+    const auto found = record.find(key);
+    return found == record.end() ? kAbsent : *found;
+}
+
+const Json& asList(const Json& value) {
+    static const Json kEmpty = Json::array();
+    return value.is_array() ? value : kEmpty;
+}
+
+std::optional<bool> asFlag(const Json& value) {
+    return value.is_boolean() ? std::optional(value.get<bool>()) : std::nullopt;
+}
+
+std::optional<std::string> asText(const Json& value) {
+    return value.is_string() ? std::optional(value.get<std::string>()) : std::nullopt;
+}
+
+std::optional<double> asNumber(const Json& value) {
+    if (!value.is_number() || std::abs(value.get<double>()) > kLargestCount) return std::nullopt;
+    return value.get<double>();
+}
+
+std::optional<int> asCount(const Json& value) {
+    const auto number = asNumber(value);
+    if (!number || *number != std::floor(*number)) return std::nullopt;
+    return static_cast<int>(*number);
+}
+
+[[noreturn]] void failOn(std::string_view key) {
+    throw Failure(fmt::format("\"{}\" is missing or mistyped", key));
+}
+
+GameData::Flags readFlags(const Json& root, const char* key) {
+    const Json& record = member(root, key);
+    if (!record.is_object()) failOn(key);
+    GameData::Flags flags;
+    for (const auto& entry : record.items())
+        flags[entry.key()] = asFlag(entry.value()).value_or(false);
+    return flags;
+}
+
+GameSettings readSettings(const Json& record, GameSettings settings) {
+    settings.language = asText(member(record, "language")).value_or(settings.language);
+    for (const auto& [key, flag] : kSettingFlags)
+        settings.*flag = asFlag(member(record, key)).value_or(settings.*flag);
+    return settings;
+}
+
+// A record without a number keeps its place, which the checksum counts, but belongs to no level.
+LevelRecord readLevel(const Json& record) {
+    LevelRecord level{
+        .levelNumber = asCount(member(record, "levelNumber")).value_or(-1),
+        .completed = asFlag(member(record, "completed")).value_or(false),
+        .numberOfAttempts = asCount(member(record, "numberOfAttempts")).value_or(0),
+        .waterFound = asNumber(member(record, "waterFound")),
+        .bestTimeInSec = asNumber(member(record, "bestTimeInSec")),
+    };
+    for (const Json& gear : asList(member(record, "gearStatus")))
+        level.gearStatus.push_back(asText(gear) == "notFound" ? GearStatus::NotFound : GearStatus::Found);
+    return level;
+}
+
+std::vector<WorldRecord> readWorlds(const Json& list) {
+    if (!list.is_array()) failOn("worlds");
+    std::vector<WorldRecord> worlds;
+    for (const Json& record : list) {
+        WorldRecord& world = worlds.emplace_back();
+        world.worldNumber = asCount(member(record, "worldNumber")).value_or(static_cast<int>(worlds.size()));
+        for (const Json& level : asList(member(record, "levels")))
+            world.levels.push_back(readLevel(level));
+    }
+    return worlds;
+}
+
+SaveData readProgress(const Json& record, SaveData progress) {
+    for (const auto& [key, count] : kCoveredCounts) {
+        const auto value = asCount(member(record, key));
+        if (!value) failOn(key);
+        progress.*count = *value;
+    }
+    for (const auto& [key, count] : kOtherCounts)
+        progress.*count = asCount(member(record, key)).value_or(progress.*count);
+    if (const auto name = asText(member(record, "currentItem")); name && abilityNamed(*name)) {
+        progress.currentItem = abilityNamed(*name);
+    }
+    progress.rewardTime = asText(member(record, "rewardTime")).value_or(progress.rewardTime);
+    progress.worlds = readWorlds(member(record, "worlds"));
+    for (const Json& entry : asList(member(record, "creditedTransactions"))) {
+        if (const auto identifier = asText(entry)) progress.creditedTransactions.push_back(*identifier);
+    }
+    return progress;
+}
+
+ControlLayout readControls(const Json& record, ControlLayout layout) {
+    const auto read = [&record](const std::string& key, double& value) { value = asNumber(member(record, key)).value_or(value); };
+    read("deviceWidth", layout.device.width);
+    read("deviceHeight", layout.device.height);
+    for (const auto& [key, button] : kButtons) {
+        read(std::string(key) + 'X', (layout.*button).x);
+        read(std::string(key) + 'Y', (layout.*button).y);
+    }
+    return layout;
+}
+
+GameData readRecord(const Json& root, const GameData& defaults) {
+    if (!root.is_object()) throw Failure("it is not a JSON object");
+    return {
+        .gameSettings = readSettings(member(root, "gameSettings"), defaults.gameSettings),
+        .saveData = readProgress(member(root, "saveData"), defaults.saveData),
+        .items = readFlags(root, "items"),
+        .upgrades = readFlags(root, "upgrades"),
+        .controls = readControls(member(root, "controls"), defaults.controls),
+    };
+}
+
+Json parse(std::string_view text) {
+    return Json::parse(text, nullptr, /*allow_exceptions=*/false);
+}
+
+// Writing.
+
+Json writeSettings(const GameSettings& settings) {
+    Json record{{"language", settings.language}};
+    for (const auto& [key, flag] : kSettingFlags)
+        record[key] = settings.*flag;
+    return record;
+}
+
+Json writeLevel(const LevelRecord& level) {
+    Json record{{"levelNumber", level.levelNumber}, {"completed", level.completed}, {"numberOfAttempts", level.numberOfAttempts}};
+    for (const GearStatus gear : level.gearStatus)
+        record["gearStatus"].push_back(gear == GearStatus::NotFound ? "notFound" : "found");
+    if (level.waterFound) record["waterFound"] = *level.waterFound;
+    if (level.bestTimeInSec) record["bestTimeInSec"] = *level.bestTimeInSec;
+    return record;
+}
+
+Json writeProgress(const SaveData& progress) {
+    Json record{{"worlds", Json::array()}};
+    for (const auto& [key, count] : kCoveredCounts)
+        record[key] = progress.*count;
+    for (const auto& [key, count] : kOtherCounts)
+        record[key] = progress.*count;
+    if (progress.currentItem) record["currentItem"] = nameOf(*progress.currentItem);
+    if (!progress.rewardTime.empty()) record["rewardTime"] = progress.rewardTime;
+    if (!progress.creditedTransactions.empty()) record["creditedTransactions"] = progress.creditedTransactions;
+    for (const WorldRecord& world : progress.worlds) {
+        Json levels = Json::array();
+        for (const LevelRecord& level : world.levels)
+            levels.push_back(writeLevel(level));
+        record["worlds"].push_back({{"worldNumber", world.worldNumber}, {"levels", std::move(levels)}});
+    }
+    return record;
+}
+
+Json writeControls(const ControlLayout& layout) {
+    Json record{{"deviceWidth", layout.device.width}, {"deviceHeight", layout.device.height}, {"dpadType", "analog"}};
+    for (const auto& [key, button] : kButtons) {
+        record[std::string(key) + 'X'] = (layout.*button).x;
+        record[std::string(key) + 'Y'] = (layout.*button).y;
+    }
+    return record;
+}
+
+} // namespace
+
+// The rules are lopsided on purpose, and every existing save depends on them: the key follows an owned item but a
+// missing upgrade, and a completed level adds its own position while an open one adds its world's.
+std::string checksumText(const GameData& record, const ChecksumTokens& tokens) {
+    std::string text;
+    for (const auto& [key, isOwned] : record.items)
+        text += isOwned ? tokens.itemOwnedToken + key : tokens.itemMissingToken;
+    for (const auto& [key, isOwned] : record.upgrades)
+        text += isOwned ? tokens.upgradeOwnedToken : tokens.upgradeMissingToken + key;
+    text += std::to_string(record.saveData.totalHearts) + std::to_string(record.saveData.totalScrap);
+
+    const auto& worlds = record.saveData.worlds;
+    for (std::size_t i = 0; i < worlds.size(); ++i) {
+        for (std::size_t j = 0; j < worlds[i].levels.size(); ++j) {
+            text += worlds[i].levels[j].completed ? tokens.levelCompletedToken + std::to_string(j + 1)
+                                                  : tokens.levelOpenToken + std::to_string(i + 1);
+        }
+    }
+    return text;
+}
+
+std::string generateChecksum(const GameData& record, const ChecksumTokens& tokens) {
+    return md5Hex(checksumText(record, tokens));
+}
+
+std::string encodeSave(const GameData& record, const ChecksumTokens& tokens) {
+    Json root{
+        {"v", generateChecksum(record, tokens)},
+        {"gameSettings", writeSettings(record.gameSettings)},
+        {"saveData", writeProgress(record.saveData)},
+        {"items", record.items},
+        {"upgrades", record.upgrades},
+    };
+    if (record.controls != ControlLayout{}) root["controls"] = writeControls(record.controls);
+    return root.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+GameData decodeSave(std::string_view text, const ChecksumTokens& tokens, const GameData& defaults) {
+    const Json root = parse(text);
+    GameData record = readRecord(root, defaults);
+    if (asText(member(root, "v")) != generateChecksum(record, tokens)) throw Failure("its checksum does not match");
+    return record;
+}
+
+GameData decodeUnsignedSave(std::string_view text) {
+    return readRecord(parse(text), {});
+}
+
+} // namespace dz

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "model/GameData.h"
+
+#include <string>
+#include <string_view>
+
+namespace dz {
+
+struct ChecksumTokens;
+
+// What the checksum is the digest of: abilities, upgrades, hearts, parts and which levels are completed.
+std::string checksumText(const GameData& record, const ChecksumTokens& tokens);
+std::string generateChecksum(const GameData& record, const ChecksumTokens& tokens);
+
+// The record as JSON, with a fresh checksum.
+std::string encodeSave(const GameData& record, const ChecksumTokens& tokens);
+
+// A text that is no JSON, lacks a field that the checksum covers or fails the checksum is a Failure that says which.
+// Any other field that is missing or mistyped takes its value from `defaults`.
+GameData decodeSave(std::string_view text, const ChecksumTokens& tokens, const GameData& defaults = {});
+// The same without a look at the checksum.
+GameData decodeUnsignedSave(std::string_view text);
+
+} // namespace dz

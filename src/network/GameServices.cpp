@@ -1,0 +1,110 @@
+#include "network/GameServices.h"
+
+#include "app/App.h"
+#include "app/Config.h"
+#include "app/Device.h"
+#include "platform/services/GameService.h"
+#include "platform/services/Services.h"
+
+namespace dz {
+namespace {
+
+constexpr double kComplete = 100;
+// A thousand tenths of a percent add up to a hair less than 100.
+constexpr double kRoundingSlack = 1e-6;
+
+GameService& serviceOf(const App& app) {
+    return app.runtime().services().gameService();
+}
+
+GameService::OnAnswer answerLogger(const Log& log) {
+    return [&log](const GameService::Answer& answer) { log.print("GameServices: request {}", answer.isError ? "failed" : "done"); };
+}
+
+} // namespace
+
+void GameServices::initialize() {
+    if (app_.device().isSimulator) return;
+    isInitialized_ = true;
+    if (app_.device().isApple) {
+        login(false, [this] { app_.log().print("Social gaming service login successful"); });
+    } else {
+        if (!app_.config().productionMode) serviceOf(app_).setDebugMode(true);
+        login(false);
+    }
+}
+
+void GameServices::login(bool isUserInitiated, Callback onLoggedIn) {
+    if (!isInitialized_) return;
+    if (!app_.device().isApple) app_.log().print("GameServices: logging in android");
+    const auto onAnswer = [this, onLoggedIn = std::move(onLoggedIn)](const GameService::Answer& answer) {
+        if (answer.isError) return;
+        isLoggedIn_ = true;
+        loadAchievements();
+        if (onLoggedIn) onLoggedIn();
+    };
+    serviceOf(app_).signIn(isUserInitiated, scope_.guard(onAnswer));
+}
+
+void GameServices::loadAchievements() {
+    serviceOf(app_).loadAchievements(scope_.guard([this](const GameService::Answer& answer) {
+        const bool isApple = app_.device().isApple;
+        if (answer.isError) app_.log().print("{}", isApple ? "Error on login" : "ACHIEVEMENT LOAD ERROR");
+        if (!isApple) return; // that service does the counting itself
+        if (answer.achievements.empty()) app_.log().print("no achivements to load");
+        for (const AchievementProgress& progress : answer.achievements)
+            percentDone_[progress.identifier] = progress.percentComplete;
+    }));
+}
+
+const std::string* GameServices::reportableId(Achievement achievement) const {
+    const auto& table = app_.config().achievements;
+    const auto entry = table.find(achievement);
+    if (!isLoggedIn_ || entry == table.end()) return nullptr;
+    const auto& id = app_.device().choose(entry->second);
+    return id ? &*id : nullptr;
+}
+
+void GameServices::unlockAchievement(Achievement achievement) {
+    const std::string* id = reportableId(achievement);
+    if (!id) return;
+    if (app_.device().isApple) {
+        serviceOf(app_).reportPercent(*id, kComplete, answerLogger(app_.log()));
+    } else {
+        serviceOf(app_).unlock(*id, answerLogger(app_.log()));
+    }
+}
+
+void GameServices::incrementAchievement(Achievement achievement, int steps) {
+    const std::string* id = reportableId(achievement);
+    if (!id) return;
+    if (!app_.device().isApple) {
+        serviceOf(app_).increment(*id, steps, answerLogger(app_.log()));
+        return;
+    }
+    double& percent = percentDone_[*id];
+    if (percent >= kComplete) return;
+    percent += kComplete * steps / stepsOf(achievement);
+    if (percent > kComplete - kRoundingSlack) percent = kComplete;
+    serviceOf(app_).reportPercent(*id, percent, answerLogger(app_.log()));
+}
+
+void GameServices::showAchievements(Callback onClosed) {
+    if (!isInitialized_ || !(app_.device().isGoogle || app_.device().isApple)) return;
+    serviceOf(app_).showAchievements(scope_.guard([onClosed = std::move(onClosed)](const GameService::Answer&) {
+        if (onClosed) onClosed();
+    }));
+}
+
+void GameServices::reset() {
+    if (!isLoggedIn_) return;
+    if (!app_.device().isApple) {
+        app_.log().print("Resetting social service achievements and highscore not available on google play");
+        return;
+    }
+    app_.log().print("Resetting highscore and achievements at social service");
+    serviceOf(app_).reset(answerLogger(app_.log()));
+    percentDone_.clear();
+}
+
+} // namespace dz

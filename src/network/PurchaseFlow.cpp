@@ -1,0 +1,75 @@
+#include "network/PurchaseFlow.h"
+
+#include "app/App.h"
+#include "app/Config.h"
+#include "network/Internet.h"
+#include "platform/services/Services.h"
+#include "platform/time/Timers.h"
+
+namespace dz {
+
+PurchaseFlow::PurchaseFlow(App& app, Action action, const Scope& screenScope, PurchaseScreen screen)
+    : app_(app), action_(action), screenWatch_(screenScope.watch()), screen_(std::move(screen)) {}
+
+bool PurchaseFlow::begin(bool isStoreReady, bool canMakePurchases) {
+    if (!hasInternetConnection(app_)) {
+        app_.log().print("inAppPurchases: No internet");
+        return refuse(isPurchase() ? "PURCHASE" : "RESTORE", "NO INTERNET CONNECTION DETECTED.");
+    }
+    if (!isStoreReady) {
+        app_.log().print("{}: IAP is not supported", isPurchase() ? "Upgrades" : "inAppPurchases");
+        return refuse(isPurchase() ? "UPGRADE" : "RESTORE", "NOT SUPPORTED.");
+    }
+    if (!isPurchase()) app_.log().print("inAppPurchases: starting restore");
+    if (screenWatch_.isAlive() && screen_.removeAllListeners) screen_.removeAllListeners();
+    if (!canMakePurchases) {
+        if (!isPurchase()) app_.log().print("inAppPurchases: restore failed");
+        return refuse("PURCHASE", "PURCHASES ARE DISABLED ON THIS DEVICE.");
+    }
+    app_.runtime().services().setActivityIndicator(true);
+    app_.runtime().timers().after(timeOut_, app_.config().upgradeTimeoutInMs, [this] { onTimeOut(); });
+    return true;
+}
+
+void PurchaseFlow::answer(const PurchaseAnswer& answer, std::string_view state) {
+    app_.log().print("inAppPurchases: {} finished with state: {}", isPurchase() ? "purchase" : "restore", state);
+    timeOut_.clear();
+    const auto tellScreen = [&] {
+        if (screenWatch_.isAlive() && screen_.onPurchase) screen_.onPurchase(answer);
+    };
+    if (isPurchase()) {
+        tellScreen();
+        releaseScreen();
+        // On success the shop says its own thanks.
+        if (!answer.isSuccess) alert("PURCHASE", "FAILED TO PURCHASE UPGRADE.");
+        app_.log().print("inAppPurchases: done purchase");
+    } else {
+        releaseScreen();
+        tellScreen();
+        alert("RESTORE", answer.isSuccess ? "YOUR PURCHASES HAVE BEEN RESTORED." : "FAILED TO RESTORE PURCHASES.");
+    }
+}
+
+bool PurchaseFlow::refuse(const char* title, const char* message) {
+    alert(title, message);
+    releaseScreen();
+    return false;
+}
+
+// A restore with nothing to restore gets no answer at all, so its time-out is no error.
+void PurchaseFlow::onTimeOut() {
+    app_.log().print("inAppPurchases: {} timed out", isPurchase() ? "purchase" : "restore");
+    releaseScreen();
+    if (isPurchase()) alert("PURCHASE", "NO RESPONSE FROM APP STORE.");
+}
+
+void PurchaseFlow::releaseScreen() {
+    app_.runtime().services().setActivityIndicator(false);
+    if (screenWatch_.isAlive() && screen_.enableAllListeners) screen_.enableAllListeners();
+}
+
+void PurchaseFlow::alert(const char* title, const char* message) {
+    app_.runtime().services().showAlert({title, message});
+}
+
+} // namespace dz

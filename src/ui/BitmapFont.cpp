@@ -1,0 +1,153 @@
+#include "ui/BitmapFont.h"
+
+#include "app/App.h"
+#include "app/Config.h"
+#include "platform/display/Image.h"
+#include "platform/display/Shapes.h"
+#include "platform/services/Services.h"
+#include "util/EnumNames.h"
+#include "util/GlyphText.h"
+
+namespace dz {
+namespace {
+
+// As tall as an accented capital of each font.
+constexpr double kStrutHeights[] = {17, 18, 19, 20, 24};
+
+Color tintNamed(std::string_view name) {
+    if (name == "blue") return textColor::kBlue;
+    if (name == "red") return textColor::kRed;
+    if (name == "gold") return textColor::kGold;
+    if (name == "orange") return textColor::kOrange;
+    if (name == "yellow") return textColor::kYellow;
+    return kWhite;
+}
+
+// Sifts "{colour}" and "[font]" out of a text, one character at a time.
+struct Markup {
+    std::string colorName;
+    std::string pendingFontName;
+    bool isInColor = false;
+    bool isInFont = false;
+
+    // False for a character that is to be drawn.
+    bool consume(char32_t character) {
+        if (character == '[') {
+            isInFont = true;
+            pendingFontName.clear();
+        } else if (character == '{') {
+            isInColor = true;
+            colorName.clear();
+        } else if ((character == '}' && isInColor) || (character == ']' && isInFont)) {
+            isInColor = isInFont = false;
+        } else if (isInFont) {
+            pendingFontName += static_cast<char>(character);
+        } else if (isInColor) {
+            colorName += static_cast<char>(character);
+        } else {
+            return false;
+        }
+        return true;
+    }
+};
+
+} // namespace
+
+BitmapFont::BitmapFont(Runtime& runtime, App& app, const TextOptions& options)
+    : Group(runtime), app_(app), font_(options.font), lineSpacing_(options.lineSpacing) {
+    app.log().print("BitMapFont: new");
+    anchorChildren = true;
+    setPosition({options.x, options.y});
+    setAnchor(options.anchorX, options.anchorY);
+    setText(options.text);
+}
+
+void BitmapFont::setText(std::string_view text, std::optional<Font> font) {
+    font_ = font.value_or(font_);
+    if (text == text_) return;
+    std::u32string characters;
+    for (const unsigned char byte : text)
+        characters += byte;
+    replace(text, characters);
+}
+
+void BitmapFont::setPrice(std::string_view utf8) {
+    if (utf8 == text_) return;
+    std::u32string characters = decodeUtf8(utf8);
+    for (char32_t& character : characters) {
+        // Stores tie the amount to its sign with a no-break space, and some write "kr" or a full-width yen sign.
+        if (character == U'\u00A0' || character == U'\u202F') character = ' ';
+        if (character == U'\uFFE5') character = U'\u00A5';
+        if (character >= 'a' && character <= 'z') character -= 'a' - 'A';
+    }
+    replace(utf8, characters);
+}
+
+void BitmapFont::setFillColor(Color color) {
+    fill_ = color;
+    Group::setFillColor(color);
+}
+
+void BitmapFont::onDestroy() {
+    runtime().log.print("BitMapFont: destroy");
+    Group::onDestroy();
+}
+
+void BitmapFont::replace(std::string_view text, std::u32string_view characters) {
+    if (isDestroyed()) return;
+    destroyChildren();
+    // Only a text of a new length gets the strut, so an anchored one of the same length may settle by a pixel or two.
+    if (text.size() != text_.size()) {
+        if (parent()) toFront();
+        add<RectShape>(Vec2{}, Size{1, rowOf(kStrutHeights, font_)}).isVisible = false;
+    }
+    text_ = text;
+    layOut(characters);
+    if (fill_) Group::setFillColor(*fill_);
+}
+
+// Glyphs stand edge to edge, centred on their line: the spacing is in their pictures.
+void BitmapFont::layOut(std::u32string_view characters) {
+    Markup markup;
+    Vec2 pen{1, 1};
+    double lineHeight = 1;
+    for (const char32_t character : characters) {
+        if (character == '\n') {
+            pen = {1, pen.y + lineHeight + lineSpacing_};
+            continue;
+        }
+        if (markup.consume(character)) continue;
+
+        if (!markup.pendingFontName.empty()) {
+            app_.log().print("BitMapFont: {}", markup.pendingFontName);
+            font_ = fontNamed(std::exchange(markup.pendingFontName, {})).value_or(font_);
+            pen.y += 1;
+        }
+        if (const ImageFrame* glyph = findGlyph(app_, font_, character)) {
+            Image& image = add<Image>(*glyph);
+            image.setPosition({pen.x + glyph->size.width / 2, pen.y});
+            image.setFillColor(tintNamed(markup.colorName));
+            pen.x += glyph->size.width;
+        } else {
+            reportMissing(character);
+            pen.x += 1;
+        }
+        const ImageFrame* capital = findGlyph(app_, font_, 'P');
+        lineHeight = capital ? capital->size.height : 1;
+    }
+}
+
+void BitmapFont::reportMissing(char32_t character) const {
+    const std::string message = fmt::format("IMAGE NOT FOUND FOR CHARACTER '{}' in {} {}", character <= 0xFF ? static_cast<char>(character) : '?',
+                                            nameOf(font_), static_cast<unsigned>(character));
+    const std::string rule(66, '*');
+    for (const std::string& line : {rule, rule, rule, message, std::string(13, '*') + text_, rule, rule})
+        app_.log().print("{}", line);
+    if (app_.config().debugMode) runtime().services().showAlert({"MISSING BITMAP FONT CHARACTER", message});
+}
+
+BitmapFont& addText(App& app, Group& group, const TextOptions& options) {
+    return group.add<BitmapFont>(app, options);
+}
+
+} // namespace dz

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+namespace dz {
+
+// Without the blanks at either end.
+std::string_view trimmed(std::string_view text);
+// The trimmed pieces between the separators, empty ones included.
+std::vector<std::string_view> splitTrimmed(std::string_view text, char separator);
+
+} // namespace dz
