@@ -51,7 +51,7 @@ void startMemoryLog(Runtime& runtime, const Scope& scope) {
     runtime.timers().every(scope, kMemoryLogPeriod, [&runtime] {
         Textures& textures = runtime.display().textures();
         textures.releaseUnused();
-        runtime.log.print("Main: \tMEMORY = {:.3f} KB\tTEXTURE = {}", mallinfo2().uordblks / 1024.0, textures.bytesInUse() / 1048576.0);
+        runtime.log.print("Main: \tMEMORY = {:.3f} KB\tTEXTURE = {}", mallinfo2().uordblks / 1024.0, textures.decodedBytes() / 1048576.0);
     });
 }
 

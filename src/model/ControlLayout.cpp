@@ -1,6 +1,7 @@
 #include "model/ControlLayout.h"
 
 #include <cmath>
+#include <initializer_list>
 
 namespace dz {
 

@@ -90,7 +90,6 @@ void BitmapFont::setFillColor(Color color) {
 
 void BitmapFont::onDestroy() {
     runtime().log.print("BitMapFont: destroy");
-    Group::onDestroy();
 }
 
 void BitmapFont::replace(std::string_view text, std::u32string_view characters) {

@@ -41,7 +41,6 @@ void GrowMenu::onDestroy() {
     runtime().log.print("GrowMenu: destroy");
     stepTimer_.cancel();
     isStepDue_ = false;
-    Group::onDestroy();
 }
 
 void GrowMenu::begin(Motion motion, Callback onDone) {

@@ -1,0 +1,47 @@
+#include "platform/display/Bitmap.h"
+#include "spritesheets/Atlases.h"
+#include "support/TestApp.h"
+
+#include <gmock/gmock.h>
+
+namespace dz {
+namespace {
+
+using testing::HasSubstr;
+
+struct AtlasTest : testing::Test, TestApp {
+    const Atlas& load(const std::string& stem, const std::string& frames) {
+        files.write(Folder::Resource, "art/" + stem + ".atlas", "sheet " + stem + ".png 16 8\n" + frames);
+        const auto folder = files.locate(Folder::Resource, "art/" + stem + ".atlas").parent_path();
+        codec.savePng({16, 8, std::vector<std::uint32_t>(16 * 8)}, folder / (stem + ".png"));
+        return app.atlases().get("art/" + stem);
+    }
+};
+
+TEST_F(AtlasTest, GivesFramesByNameAndReportsAnUnknownOneOnce) {
+    const Atlas& atlas = load("vats", "frame Vat 1 1 2 2\nframe Vat01 5 1 3 4 2 1 24 20\nframe Vat02 10 1 5 5\n");
+    EXPECT_EQ(atlas.getFrameIndex("Vat01"), 2);
+    EXPECT_EQ(atlas.getFrameIndex("Vat06"), std::nullopt);
+    const auto backwards = atlas.frames("Vat", 2, 1);
+    ASSERT_EQ(backwards.size(), 2u);
+    EXPECT_EQ(backwards[0].size, (Size{5, 5}));
+    EXPECT_EQ(backwards[1].source, (Rect{5, 1, 3, 4}));
+    EXPECT_EQ(backwards[1].offset, (Vec2{2, 1}));
+    EXPECT_EQ(backwards[1].size, (Size{24, 20}));
+
+    EXPECT_EQ(atlas.frameOr("Vat06", "Vat").size, (Size{2, 2}));
+    EXPECT_FALSE(atlas.frame("Vat06").texture);
+    EXPECT_THAT(reported, testing::ElementsAre(HasSubstr("Vat06")));
+}
+
+TEST_F(AtlasTest, ADamagedOneIsReportedByRow) {
+    int count = 0;
+    for (const char* row : {"frame", "frame A 1 1 2", "frame A 1 1 2 x", "frame A 15 1 2 2", "other"}) {
+        const std::string stem = "bad" + std::to_string(++count);
+        EXPECT_FALSE(load(stem, row).has("A"));
+        EXPECT_THAT(reported, testing::Contains(HasSubstr(stem + ".atlas:2: ")));
+    }
+}
+
+} // namespace
+} // namespace dz

@@ -1,0 +1,176 @@
+#include "util/DataManager.h"
+
+#include "app/Config.h"
+#include "model/SaveFile.h"
+#include "platform/core/Failure.h"
+#include "support/TestApp.h"
+#include "util/Upgrades.h"
+
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <csignal>
+#include <unistd.h>
+
+namespace dz {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+
+std::string edited(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+struct Save : testing::Test, TestApp {
+    DataManager& manager = app.dataManager();
+    GameData& data = app.gameData();
+    const GameData fresh = data;
+
+    std::string onDisk() const { return files.read(Folder::Documents, "saveData.json"); }
+    void loadFrom(std::string_view text) {
+        files.write(Folder::Documents, "saveData.json", text);
+        manager.load();
+    }
+    std::vector<std::string> documents() const {
+        std::vector<std::string> contents;
+        for (const auto& entry : fs::directory_iterator(files.locate(Folder::Documents, "saveData.json").parent_path())) {
+            if (entry.is_regular_file()) contents.push_back(*readFileIfPresent(entry.path()));
+        }
+        return contents;
+    }
+    std::string playAndSave() {
+        app.upgrades().buyItem(Ability::Grapple);
+        data.gameSettings.language = "fr";
+        data.saveData.totalScrap = 120;
+        data.saveData.levelsPlayed = 7;
+        data.saveData.currentItem = Ability::None;
+        data.saveData.worlds[0].levels = {{0, true}, {1, false, 2, {GearStatus::Found, GearStatus::NotFound}, 4, 45.5}};
+        data.controls.jumpButton = {100, 110};
+        app.currentLevelNumber = 4;
+        manager.save();
+        return onDisk();
+    }
+};
+
+TEST(Checksum, FollowsItsLopsidedRules) {
+    const GameData record{
+        .saveData = {.totalScrap = 120, .worlds = {{1, {{0, true}, {1, false}}}, {3, {{5, false}, {6, false}, {7, true}}}}},
+        .items = {{"grapple", true}, {"circularPunch", false}},
+        .upgrades = {{"noADs", false}},
+    };
+    EXPECT_EQ(checksumText(record, {"<i+>", "<i->", "<u+>", "<u->", "<l+>", "<l->"}),
+              "<i-><i+>grapple<u->noADs3120<l+>1<l->1<l->2<l->2<l+>3");
+}
+
+TEST_F(Save, FirstRunWritesTheTemplateWithDefaultControls) {
+    EXPECT_THAT(reported, testing::IsEmpty());
+    EXPECT_EQ(decodeSave(onDisk(), app.config().checksumTokens), data);
+    EXPECT_EQ(data.controls, defaultControls(app.edges().size()));
+    EXPECT_EQ(defaultControls({480, 320}), (ControlLayout{{480, 320}, {436, 280}, {436, 200}, {348, 280}}));
+}
+
+TEST_F(Save, ComesBackAsItWasWritten) {
+    playAndSave();
+    const GameData saved = std::exchange(data, {});
+    app.currentLevelNumber = 0;
+    manager.load();
+    EXPECT_EQ(data, saved);
+    EXPECT_EQ(app.currentLevelNumber, 4);
+    EXPECT_EQ(app.upgrades().getTotalItems(), 1);
+}
+
+TEST_F(Save, ADamagedOneStartsANewGameAndSurvivesOnDisk) {
+    const std::string good = playAndSave();
+    const std::vector<std::string> damaged{
+        "",
+        "[]",
+        std::string(100000, '['),
+        "\xff\xfe",
+        good.substr(0, good.size() / 2),
+        edited(good, "\"totalScrap\":120", "\"totalScrap\":9999"),
+        edited(good, "\"totalScrap\":120", "\"totalScrap\":1e300"),
+        edited(good, "\"totalHearts\":3", "\"totalHearts\":\"3\""),
+        edited(good, "\"steamPack\":false", "\"steamPack\":true"),
+        edited(good, "\"noADs\":false", "\"noADs\":true"),
+        edited(good, "\"completed\":false", "\"completed\":true"),
+        edited(good, "\"worlds\"", "\"planets\""),
+        edited(good, "\"v\"", "\"w\""),
+    };
+    for (const std::string& text : damaged) {
+        reported.clear();
+        loadFrom(text);
+        EXPECT_EQ(data, fresh) << text.substr(0, 80);
+        EXPECT_THAT(reported, testing::Contains(HasSubstr("saveData.json cannot be used")));
+    }
+    EXPECT_THAT(documents(), testing::IsSupersetOf(damaged));
+}
+
+TEST_F(Save, ABadFieldOutsideTheChecksumCostsOnlyThatField) {
+    std::string text = playAndSave();
+    GameData expected = data;
+    text = edited(text, "\"language\":\"fr\"", "\"language\":7");
+    text = edited(text, "\"musicEnabled\":true,", "");
+    text = edited(text, "\"levelsPlayed\":7", "\"levelsPlayed\":[]");
+    text = edited(text, "\"currentLevelNumber\":4", "\"currentLevelNumber\":40");
+    text = edited(text, "\"bestTimeInSec\":45.5", "\"bestTimeInSec\":\"fast\"");
+    text = edited(text, "\"jumpButtonX\":100.0", "\"jumpButtonX\":5000");
+    text = edited(text, "\"itemButtonY\"", "\"other\"");
+    loadFrom(text);
+
+    expected.gameSettings.language = "en";
+    expected.saveData.levelsPlayed = 0;
+    expected.saveData.currentLevelNumber = fresh.saveData.currentLevelNumber;
+    expected.saveData.worlds[0].levels[1].bestTimeInSec.reset();
+    expected.controls.jumpButton.x = fresh.controls.jumpButton.x;
+    EXPECT_EQ(data, expected);
+}
+
+TEST_F(Save, ResetKeepsSettingsAndTheSecondShowings) {
+    playAndSave();
+    data.gameSettings = {"pt", false, true, true, true, true, true, true, true};
+    manager.clear(true);
+    GameData expected = fresh;
+    expected.gameSettings = {.language = "pt", .soundEnabled = true, .heartTutorialShown2 = true, .itemTutorialShown2 = true};
+    EXPECT_EQ(decodeUnsignedSave(onDisk()), expected);
+}
+
+TEST_F(Save, ABadTemplateStopsTheGameAndWritesNothing) {
+    const std::string before = playAndSave();
+    const std::string good = files.read(Folder::Resource, "saveDataTemplate.json");
+    files.write(Folder::Resource, "saveDataTemplate.json", edited(good, "\"totalScrap\":0", "\"totalScrap\":1"));
+    App second(runtime);
+    EXPECT_THAT([&] { second.startServices(); }, testing::ThrowsMessage<Failure>(HasSubstr("saveDataTemplate.json")));
+    EXPECT_FALSE(second.dataManager().save());
+    EXPECT_EQ(onDisk(), before);
+}
+
+TEST_F(Save, AFailedWriteIsReportedAndAnUnreadableFileIsNoFirstRun) {
+    const fs::path path = files.locate(Folder::Documents, "saveData.json");
+    fs::remove(path);
+    fs::create_directories(path / "in the way");
+    EXPECT_FALSE(manager.save());
+    EXPECT_THAT(reported, testing::ElementsAre(HasSubstr("not saved")));
+
+    manager.load();
+    EXPECT_THAT(reported, testing::Contains(HasSubstr("The old save is kept as")));
+    EXPECT_EQ(decodeUnsignedSave(onDisk()), fresh);
+}
+
+TEST_F(Save, BeingKilledWhileSavingLeavesAWholeFile) {
+    for (int microseconds = 500; microseconds < 8000; microseconds += 250) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        while (child == 0) {
+            ++data.saveData.totalScrap;
+            manager.save();
+        }
+        usleep(microseconds);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        EXPECT_NO_THROW(decodeSave(onDisk(), app.config().checksumTokens));
+    }
+}
+
+} // namespace
+} // namespace dz

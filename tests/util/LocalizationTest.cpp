@@ -1,0 +1,119 @@
+#include "util/Localization.h"
+
+#include "model/GameData.h"
+#include "platform/core/Failure.h"
+#include "support/TestApp.h"
+#include "ui/BitmapFont.h"
+#include "ui/TextBox.h"
+
+#include <gmock/gmock.h>
+
+namespace dz {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr Language kLanguages[] = {Language::English, Language::Spanish, Language::Portuguese, Language::French};
+
+struct Texts : testing::Test, TestApp {
+    void expectDrawable(const std::string& text, Font font, double room) {
+        runtime.log.isPrinting = true;
+        printed.clear();
+        BitmapFont& drawn = addText(app, runtime.stage(), {.text = text, .font = font});
+        EXPECT_THAT(printed, testing::Not(testing::Contains(HasSubstr("NOT FOUND")))) << text;
+        EXPECT_LE(drawn.width(), room) << text;
+        drawn.destroy();
+    }
+
+    Localization& localization = app.localization();
+};
+
+TEST_F(Texts, FollowTheLanguageAndFallBackToTheKey) {
+    EXPECT_EQ(app.translate("CREDITS"), "CREDITS");
+    EXPECT_EQ(app.translate("BUY_HEART_TUTORIAL_LINE5"), "");
+    localization.toggleLocale();
+    EXPECT_EQ(app.translate("CREDITS"), "CR\xC9" "DITOS");
+    EXPECT_EQ(app.translate("CONFIRM"), "CONFIRM");
+    localization.toggleLocale();
+    EXPECT_EQ(app.translate("BUY_HEART_TUTORIAL_LINE5"), "VERMELHO.");
+    localization.toggleLocale();
+    localization.toggleLocale();
+    EXPECT_EQ(localization.getCurrentLanguageText(), "ENGLISH");
+
+    app.gameData().gameSettings.language = "ru";
+    EXPECT_EQ(localization.language(), Language::English);
+    localization.toggleLocale();
+    EXPECT_EQ(app.gameData().gameSettings.language, "en");
+}
+
+TEST_F(Texts, HaveTheirGlyphsAndFitTheirPlaces) {
+    struct Place {
+        Font font;
+        double room;
+        std::vector<std::string> keys;
+    };
+    const Place places[] = {
+// Option buttons.
+{Font::Px16, 165, {"MUSIC", "SOUND", "CREDITS", "RESTORE\nPURCHASES", "ENGLISH", "SPANISH", "PORTUGUESE", "FRENCH"}},
+// Questions and captions.
+{Font::Px16, 380, {" DO YOU WANT TO\nRESET YOUR GAME?", "DO YOU WANT TO\nCLOSE THE GAME?", "TAP TO START", "LOADING..", "RUN!"}},
+// Answer buttons.
+{Font::Px16, 70, {"YES", "NO"}},
+// Wide buttons and the HUD.
+{Font::Px14, 130, {"START", "NEXT", "SKIP", "OK", "CONTROLS", "-TIME-", "-BOSS-"}},
+// Credits and the world map.
+{Font::Px14, 380, {"VERSION", "GAME DESIGN & DEVELOPMENT", "ARTWORK", "MUSIC", "SPECIAL THANKS", "TO UNLOCK"}},
+// Shop titles.
+{Font::Px24, 380, {"BUY HEARTS", "BUY PARTS"}},
+// The price of a pack until the store has told it.
+{Font::Px12, 60, {"BUY"}},
+// Abilities.
+{Font::Px14, 210, {"STEAM PACK", "FLY TO NEW\nHEIGHTS", "HAMMER PUNCH", "SMASH ENEMIES\nALL AROUND", "DASH PUNCH", "FLY THROUGH AND\nHARM ENEMIES", "STEAM BLAST", "POWERFUL STEAM\nPROJECTILE", "INVINCIBILITY", "TEMPORARILY\nFREE FROM HARM", "GRAPPLE", "SWING FROM\nANCHOR BOXES"}},
+// Tips.
+{Font::Px16, 420, {"{gold}PRO TIP{white}: YOU CAN BUY {blue}EXTRA", "{blue}HEARTS{white} WITH {blue}PARTS {white}COLLECTED", "IN LEVELS BY TAPPING THE", "RED PLUS ICON.", "BUY_HEART_TUTORIAL_LINE5", "{gold}PRO TIP{white}: YOU CAN BUY", "{blue}EQUIPPABLE ITEMS{white} WITH {blue}PARTS", "COLLECTED IN LEVELS BY", "TAPPING THE MENU ICON.", "BUY_ITEM_TUTORIAL_LINE5", "{gold}PRO TIP{white}: TAPPING YOUR {blue}WATER", "{blue}METER{white} WILL TOGGLE YOUR", "EQUIPPED ITEM.", "GRAPPLE_TUTORIAL_LINE4", "GRAPPLE_TUTORIAL_LINE5"}},
+    };
+    for (const Language language : kLanguages) {
+        localization.setLocale(language);
+        for (const auto& [font, room, keys] : places) {
+            for (const std::string& key : keys)
+                expectDrawable(app.translate(key), font, room);
+        }
+        expectDrawable(app.translate("RESET GAME"), language == Language::French ? Font::Px14 : Font::Px16, 165);
+        for (const char* step : {"  NOW HOLD YOUR DEVICE AS\nYOU WOULD HOLD A CONTROLLER.", "  TAP AND HOLD ON THE\nLEFT TO SPAWN A JOYSTICK.",
+                                 "SLIDE RIGHT TO MOVE RIGHT.\n SLIDE LEFT TO MOVE LEFT.", "TAP UP ICON TO JUMP.", "TAP FIST ICON TO PUNCH.", "HAVE FUN!"})
+            expectDrawable(app.translate(step), language == Language::English ? Font::Px16 : Font::Px14, 420);
+    }
+}
+
+TEST_F(Texts, EveryDialogueLineFitsTheBox) {
+    const auto folder = sourcePath("content/texts/dialogue");
+    if (!std::filesystem::exists(folder)) GTEST_SKIP();
+    for (const auto& file : std::filesystem::directory_iterator(folder)) {
+        for (const auto& [id, dialogue] : parseDialogues(*readFileIfPresent(file.path()), file.path().string())) {
+            SCOPED_TRACE(file.path().stem().string() + " " + id);
+            for (const auto& [language, pages] : dialogue.pages) {
+                for (const DialoguePage& page : pages) {
+                    for (const DialogueLine& line : page.lines)
+                        expectDrawable(line.text, Font::Px14, TextBox::kLineWidth);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(Texts, ADialogueFileIsReadOrItsMistakeNamed) {
+    files.write(Folder::Resource, "texts/dialogue/Chat.txt", "# Hello.\n[hi]\nen: A | B\nen: C\nes: ¡SÍ!\n");
+    const LocalizedDialogue dialogue = localization.dialogue("Chat", "hi").onComplete([] {});
+    EXPECT_EQ(dialogue.pagesIn(Language::French)[0].lines[1].text, "B");
+    EXPECT_FALSE(dialogue.pagesIn(Language::English)[0].onComplete);
+    EXPECT_TRUE(dialogue.pagesIn(Language::English)[1].onComplete);
+    EXPECT_EQ(dialogue.pagesIn(Language::Spanish)[0].lines[0].text, "\xA1S\xCD!");
+    EXPECT_TRUE(dialogue.pagesIn(Language::Spanish)[0].onComplete);
+    EXPECT_THROW(localization.dialogue("Chat", "bye"), Failure);
+
+    for (const char* bad : {"\nen: A", "[a]\nde: A", "[a]\nen: A|B|C|D", "[a]\n[a]", "[a]\nen: Œ", "[a]\nen: \xC9"})
+        EXPECT_THAT([&] { parseDialogues(bad, "f"); }, testing::ThrowsMessage<Failure>(HasSubstr("f:2: "))) << bad;
+}
+
+} // namespace
+} // namespace dz
