@@ -57,7 +57,8 @@ struct App::State {
 
 App::App(Runtime& runtime) : App(runtime, loadConfig(runtime.files())) {}
 
-App::App(Runtime& runtime, Config settings) : runtime_(runtime), state_(std::make_unique<State>(*this, std::move(settings))) {
+App::App(Runtime& runtime, Config settings)
+    : runtime_(runtime), state_(std::make_unique<State>(*this, std::move(settings))) {
     runtime.display().setContent(contentSettingsFor(runtime.device().pixelWidth, runtime.device().pixelHeight));
     SystemUi& systemUi = runtime.services().systemUi;
     systemUi.prefersHomeIndicatorAutoHidden = true;
@@ -80,33 +81,61 @@ App::~App() {
     runtime_.freeDead();
 }
 
-const Config& App::config() const { return state_->config; }
+const Config& App::config() const {
+    return state_->config;
+}
 
-const Device& App::device() const { return state_->device; }
+const Device& App::device() const {
+    return state_->device;
+}
 
-GameData& App::gameData() const { return state_->dataManager.gameData(); }
+GameData& App::gameData() const {
+    return state_->dataManager.gameData();
+}
 
-DataManager& App::dataManager() const { return state_->dataManager; }
+DataManager& App::dataManager() const {
+    return state_->dataManager;
+}
 
-Upgrades& App::upgrades() const { return state_->upgrades; }
+Upgrades& App::upgrades() const {
+    return state_->upgrades;
+}
 
-Sfx& App::sfx() const { return state_->sfx; }
+Sfx& App::sfx() const {
+    return state_->sfx;
+}
 
-Localization& App::localization() const { return state_->localization; }
+Localization& App::localization() const {
+    return state_->localization;
+}
 
-Atlases& App::atlases() const { return state_->atlases; }
+Atlases& App::atlases() const {
+    return state_->atlases;
+}
 
-InAppPurchases& App::purchases() const { return state_->purchases; }
+InAppPurchases& App::purchases() const {
+    return state_->purchases;
+}
 
-InAppAds& App::ads() const { return state_->ads; }
+InAppAds& App::ads() const {
+    return state_->ads;
+}
 
-GameServices& App::gameServices() const { return state_->gameServices; }
+GameServices& App::gameServices() const {
+    return state_->gameServices;
+}
 
-const Atlas& App::atlas(AtlasId id) const { return atlases().get(id); }
+const Atlas& App::atlas(AtlasId id) const {
+    return atlases().get(id);
+}
 
-std::string App::translate(std::string_view key) const { return localization().translate(key); }
+std::string App::translate(std::string_view key) const {
+    return localization().translate(key);
+}
 
-void App::logScreenName(std::string_view name) const { runtime_.services().analytics().logScreenName(name); }
+void App::logScreenName(std::string_view name) const {
+    runtime_.services().analytics().logScreenName(name);
+}
 
 void App::onResize() {
     if (device().isAndroid) runtime_.services().systemUi.barMode = barModeFor(runtime_.device().platformVersion);

@@ -31,7 +31,8 @@ void saveScreenshot(Runtime& runtime) {
     const std::string name = fmt::format("{}x{}_{}.png", runtime.device().pixelWidth, runtime.device().pixelHeight,
                                          static_cast<std::int64_t>(runtime.now()));
     try {
-        display.codec().savePng(resized(display.draw(), display.screen().pixels), runtime.files().locate(Folder::Documents, name));
+        display.codec().savePng(resized(display.draw(), display.screen().pixels),
+                                runtime.files().locate(Folder::Documents, name));
     } catch (const Failure& failure) {
         runtime.log.report("{}", failure.what());
     }
@@ -51,7 +52,8 @@ void startMemoryLog(Runtime& runtime, const Scope& scope) {
     runtime.timers().every(scope, kMemoryLogPeriod, [&runtime] {
         Textures& textures = runtime.display().textures();
         textures.releaseUnused();
-        runtime.log.print("Main: \tMEMORY = {:.3f} KB\tTEXTURE = {}", mallinfo2().uordblks / 1024.0, textures.decodedBytes() / 1048576.0);
+        runtime.log.print("Main: \tMEMORY = {:.3f} KB\tTEXTURE = {}", mallinfo2().uordblks / 1024.0,
+                          textures.decodedBytes() / 1048576.0);
     });
 }
 

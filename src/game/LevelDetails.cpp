@@ -18,12 +18,14 @@ bool isIntro(int world, int level) {
 // The first entry whose field holds the number, or null.
 template <class List, class Entry>
 auto* findBy(List& list, int Entry::*field, int number) {
-    const auto found = std::find_if(list.begin(), list.end(), [&](const Entry& entry) { return entry.*field == number; });
+    const auto found =
+        std::find_if(list.begin(), list.end(), [&](const Entry& entry) { return entry.*field == number; });
     return found == list.end() ? nullptr : &*found;
 }
 
 std::vector<GearStatus> withFoundAs(GearStatus found, std::vector<GearStatus> gears) {
-    std::replace_if(gears.begin(), gears.end(), [](GearStatus gear) { return gear != GearStatus::NotFound; }, found);
+    std::replace_if(
+        gears.begin(), gears.end(), [](GearStatus gear) { return gear != GearStatus::NotFound; }, found);
     return gears;
 }
 
@@ -59,8 +61,10 @@ std::optional<int> LevelDetails::getCountDownStartValue(int world, int level) co
 
 std::optional<Music> LevelDetails::getBackgroundMusicAsset(int world, int level) const {
     if (isIntro(world, level)) return Music::Kid;
-    if (const LevelEntry* entry = getLevel(world, level); entry && entry->backgroundMusicAsset) return entry->backgroundMusicAsset;
-    if (const WorldEntry* entry = getWorld(world); entry && entry->defaultBackgroundMusicAsset) return entry->defaultBackgroundMusicAsset;
+    if (const LevelEntry* entry = getLevel(world, level); entry && entry->backgroundMusicAsset)
+        return entry->backgroundMusicAsset;
+    if (const WorldEntry* entry = getWorld(world); entry && entry->defaultBackgroundMusicAsset)
+        return entry->defaultBackgroundMusicAsset;
     app_.log().print("Background music not found for level!");
     return std::nullopt;
 }
@@ -75,7 +79,9 @@ int LevelDetails::getTotalGearsRequired(int world, int level) const {
     return entry ? entry->gearsRequired : 0;
 }
 
-double LevelDetails::getDefaultDeathLine() const { return app_.config().defaultDeathLine; }
+double LevelDetails::getDefaultDeathLine() const {
+    return app_.config().defaultDeathLine;
+}
 
 bool LevelDetails::isCompleted(int world, int level) const {
     const LevelRecord* record = findRecord(world, level);
@@ -87,13 +93,18 @@ std::optional<double> LevelDetails::getBestTime(int world, int level) const {
     return record ? record->bestTimeInSec : std::nullopt;
 }
 
-bool LevelDetails::isLevelOpen(int world, int level) const { return findRecord(world, level) != nullptr; }
+bool LevelDetails::isLevelOpen(int world, int level) const {
+    return findRecord(world, level) != nullptr;
+}
 
-bool LevelDetails::isWorldOpen(int world) const { return world == 1 || isLevelOpen(world, 1); }
+bool LevelDetails::isWorldOpen(int world) const {
+    return world == 1 || isLevelOpen(world, 1);
+}
 
 std::vector<GearStatus> LevelDetails::getGearStatus(int world, int level) const {
     std::vector<GearStatus> gears;
-    if (const LevelRecord* record = findRecord(world, level)) gears = withFoundAs(GearStatus::PreviouslyFound, record->gearStatus);
+    if (const LevelRecord* record = findRecord(world, level))
+        gears = withFoundAs(GearStatus::PreviouslyFound, record->gearStatus);
     gears.resize(std::max<std::size_t>(gears.size(), getTotalGears(world, level)), GearStatus::NotFound);
     return gears;
 }
@@ -138,7 +149,8 @@ void LevelDetails::incrementNumberOfAttempts(int world, int level) const {
 void LevelDetails::onComplete(const LevelResult& result) const {
     LevelRecord& record = openRecord(result.worldNumber, result.levelNumber);
     record.completed = true;
-    if (const auto time = result.completionTime) record.bestTimeInSec = std::min(*time, record.bestTimeInSec.value_or(*time));
+    if (const auto time = result.completionTime)
+        record.bestTimeInSec = std::min(*time, record.bestTimeInSec.value_or(*time));
     record.waterFound = std::max(result.waterFound, record.waterFound.value_or(result.waterFound));
     if (!result.gearStatus.empty()) record.gearStatus = withFoundAs(GearStatus::Found, result.gearStatus);
 }

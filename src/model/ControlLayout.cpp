@@ -8,7 +8,10 @@ namespace dz {
 ControlLayout defaultControls(Size screen) {
     constexpr Size kTouch = ControlLayout::kTouchSize;
     const Vec2 jump{std::floor(screen.width - kTouch.width / 2), std::floor(screen.height - kTouch.height / 2)};
-    return {.device = screen, .jumpButton = jump, .itemButton = {jump.x, jump.y - kTouch.height}, .punchButton = {jump.x - kTouch.width, jump.y}};
+    return {.device = screen,
+            .jumpButton = jump,
+            .itemButton = {jump.x, jump.y - kTouch.height},
+            .punchButton = {jump.x - kTouch.width, jump.y}};
 }
 
 ControlLayout keptOnScreen(ControlLayout layout, Size screen) {

@@ -81,7 +81,8 @@ Dialogues parseDialogues(std::string_view source, std::string_view fileName) {
         }
     }
     for (const auto& [id, dialogue] : dialogues) {
-        if (!dialogue.pages.contains(Language::English)) throw Failure(fmt::format("{}: [{}] has no English page", fileName, id));
+        if (!dialogue.pages.contains(Language::English))
+            throw Failure(fmt::format("{}: [{}] has no English page", fileName, id));
     }
     return dialogues;
 }

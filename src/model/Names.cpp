@@ -15,8 +15,8 @@ struct Counted {
     int count;
 };
 
-constexpr std::string_view kAbilityNames[] = {"",            "grapple",       "circularPunch", "steamBlast",
-                                              "thrustPunch", "invincibility", "steamPack"};
+constexpr std::string_view kAbilityNames[] = {
+    "", "grapple", "circularPunch", "steamBlast", "thrustPunch", "invincibility", "steamPack"};
 constexpr std::string_view kBackgroundNames[] = {"junkyard", "factory", "mine", "train"};
 constexpr std::string_view kLanguageCodes[] = {"en", "es", "pt", "fr"};
 
@@ -37,22 +37,40 @@ static_assert(rowOf(kAchievements, Achievement::TakeNoDamageOnBoss).name == "tak
 
 } // namespace
 
-std::string_view nameOf(Ability ability) { return rowOf(kAbilityNames, ability); }
+std::string_view nameOf(Ability ability) {
+    return rowOf(kAbilityNames, ability);
+}
 
-std::optional<Ability> abilityNamed(std::string_view name) { return valueNamed<Ability>(kAbilityNames, name); }
+std::optional<Ability> abilityNamed(std::string_view name) {
+    return valueNamed<Ability>(kAbilityNames, name);
+}
 
-std::optional<Achievement> achievementNamed(std::string_view name) { return valueNamed<Achievement>(kAchievements, name); }
+std::optional<Achievement> achievementNamed(std::string_view name) {
+    return valueNamed<Achievement>(kAchievements, name);
+}
 
-int stepsOf(Achievement achievement) { return rowOf(kAchievements, achievement).count; }
+int stepsOf(Achievement achievement) {
+    return rowOf(kAchievements, achievement).count;
+}
 
-std::optional<BackgroundKind> backgroundNamed(std::string_view name) { return valueNamed<BackgroundKind>(kBackgroundNames, name); }
+std::optional<BackgroundKind> backgroundNamed(std::string_view name) {
+    return valueNamed<BackgroundKind>(kBackgroundNames, name);
+}
 
-std::string_view codeOf(Language language) { return rowOf(kLanguageCodes, language); }
+std::string_view codeOf(Language language) {
+    return rowOf(kLanguageCodes, language);
+}
 
-std::optional<Language> languageWithCode(std::string_view code) { return valueNamed<Language>(kLanguageCodes, code); }
+std::optional<Language> languageWithCode(std::string_view code) {
+    return valueNamed<Language>(kLanguageCodes, code);
+}
 
-std::optional<Product> productNamed(std::string_view name) { return valueNamed<Product>(kProducts, name); }
+std::optional<Product> productNamed(std::string_view name) {
+    return valueNamed<Product>(kProducts, name);
+}
 
-int partsIn(Product product) { return rowOf(kProducts, product).count; }
+int partsIn(Product product) {
+    return rowOf(kProducts, product).count;
+}
 
 } // namespace dz

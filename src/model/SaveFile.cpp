@@ -152,7 +152,9 @@ SaveData readProgress(const Json& record, SaveData progress) {
 }
 
 ControlLayout readControls(const Json& record, ControlLayout layout) {
-    const auto read = [&record](const std::string& key, double& value) { value = asNumber(member(record, key)).value_or(value); };
+    const auto read = [&record](const std::string& key, double& value) {
+        value = asNumber(member(record, key)).value_or(value);
+    };
     read("deviceWidth", layout.device.width);
     read("deviceHeight", layout.device.height);
     for (const auto& [key, button] : kButtons) {
@@ -187,7 +189,9 @@ Json writeSettings(const GameSettings& settings) {
 }
 
 Json writeLevel(const LevelRecord& level) {
-    Json record{{"levelNumber", level.levelNumber}, {"completed", level.completed}, {"numberOfAttempts", level.numberOfAttempts}};
+    Json record{{"levelNumber", level.levelNumber},
+                {"completed", level.completed},
+                {"numberOfAttempts", level.numberOfAttempts}};
     for (const GearStatus gear : level.gearStatus)
         record["gearStatus"].push_back(gear == GearStatus::NotFound ? "notFound" : "found");
     if (level.waterFound) record["waterFound"] = *level.waterFound;

@@ -18,7 +18,9 @@ GameService& serviceOf(const App& app) {
 }
 
 GameService::OnAnswer answerLogger(const Log& log) {
-    return [&log](const GameService::Answer& answer) { log.print("GameServices: request {}", answer.isError ? "failed" : "done"); };
+    return [&log](const GameService::Answer& answer) {
+        log.print("GameServices: request {}", answer.isError ? "failed" : "done");
+    };
 }
 
 } // namespace

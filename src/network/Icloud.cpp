@@ -9,9 +9,13 @@
 
 namespace dz {
 
-bool Icloud::isAvailable() const { return app_.device().isApple; }
+bool Icloud::isAvailable() const {
+    return app_.device().isApple;
+}
 
-bool Icloud::isEnabled() const { return app_.gameData().gameSettings.icloudEnabled; }
+bool Icloud::isEnabled() const {
+    return app_.gameData().gameSettings.icloudEnabled;
+}
 
 void Icloud::set(bool isOn) const {
     app_.gameData().gameSettings.icloudEnabled = isOn;

@@ -72,13 +72,16 @@ std::optional<std::string> InAppPurchases::getPrice(Product product) const {
 
 void InAppPurchases::onPurchaseClick(Product product, const Scope& screenScope, PurchaseScreen screen) {
     const auto identifier = app_.upgrades().getProductIdentifier(product);
-    if (!begin(std::make_unique<PurchaseFlow>(app_, PurchaseFlow::Action::Purchase, screenScope, std::move(screen)))) return;
+    if (!begin(std::make_unique<PurchaseFlow>(app_, PurchaseFlow::Action::Purchase, screenScope, std::move(screen))))
+        return;
     app_.log().print("IAP: Purchasing {}", identifier.value_or(""));
-    storeOf(app_).purchase(identifier.value_or(""), partsIn(product) > 0 ? ProductKind::Consumable : ProductKind::Permanent);
+    storeOf(app_).purchase(identifier.value_or(""),
+                           partsIn(product) > 0 ? ProductKind::Consumable : ProductKind::Permanent);
 }
 
 void InAppPurchases::onRestoreClick(const Scope& screenScope, PurchaseScreen screen) {
-    if (begin(std::make_unique<PurchaseFlow>(app_, PurchaseFlow::Action::Restore, screenScope, std::move(screen)))) storeOf(app_).restore();
+    if (begin(std::make_unique<PurchaseFlow>(app_, PurchaseFlow::Action::Restore, screenScope, std::move(screen))))
+        storeOf(app_).restore();
 }
 
 bool InAppPurchases::begin(std::unique_ptr<PurchaseFlow> flow) {
@@ -97,7 +100,8 @@ void InAppPurchases::onTransaction(const Transaction& transaction) {
     }
 
     const PurchaseAnswer answer{
-        .isSuccess = transaction.state == TransactionState::Purchased || transaction.state == TransactionState::Restored,
+        .isSuccess =
+            transaction.state == TransactionState::Purchased || transaction.state == TransactionState::Restored,
         .product = app_.upgrades().getUpgradeByProductIdentifier(transaction.productIdentifier),
     };
     const bool isSettled = !answer.isSuccess || !answer.product || credit(*answer.product, transaction);
@@ -111,7 +115,8 @@ bool InAppPurchases::credit(Product product, const Transaction& transaction) {
     int parts = 0;
     if (product == Product::NoAds) {
         data.upgrades[std::string(Upgrades::kNoAds)] = true;
-    } else if (transaction.state == TransactionState::Purchased && remember(data.saveData.creditedTransactions, transaction.identifier)) {
+    } else if (transaction.state == TransactionState::Purchased &&
+               remember(data.saveData.creditedTransactions, transaction.identifier)) {
         parts = partsIn(product);
         data.saveData.totalScrap += parts;
     }

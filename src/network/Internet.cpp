@@ -10,7 +10,8 @@ bool hasInternetConnection(const App& app) {
     Services& services = app.runtime().services();
     const auto& probe = app.config().internetVerifiction;
     services.setActivityIndicator(true);
-    const bool isReachable = services.isNetworkConnected() && services.canConnect(probe.host, probe.port, probe.timeoutInSec);
+    const bool isReachable =
+        services.isNetworkConnected() && services.canConnect(probe.host, probe.port, probe.timeoutInSec);
     services.setActivityIndicator(false);
     return isReachable;
 }

@@ -22,7 +22,8 @@ ImageFrame readFrame(const ImageFrame& picture, const std::vector<std::string_vi
     if (numbers.size() != 4 && numbers.size() != 8) throw Failure("a frame has a name and four or eight numbers");
 
     const Rect area{numbers[0], numbers[1], numbers[2], numbers[3]};
-    if (area.right() > picture.size.width || area.bottom() > picture.size.height) throw Failure("the frame lies outside the picture");
+    if (area.right() > picture.size.width || area.bottom() > picture.size.height)
+        throw Failure("the frame lies outside the picture");
     ImageFrame frame = cutFrame(picture, area);
     if (numbers.size() == 8) {
         frame.offset = {numbers[4], numbers[5]};

@@ -54,8 +54,8 @@ std::vector<Panel> panelsOf(Cover cover, const ScreenEdges& edges) {
 } // namespace
 
 Transition::Transition(App& app, TransitionKind kind, Callback onComplete, std::optional<double> time)
-    : Mortal(app.runtime()), kind_(kind), onComplete_(std::move(onComplete)), time_(time.value_or(rowOf(kDesigns, kind).time)),
-      group_(runtime().stage().add<Group>()) {
+    : Mortal(app.runtime()), kind_(kind), onComplete_(std::move(onComplete)),
+      time_(time.value_or(rowOf(kDesigns, kind).time)), group_(runtime().stage().add<Group>()) {
     const Design& design = rowOf(kDesigns, kind);
     const bool isCovering = design.direction == Direction::Covering;
     runtime().log.print("{}: new", design.logName);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/display/Node.h"
+#include "platform/display/Group.h"
 
 #include <optional>
 #include <vector>

@@ -137,8 +137,9 @@ void BitmapFont::layOut(std::u32string_view characters) {
 }
 
 void BitmapFont::reportMissing(char32_t character) const {
-    const std::string message = fmt::format("IMAGE NOT FOUND FOR CHARACTER '{}' in {} {}", character <= 0xFF ? static_cast<char>(character) : '?',
-                                            nameOf(font_), static_cast<unsigned>(character));
+    const std::string message = fmt::format("IMAGE NOT FOUND FOR CHARACTER '{}' in {} {}",
+                                            character <= 0xFF ? static_cast<char>(character) : '?', nameOf(font_),
+                                            static_cast<unsigned>(character));
     const std::string rule(66, '*');
     for (const std::string& line : {rule, rule, rule, message, std::string(13, '*') + text_, rule, rule})
         app_.log().print("{}", line);

@@ -11,9 +11,13 @@ constexpr std::string_view kFontNames[] = {"04B_11_12px", "04B_11_14px", "04B_11
 
 } // namespace
 
-std::string_view nameOf(Font font) { return rowOf(kFontNames, font); }
+std::string_view nameOf(Font font) {
+    return rowOf(kFontNames, font);
+}
 
-std::optional<Font> fontNamed(std::string_view name) { return valueNamed<Font>(kFontNames, name); }
+std::optional<Font> fontNamed(std::string_view name) {
+    return valueNamed<Font>(kFontNames, name);
+}
 
 const ImageFrame* findGlyph(const App& app, Font font, char32_t character) {
     const Atlas& glyphs = app.atlases().get(fmt::format("fonts/{}", nameOf(font)));

@@ -31,7 +31,12 @@ Loading::Loading(App& app, Callback onComplete) : Mortal(app.runtime()), app_(ap
     player_->play("walkRight");
 
     timer_.start(kShortestShowing, [this] { this->onComplete(); });
-    addText(app, *group_, {.text = app.translate("LOADING.."), .x = edges.width - 80, .y = edges.height - 25, .font = Font::Px16, .anchorX = 1});
+    addText(app, *group_,
+            {.text = app.translate("LOADING.."),
+             .x = edges.width - 80,
+             .y = edges.height - 25,
+             .font = Font::Px16,
+             .anchorX = 1});
     app.ads().initialize();
 }
 

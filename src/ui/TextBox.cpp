@@ -66,7 +66,9 @@ TextBox::TextBox(App& app, TextBoxOptions options) : Mortal(app.runtime()), app_
     portrait_ = &contents_->add<Image>(sprites.frame(rowOf(kSpeakers, Speaker::Kelvo).portrait));
     portrait_->setPosition(kFirstPortraitCentre);
 
-    const auto addLine = [&](double top) { return &addText(app, *contents_, {.x = kTextLeft, .y = top, .anchorX = 0, .anchorY = 0}); };
+    const auto addLine = [&](double top) {
+        return &addText(app, *contents_, {.x = kTextLeft, .y = top, .anchorX = 0, .anchorY = 0});
+    };
     name_ = addLine(kNameTop);
     name_->setFillColor(textColor::kGold);
     for (std::size_t i = 0; i < lines_.size(); ++i)
@@ -76,6 +78,8 @@ TextBox::TextBox(App& app, TextBoxOptions options) : Mortal(app.runtime()), app_
     button_->setPosition(kButtonCentre);
     if (options.speaker) setSpeaker(*options.speaker);
 }
+
+TextBox::~TextBox() = default;
 
 void TextBox::show(Callback onShown) {
     if (isDestroyed()) return;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/Dialogue.h"
-#include "platform/display/Node.h"
+#include "platform/display/Group.h"
 #include "util/FpsTimer.h"
 
 #include <array>
@@ -32,6 +32,7 @@ public:
     static constexpr double kLineWidth = 300;
 
     explicit TextBox(App& app, TextBoxOptions options = {});
+    ~TextBox() override;
 
     // Opens the panel and fades the contents in. On an open box the callback follows at the next update.
     void show(Callback onShown = {});

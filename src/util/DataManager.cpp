@@ -74,7 +74,8 @@ void DataManager::setupDefaultControls() {
 GameData DataManager::readTemplate() const {
     const Config& config = app_.config();
     try {
-        return decodeSave(app_.runtime().files().read(Folder::Resource, config.templateFileName), config.checksumTokens);
+        return decodeSave(app_.runtime().files().read(Folder::Resource, config.templateFileName),
+                          config.checksumTokens);
     } catch (const Failure& failure) {
         app_.log().print("DataManager: error loading template.");
         throw Failure(fmt::format("{} cannot be used: {}", config.templateFileName, failure.what()));
@@ -87,7 +88,8 @@ std::optional<GameData> DataManager::readSave() {
         const auto text = app_.runtime().files().readIfPresent(Folder::Documents, config.saveFileName);
         if (!text) return std::nullopt;
         GameData record = decodeSave(*text, config.checksumTokens, *template_);
-        if (SaveData& progress = record.saveData; !isPlayable(config, progress.currentWorldNumber, progress.currentLevelNumber)) {
+        if (SaveData& progress = record.saveData;
+            !isPlayable(config, progress.currentWorldNumber, progress.currentLevelNumber)) {
             progress.currentWorldNumber = template_->saveData.currentWorldNumber;
             progress.currentLevelNumber = template_->saveData.currentLevelNumber;
         }

@@ -6,7 +6,8 @@
 namespace dz {
 
 FpsFade::FpsFade(Node& sprite, double alpha, double milliseconds, Callback onComplete)
-    : Mortal(sprite.runtime()), sprite_(sprite), alpha_(alpha), onComplete_(std::move(onComplete)), totalFrames_(framesIn(milliseconds)) {
+    : Mortal(sprite.runtime()), sprite_(sprite), alpha_(alpha), onComplete_(std::move(onComplete)),
+      totalFrames_(framesIn(milliseconds)) {
     runtime().log.print("FpsFade: new");
 }
 

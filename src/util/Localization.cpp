@@ -48,16 +48,21 @@ LocalizedDialogue Localization::dialogue(std::string_view script, std::string_vi
     const std::string path = fmt::format("texts/dialogue/{}.txt", script);
     auto loaded = scripts_.find(script);
     if (loaded == scripts_.end()) {
-        loaded = scripts_.emplace(script, parseDialogues(app_.runtime().files().read(Folder::Resource, path), path)).first;
+        loaded =
+            scripts_.emplace(script, parseDialogues(app_.runtime().files().read(Folder::Resource, path), path)).first;
     }
     const auto found = loaded->second.find(id);
     if (found == loaded->second.end()) throw Failure(fmt::format("{}: there is no [{}]", path, id));
     return found->second;
 }
 
-Language Localization::language() const { return current().language; }
+Language Localization::language() const {
+    return current().language;
+}
 
-const std::string& Localization::getCurrentLanguageText() const { return current().languageName; }
+const std::string& Localization::getCurrentLanguageText() const {
+    return current().languageName;
+}
 
 void Localization::toggleLocale() {
     const auto& languages = app_.config().languages;
@@ -82,6 +87,8 @@ std::optional<std::size_t> Localization::storedIndex() const {
     return std::nullopt;
 }
 
-const LanguageEntry& Localization::current() const { return app_.config().languages[storedIndex().value_or(0)]; }
+const LanguageEntry& Localization::current() const {
+    return app_.config().languages[storedIndex().value_or(0)];
+}
 
 } // namespace dz

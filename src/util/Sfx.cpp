@@ -47,7 +47,8 @@ struct Sfx::State {
         for (const SoundFile& file : soundFiles()) {
             if (file.batch != batch) continue;
             const std::string path = fmt::format("audio/sfx/{}.{}", file.stem, extension);
-            sounds[file.sound] = {batch == SoundBatch::Start ? audio.loadStream(path) : audio.loadSound(path), file.label};
+            sounds[file.sound] = {batch == SoundBatch::Start ? audio.loadStream(path) : audio.loadSound(path),
+                                  file.label};
         }
         for (const MusicFile& file : musicFiles()) {
             if (file.batch != batch) continue;
@@ -70,9 +71,13 @@ void Sfx::initialize() {
     state_->load(SoundBatch::Start, app_.device());
 }
 
-void Sfx::initialize2() { state_->load(SoundBatch::Menus, app_.device()); }
+void Sfx::initialize2() {
+    state_->load(SoundBatch::Menus, app_.device());
+}
 
-void Sfx::initializeGameSounds() { state_->load(SoundBatch::Levels, app_.device()); }
+void Sfx::initializeGameSounds() {
+    state_->load(SoundBatch::Levels, app_.device());
+}
 
 void Sfx::destroy() {
     state_->pendingFade.clear();
@@ -194,11 +199,17 @@ bool Sfx::isVolumeUnlocked(Channel channel) const {
 }
 
 // The seventh effect channel is only ever used by name.
-Channel Sfx::getNextAvailableSoundFxChannel() const { return firstIdleOf(Channel::SoundFx1, Channel::SoundFx6); }
+Channel Sfx::getNextAvailableSoundFxChannel() const {
+    return firstIdleOf(Channel::SoundFx1, Channel::SoundFx6);
+}
 
-Channel Sfx::getNextAvailablePlayerSoundFxChannel() const { return firstIdleOf(Channel::PlayerFx1, Channel::PlayerFx4); }
+Channel Sfx::getNextAvailablePlayerSoundFxChannel() const {
+    return firstIdleOf(Channel::PlayerFx1, Channel::PlayerFx4);
+}
 
-Channel Sfx::getNextAvailableUiSoundFxChannel() const { return firstIdleOf(Channel::UiFx1, Channel::UiFx3); }
+Channel Sfx::getNextAvailableUiSoundFxChannel() const {
+    return firstIdleOf(Channel::UiFx1, Channel::UiFx3);
+}
 
 Channel Sfx::firstIdleOf(Channel first, Channel last) const {
     for (int channel = numberOf(first); channel <= numberOf(last); ++channel) {
@@ -207,12 +218,20 @@ Channel Sfx::firstIdleOf(Channel first, Channel last) const {
     return first;
 }
 
-void Sfx::setMusicEnabled(bool isEnabled) { app_.gameData().gameSettings.musicEnabled = isEnabled; }
+void Sfx::setMusicEnabled(bool isEnabled) {
+    app_.gameData().gameSettings.musicEnabled = isEnabled;
+}
 
-void Sfx::setSoundEnabled(bool isEnabled) { app_.gameData().gameSettings.soundEnabled = isEnabled; }
+void Sfx::setSoundEnabled(bool isEnabled) {
+    app_.gameData().gameSettings.soundEnabled = isEnabled;
+}
 
-bool Sfx::isMusicEnabled() const { return app_.gameData().gameSettings.musicEnabled; }
+bool Sfx::isMusicEnabled() const {
+    return app_.gameData().gameSettings.musicEnabled;
+}
 
-bool Sfx::isSoundEnabled() const { return app_.gameData().gameSettings.soundEnabled; }
+bool Sfx::isSoundEnabled() const {
+    return app_.gameData().gameSettings.soundEnabled;
+}
 
 } // namespace dz

@@ -29,8 +29,9 @@ TEST(Config, ContentSizeFollowsTheDevice) {
     const struct {
         int pixelWidth, pixelHeight;
         Size content;
-    } cases[] = {{320, 480, {320, 480}}, {640, 960, {320, 480}}, {750, 1334, {375, 667}}, {1080, 1920, {360, 640}},
-                 {1536, 2048, {384, 512}}, {480, 800, {320, 533.33}}, {1242, 2208, {320, 568.89}}, {1125, 2436, {320, 692.91}}};
+    } cases[] = {{320, 480, {320, 480}},      {640, 960, {320, 480}},     {750, 1334, {375, 667}},
+                 {1080, 1920, {360, 640}},    {1536, 2048, {384, 512}},   {480, 800, {320, 533.33}},
+                 {1242, 2208, {320, 568.89}}, {1125, 2436, {320, 692.91}}};
     for (const auto& [pixelWidth, pixelHeight, content] : cases) {
         const ContentSettings settings = contentSettingsFor(pixelWidth, pixelHeight);
         EXPECT_NEAR(settings.width, content.width, 0.01) << pixelWidth;
@@ -48,7 +49,8 @@ TEST(Config, ABadSettingIsNamed) {
         {"{", "", "settings.json"},
     };
     for (const auto& [from, to, complaint] : cases) {
-        test.files.write(Folder::Resource, "settings.json", std::string(good).replace(good.find(from), from.size(), to));
+        test.files.write(Folder::Resource, "settings.json",
+                         std::string(good).replace(good.find(from), from.size(), to));
         EXPECT_THAT([&] { loadConfig(test.files); }, testing::ThrowsMessage<Failure>(HasSubstr(complaint)));
     }
 }

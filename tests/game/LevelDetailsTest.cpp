@@ -25,7 +25,8 @@ TEST_F(LevelDetailsTest, TheCampaignHoldsSixtyThreeGearsBehindFairGates) {
             EXPECT_THAT(level.totalGears, testing::AnyOf(0, 3, 5));
             EXPECT_LE(3 * level.gearsRequired, 2 * gearsBefore);
             EXPECT_EQ(level.isBossLevel, level.levelNumber == 9);
-            EXPECT_EQ(details.getCountDownStartValue(world.worldNumber, level.levelNumber).has_value(), level.levelNumber < 9);
+            EXPECT_EQ(details.getCountDownStartValue(world.worldNumber, level.levelNumber).has_value(),
+                      level.levelNumber < 9);
             gearsBefore += level.totalGears;
         }
     }
@@ -51,11 +52,13 @@ TEST_F(LevelDetailsTest, AttemptsOpenLevelsAndOnlyTheFirstLevelItsWorld) {
 
 TEST_F(LevelDetailsTest, CompletionsKeepTheBestOfEveryRun) {
     details.onComplete({1, 1, {}, {Found}, 8, 0, false, 50});
-    EXPECT_THAT(details.getGearStatus(1, 1), ElementsAre(PreviouslyFound, NotFound, NotFound)) << "a short list is padded";
+    EXPECT_THAT(details.getGearStatus(1, 1), ElementsAre(PreviouslyFound, NotFound, NotFound))
+        << "a short list is padded";
     details.onComplete({1, 1, {}, {PreviouslyFound, Found, NotFound}, 2, 0, false, 45.5});
     details.onComplete({1, 1, {}, details.getGearStatus(1, 1), 5, 0, false, 50});
     details.onComplete({1, 1});
-    EXPECT_EQ(app.gameData().saveData.worlds[0].levels[0], (LevelRecord{1, true, 0, {Found, Found, NotFound}, 8, 45.5}));
+    EXPECT_EQ(app.gameData().saveData.worlds[0].levels[0],
+              (LevelRecord{1, true, 0, {Found, Found, NotFound}, 8, 45.5}));
     EXPECT_FALSE(details.hasAllGearsInLevel(1, 1));
 
     details.onComplete({1, 0, {}, {Found}});

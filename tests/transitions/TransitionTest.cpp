@@ -20,7 +20,8 @@ struct TransitionTest : testing::Test, TestApp {
 
     double blackShare() {
         const auto& pixels = runtime.display().draw().pixels;
-        const auto black = std::count_if(pixels.begin(), pixels.end(), [](std::uint32_t pixel) { return (pixel & 0xFFFFFF) == 0; });
+        const auto black =
+            std::count_if(pixels.begin(), pixels.end(), [](std::uint32_t pixel) { return (pixel & 0xFFFFFF) == 0; });
         return static_cast<double>(black) / static_cast<double>(pixels.size());
     }
     int framesUntil(const bool& isDone) {
@@ -40,8 +41,9 @@ TEST_F(TransitionTest, EachKindCoversOrUncoversTheWholeScreenInItsTime) {
         TransitionKind kind;
         double blackAtEnd;
         int frames;
-    } cases[] = {{BlackFillFromSides, 1, 12}, {BlackFillFromTop, 1, 22}, {BlackFillToCenter, 1, 22}, {FadeToBlack, 1, 15},
-                 {UnfadeBlack, 0, 12}, {UnfillBlackFromCenter, 0, 22}, {UnfillBlackFromSides, 0, 12}};
+    } cases[] = {{BlackFillFromSides, 1, 12},  {BlackFillFromTop, 1, 22}, {BlackFillToCenter, 1, 22},
+                 {FadeToBlack, 1, 15},         {UnfadeBlack, 0, 12},      {UnfillBlackFromCenter, 0, 22},
+                 {UnfillBlackFromSides, 0, 12}};
     for (const auto& [kind, blackAtEnd, frames] : cases) {
         SCOPED_TRACE(static_cast<int>(kind));
         bool isDone = false;

@@ -9,8 +9,12 @@ namespace dz {
 namespace {
 
 struct BitmapFontTest : testing::Test, TestApp {
-    BitmapFont& make(const std::string& text, Font font = Font::Px14) { return addText(app, runtime.stage(), {.text = text, .font = font}); }
-    static Image& lastGlyph(BitmapFont& text, std::size_t back = 0) { return static_cast<Image&>(text.child(text.childCount() - 1 - back)); }
+    BitmapFont& make(const std::string& text, Font font = Font::Px14) {
+        return addText(app, runtime.stage(), {.text = text, .font = font});
+    }
+    static Image& lastGlyph(BitmapFont& text, std::size_t back = 0) {
+        return static_cast<Image&>(text.child(text.childCount() - 1 - back));
+    }
 };
 
 TEST_F(BitmapFontTest, PlacesGlyphsEdgeToEdgeInLines) {

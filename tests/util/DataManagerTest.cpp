@@ -8,9 +8,9 @@
 
 #include <gmock/gmock.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
-#include <unistd.h>
 
 namespace dz {
 namespace {
@@ -34,7 +34,8 @@ struct Save : testing::Test, TestApp {
     }
     std::vector<std::string> documents() const {
         std::vector<std::string> contents;
-        for (const auto& entry : fs::directory_iterator(files.locate(Folder::Documents, "saveData.json").parent_path())) {
+        for (const auto& entry :
+             fs::directory_iterator(files.locate(Folder::Documents, "saveData.json").parent_path())) {
             if (entry.is_regular_file()) contents.push_back(*readFileIfPresent(entry.path()));
         }
         return contents;
@@ -55,7 +56,8 @@ struct Save : testing::Test, TestApp {
 
 TEST(Checksum, FollowsItsLopsidedRules) {
     const GameData record{
-        .saveData = {.totalScrap = 120, .worlds = {{1, {{0, true}, {1, false}}}, {3, {{5, false}, {6, false}, {7, true}}}}},
+        .saveData = {.totalScrap = 120,
+                     .worlds = {{1, {{0, true}, {1, false}}}, {3, {{5, false}, {6, false}, {7, true}}}}},
         .items = {{"grapple", true}, {"circularPunch", false}},
         .upgrades = {{"noADs", false}},
     };
@@ -131,7 +133,8 @@ TEST_F(Save, ResetKeepsSettingsAndTheSecondShowings) {
     data.gameSettings = {"pt", false, true, true, true, true, true, true, true};
     manager.clear(true);
     GameData expected = fresh;
-    expected.gameSettings = {.language = "pt", .soundEnabled = true, .heartTutorialShown2 = true, .itemTutorialShown2 = true};
+    expected.gameSettings = {
+        .language = "pt", .soundEnabled = true, .heartTutorialShown2 = true, .itemTutorialShown2 = true};
     EXPECT_EQ(decodeUnsignedSave(onDisk()), expected);
 }
 

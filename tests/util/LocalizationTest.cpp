@@ -32,7 +32,8 @@ TEST_F(Texts, FollowTheLanguageAndFallBackToTheKey) {
     EXPECT_EQ(app.translate("CREDITS"), "CREDITS");
     EXPECT_EQ(app.translate("BUY_HEART_TUTORIAL_LINE5"), "");
     localization.toggleLocale();
-    EXPECT_EQ(app.translate("CREDITS"), "CR\xC9" "DITOS");
+    EXPECT_EQ(app.translate("CREDITS"), "CR\xC9"
+                                        "DITOS");
     EXPECT_EQ(app.translate("CONFIRM"), "CONFIRM");
     localization.toggleLocale();
     EXPECT_EQ(app.translate("BUY_HEART_TUTORIAL_LINE5"), "VERMELHO.");
@@ -53,24 +54,39 @@ TEST_F(Texts, HaveTheirGlyphsAndFitTheirPlaces) {
         std::vector<std::string> keys;
     };
     const Place places[] = {
-// Option buttons.
-{Font::Px16, 165, {"MUSIC", "SOUND", "CREDITS", "RESTORE\nPURCHASES", "ENGLISH", "SPANISH", "PORTUGUESE", "FRENCH"}},
-// Questions and captions.
-{Font::Px16, 380, {" DO YOU WANT TO\nRESET YOUR GAME?", "DO YOU WANT TO\nCLOSE THE GAME?", "TAP TO START", "LOADING..", "RUN!"}},
-// Answer buttons.
-{Font::Px16, 70, {"YES", "NO"}},
-// Wide buttons and the HUD.
-{Font::Px14, 130, {"START", "NEXT", "SKIP", "OK", "CONTROLS", "-TIME-", "-BOSS-"}},
-// Credits and the world map.
-{Font::Px14, 380, {"VERSION", "GAME DESIGN & DEVELOPMENT", "ARTWORK", "MUSIC", "SPECIAL THANKS", "TO UNLOCK"}},
-// Shop titles.
-{Font::Px24, 380, {"BUY HEARTS", "BUY PARTS"}},
-// The price of a pack until the store has told it.
-{Font::Px12, 60, {"BUY"}},
-// Abilities.
-{Font::Px14, 210, {"STEAM PACK", "FLY TO NEW\nHEIGHTS", "HAMMER PUNCH", "SMASH ENEMIES\nALL AROUND", "DASH PUNCH", "FLY THROUGH AND\nHARM ENEMIES", "STEAM BLAST", "POWERFUL STEAM\nPROJECTILE", "INVINCIBILITY", "TEMPORARILY\nFREE FROM HARM", "GRAPPLE", "SWING FROM\nANCHOR BOXES"}},
-// Tips.
-{Font::Px16, 420, {"{gold}PRO TIP{white}: YOU CAN BUY {blue}EXTRA", "{blue}HEARTS{white} WITH {blue}PARTS {white}COLLECTED", "IN LEVELS BY TAPPING THE", "RED PLUS ICON.", "BUY_HEART_TUTORIAL_LINE5", "{gold}PRO TIP{white}: YOU CAN BUY", "{blue}EQUIPPABLE ITEMS{white} WITH {blue}PARTS", "COLLECTED IN LEVELS BY", "TAPPING THE MENU ICON.", "BUY_ITEM_TUTORIAL_LINE5", "{gold}PRO TIP{white}: TAPPING YOUR {blue}WATER", "{blue}METER{white} WILL TOGGLE YOUR", "EQUIPPED ITEM.", "GRAPPLE_TUTORIAL_LINE4", "GRAPPLE_TUTORIAL_LINE5"}},
+        // Option buttons.
+        {Font::Px16,
+         165,
+         {"MUSIC", "SOUND", "CREDITS", "RESTORE\nPURCHASES", "ENGLISH", "SPANISH", "PORTUGUESE", "FRENCH"}},
+        // Questions and captions.
+        {Font::Px16,
+         380,
+         {" DO YOU WANT TO\nRESET YOUR GAME?", "DO YOU WANT TO\nCLOSE THE GAME?", "TAP TO START", "LOADING..", "RUN!"}},
+        // Answer buttons.
+        {Font::Px16, 70, {"YES", "NO"}},
+        // Wide buttons and the HUD.
+        {Font::Px14, 120, {"START", "NEXT", "SKIP"}},
+        {Font::Px16, 120, {"OK", "-TIME-", "-BOSS-"}},
+        // Credits and the world map.
+        {Font::Px14, 380, {"VERSION", "GAME DESIGN & DEVELOPMENT", "ARTWORK", "MUSIC", "SPECIAL THANKS", "TO UNLOCK"}},
+        // Shop titles.
+        {Font::Px24, 380, {"BUY HEARTS", "BUY PARTS"}},
+        // The price of a pack until the store has told it.
+        {Font::Px12, 60, {"BUY"}},
+        // Abilities, left of the price button.
+        {Font::Px14, 172, {"STEAM PACK", "HAMMER PUNCH", "DASH PUNCH", "STEAM BLAST", "INVINCIBILITY", "GRAPPLE"}},
+        {Font::Px12,
+         172,
+         {"FLY TO NEW\nHEIGHTS", "SMASH ENEMIES\nALL AROUND", "FLY THROUGH AND\nHARM ENEMIES",
+          "POWERFUL STEAM\nPROJECTILE", "TEMPORARILY\nFREE FROM HARM", "SWING FROM\nANCHOR BOXES"}},
+        // Tips.
+        {Font::Px16,
+         420,
+         {"{gold}PRO TIP{white}: YOU CAN BUY {blue}EXTRA", "{blue}HEARTS{white} WITH {blue}PARTS {white}COLLECTED",
+          "IN LEVELS BY TAPPING THE", "RED PLUS ICON.", "BUY_HEART_TUTORIAL_LINE5", "{gold}PRO TIP{white}: YOU CAN BUY",
+          "{blue}EQUIPPABLE ITEMS{white} WITH {blue}PARTS", "COLLECTED IN LEVELS BY", "TAPPING THE MENU ICON.",
+          "BUY_ITEM_TUTORIAL_LINE5", "{gold}PRO TIP{white}: TAPPING YOUR {blue}WATER",
+          "{blue}METER{white} WILL TOGGLE YOUR", "EQUIPPED ITEM.", "GRAPPLE_TUTORIAL_LINE4", "GRAPPLE_TUTORIAL_LINE5"}},
     };
     for (const Language language : kLanguages) {
         localization.setLocale(language);
@@ -79,8 +95,10 @@ TEST_F(Texts, HaveTheirGlyphsAndFitTheirPlaces) {
                 expectDrawable(app.translate(key), font, room);
         }
         expectDrawable(app.translate("RESET GAME"), language == Language::French ? Font::Px14 : Font::Px16, 165);
-        for (const char* step : {"  NOW HOLD YOUR DEVICE AS\nYOU WOULD HOLD A CONTROLLER.", "  TAP AND HOLD ON THE\nLEFT TO SPAWN A JOYSTICK.",
-                                 "SLIDE RIGHT TO MOVE RIGHT.\n SLIDE LEFT TO MOVE LEFT.", "TAP UP ICON TO JUMP.", "TAP FIST ICON TO PUNCH.", "HAVE FUN!"})
+        for (const char* step : {"  NOW HOLD YOUR DEVICE AS\nYOU WOULD HOLD A CONTROLLER.",
+                                 "  TAP AND HOLD ON THE\nLEFT TO SPAWN A JOYSTICK.",
+                                 "SLIDE RIGHT TO MOVE RIGHT.\n SLIDE LEFT TO MOVE LEFT.", "TAP UP ICON TO JUMP.",
+                                 "TAP FIST ICON TO PUNCH.", "HAVE FUN!"})
             expectDrawable(app.translate(step), language == Language::English ? Font::Px16 : Font::Px14, 420);
     }
 }
