@@ -111,8 +111,8 @@ TEST_F(Texts, EveryDialogueLineFitsTheBox) {
             SCOPED_TRACE(file.path().stem().string() + " " + id);
             for (const auto& [language, pages] : dialogue.pages) {
                 for (const DialoguePage& page : pages) {
-                    for (const DialogueLine& line : page.lines)
-                        expectDrawable(line.text, Font::Px14, TextBox::kLineWidth);
+                    for (std::size_t i = 0; i < page.lines.size(); ++i)
+                        expectDrawable(page.lines[i].text, Font::Px14, TextBox::kLineWidths[i]);
                 }
             }
         }
