@@ -1,0 +1,57 @@
+#include "launch/Session.h"
+
+#include "app/App.h"
+#include "platform/core/Failure.h"
+#include "platform/files/StandardFolders.h"
+#include "scenes/Screens.h"
+
+namespace dz {
+namespace {
+
+namespace fs = std::filesystem;
+
+Files::Folders foldersFor(const LaunchOptions& options, const fs::path& scratch) {
+    Files::Folders folders{.documents = options.documents.value_or(scratch / "documents"),
+                           .temporary = scratch / "temporary"};
+    // Better to say so now than when the first save fails.
+    std::error_code error;
+    fs::create_directories(folders.documents, error);
+    if (error) {
+        throw Failure(fmt::format("cannot use {} for documents: {}", folders.documents.string(), error.message()));
+    }
+    if (options.resources) {
+        if (!fs::is_directory(*options.resources, error)) {
+            throw Failure(fmt::format("there is no resource folder {}", *options.resources));
+        }
+        folders.resources.emplace_back(*options.resources);
+    }
+    folders.resources.push_back(bakedResourcesFolder());
+    return folders;
+}
+
+} // namespace
+
+Session::Session(const LaunchOptions& options)
+    : device_(deviceNamed(options.device)), files_(foldersFor(options, scratch_.path())),
+      runtime_({device_, files_, codec_, options.audio, options.host, options.seed}) {}
+
+Session::~Session() {
+    try {
+        if (hasStarted_) runtime_.system.emit(SystemEvent::ApplicationExit);
+    } catch (const std::exception& error) {
+        runtime_.log.report("{}", error.what());
+    }
+}
+
+void Session::start(bool showsSplash) {
+    app_ = std::make_unique<App>(runtime_);
+    registerScreens(*app_);
+    if (showsSplash) {
+        runtime_.system.emit(SystemEvent::ApplicationStart);
+    } else {
+        app_->startServices();
+    }
+    hasStarted_ = true;
+}
+
+} // namespace dz

@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# Checks the two programs from outside, as a shell sees them. Usage: programs.sh BUILD_FOLDER
+set -euo pipefail
+build=$1
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+
+fail() {
+    echo "FAILED: $*" >&2
+    exit 1
+}
+
+# refuses CULPRIT PROGRAM FLAG...: status 1, and one line that names the culprit.
+refuses() {
+    local culprit=$1 status=0
+    "$build/$2" "${@:3}" 2>errors || status=$?
+    [[ $status == 1 && $(wc -l <errors) == 1 ]] && grep -qF -- "$culprit" errors || fail "${*:2}: $(cat errors)"
+}
+
+refuses --fast duzizoza --fast
+refuses toaster duzizoza-drive --device toaster
+refuses -3 duzizoza-drive --frames -3
+refuses 9-9 duzizoza-drive --level 9-9
+refuses absent duzizoza-drive --input absent
+refuses absent duzizoza-drive --resources absent
+refuses absent/trace duzizoza-drive --trace absent/trace
+refuses errors/save duzizoza-drive --documents errors/save
+
+printf '%s\n' '200 key d down' '230 key w down' '240 key w up' '260 touch 1 began 90 300' '270 touch 1 ended 90 300' >input
+for run in first second; do
+    "$build/duzizoza-drive" --level 1-2 --seed 5 --input input --sprites --trace $run --documents $run-documents
+done
+cmp first second || fail "the same seed and input gave two traces"
+[[ $(wc -l <first) == 570 ]] || fail "the run did not end 300 frames after the last line"
+[[ -s first-documents/saveData.json ]] || fail "the exit wrote no save"

@@ -1,0 +1,151 @@
+#include "platform/services/Services.h"
+
+#include "platform/core/Descriptor.h"
+#include "platform/display/Display.h"
+#include "platform/input/Input.h"
+#include "platform/services/SystemHost.h"
+#include "platform/services/dialogs/AlertPanel.h"
+#include "platform/services/local/LocalGameService.h"
+#include "platform/services/local/LocalStore.h"
+#include "support/TestRuntime.h"
+
+#include <arpa/inet.h>
+#include <gmock/gmock.h>
+
+namespace dz {
+namespace {
+
+using testing::ElementsAre;
+using testing::FieldsAre;
+using testing::HasSubstr;
+
+struct ServicesTest : testing::Test, TestRuntime {
+    ServicesTest() {
+        runtime.input().keyed.connect(scope, [this](KeyEvent&) { ++heardByGame; });
+        runtime.input().touched.connect(scope, [this](TouchEvent&) { ++heardByGame; });
+        runtime.input().tapped.connect(scope, [this](TapEvent&) { ++heardByGame; });
+    }
+
+    void ask() {
+        services.showAlert({"QUESTION", "WELL?", {"NO", "YES"}, [this](auto button) { answers.push_back(button); }});
+    }
+
+    std::unique_ptr<Store> openStore() {
+        auto store = std::make_unique<LocalStore>(runtime);
+        store->start([this](const Transaction& transaction) {
+            events.push_back(fmt::format("{} {}", nameOf(transaction.state), transaction.productIdentifier));
+        });
+        return store;
+    }
+
+    Services& services = runtime.services();
+    std::vector<std::optional<int>> answers;
+    std::vector<std::string> events;
+    int heardByGame = 0;
+    Scope scope;
+};
+
+constexpr Vec2 kNo{270, 208};
+constexpr Vec2 kYes{370, 208};
+
+TEST_F(ServicesTest, AlertsTakeTurnsAndKeepTheirInputFromTheGame) {
+    for (int i = 0; i < 4; ++i)
+        ask();
+    tap({5, 5});
+    runtime.input().postTouch(1, TouchPhase::Began, kNo);
+    runtime.input().postTouch(1, TouchPhase::Ended, kYes);
+    step();
+    EXPECT_TRUE(answers.empty());
+
+    tap(kYes);
+    press(Key::Enter);
+    press(Key::Right);
+    press(Key::Space);
+    press(Key::Back);
+    EXPECT_THAT(answers, ElementsAre(2, 1, 2, std::nullopt));
+    EXPECT_EQ(heardByGame, 0);
+    EXPECT_FALSE(runtime.isExitRequested());
+
+    press(Key::A);
+    EXPECT_EQ(heardByGame, 2);
+}
+
+TEST_F(ServicesTest, TheIndicatorBlocksInputButNotAnAlert) {
+    ask();
+    services.setActivityIndicator(true);
+    tap(kNo);
+    EXPECT_THAT(answers, ElementsAre(1));
+    tap(kNo);
+    EXPECT_EQ(heardByGame, 0);
+    services.setActivityIndicator(false);
+    tap(kNo);
+    EXPECT_EQ(heardByGame, 3);
+}
+
+TEST(AlertPanel, ALongListFitsTheSmallestScreen) {
+    Alert list{.title = "ACHIEVEMENTS"};
+    for (int i = 0; i < 27; ++i)
+        list.message += "TAKE NO DAMAGE ON BOSS...DONE\n";
+    const Bitmap plate = AlertPanel(list, {480, 320}).paint(0, false);
+    EXPECT_LE(plate.width, 480);
+    EXPECT_LE(plate.height, 320);
+}
+
+TEST_F(ServicesTest, OnlyWebAddressesReachTheBrowser) {
+    for (const char* address : {"file:///etc/passwd", "--help", "http://a b", "https://a\n", "example.org"})
+        EXPECT_FALSE(services.openUrl(address)) << address;
+    EXPECT_TRUE(services.openUrl("https://example.org/?a=1&b=2"));
+    EXPECT_THAT(host.openedAddresses, ElementsAre("https://example.org/?a=1&b=2"));
+}
+
+TEST_F(ServicesTest, TheLocalStoreAsksFirstAndRestoresOnlyPermanentProducts) {
+    auto store = openStore();
+    store->restore();
+    for (const auto& [product, kind, button] : {std::tuple{"parts", ProductKind::Consumable, 2},
+                                                {"hat", ProductKind::Permanent, 1},
+                                                {"noads", ProductKind::Permanent, 2}}) {
+        store->purchase(product, kind);
+        EXPECT_THAT(services.alert()->message, HasSubstr("NO MONEY"));
+        services.closeAlert(button);
+    }
+    EXPECT_TRUE(events.empty());
+    step();
+    store = openStore();
+    store->restore();
+    step();
+    EXPECT_THAT(events, ElementsAre("initialized ", "failed ", "purchased parts", "cancelled hat", "purchased noads",
+                                    "initialized ", "restored noads"));
+}
+
+TEST_F(ServicesTest, AchievementsOutlastTheRunAndADamagedLedgerIsKept) {
+    files.write(Folder::Documents, "ledgers/achievement-steps.json", "{\"boxes\": [");
+    GameService& first = services.gameService();
+    first.increment("boxes", 2, {});
+    first.increment("boxes", 3, {});
+    first.unlock("boss", {});
+    first.reportPercent("boss", 10, {});
+    runtime.system.emit(SystemEvent::ApplicationSuspend);
+
+    std::vector<AchievementProgress> loaded;
+    LocalGameService second(runtime);
+    second.loadAchievements([&](const GameService::Answer& answer) { loaded = answer.achievements; });
+    step();
+    EXPECT_THAT(loaded, ElementsAre(FieldsAre("boss", 100, 0), FieldsAre("boxes", 0, 5)));
+    EXPECT_THAT(reported, ElementsAre(HasSubstr("achievement-steps.json.1.bak")));
+}
+
+TEST(SystemHost, TheProbeTellsAListeningPortFromAClosedOne) {
+    const Descriptor server(::socket(AF_INET, SOCK_STREAM, 0));
+    sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof(address);
+    ASSERT_EQ(::bind(server.number(), reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::getsockname(server.number(), reinterpret_cast<sockaddr*>(&address), &size), 0);
+
+    SystemHost host;
+    EXPECT_FALSE(host.canConnect("127.0.0.1", ntohs(address.sin_port), 5));
+    ASSERT_EQ(::listen(server.number(), 1), 0);
+    EXPECT_TRUE(host.canConnect("127.0.0.1", ntohs(address.sin_port), 5));
+}
+
+} // namespace
+} // namespace dz

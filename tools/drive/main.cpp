@@ -1,0 +1,75 @@
+#include "drive/Driver.h"
+#include "drive/EnterLevel.h"
+#include "drive/InputScript.h"
+#include "drive/Trace.h"
+#include "launch/CommandLine.h"
+#include "platform/core/Failure.h"
+#include "platform/sdl/WindowLoop.h"
+
+#include <fstream>
+
+namespace dz::drive {
+namespace {
+
+constexpr std::uint64_t kFramesAfterLastLine = 300;
+
+struct Flags {
+    LaunchOptions launch;
+    std::optional<std::uint64_t> seed;
+    std::optional<std::uint64_t> frames;
+    std::optional<std::string> level;
+    std::optional<std::string> input;
+    std::optional<std::string> trace;
+    bool tracesSprites = false;
+    bool usesWindow = false;
+};
+
+void declare(CommandLine& commandLine, Flags& flags) {
+    commandLine.addCount("--seed", flags.seed, "The seed of the random numbers; 1 without it");
+    commandLine.addCount("--frames", flags.frames, "How long to run; without it, 300 frames past the last input line");
+    commandLine.addText("--level", "W-L", flags.level, "Start in this level, with the earlier ones completed");
+    commandLine.addText("--input", "FILE", flags.input, "Lines of FRAME key|touch|app|alert|shot ...");
+    commandLine.addText("--trace", "FILE", flags.trace, "Write one JSON object a frame");
+    commandLine.addSwitch("--sprites", flags.tracesSprites, "List the level's sprites in the trace");
+    commandLine.addSwitch("--window", flags.usesWindow, "Run in real time, in a window");
+}
+
+void play(const Flags& flags) {
+    InputScript script = flags.input ? InputScript::load(*flags.input) : InputScript();
+    DriverOptions options{.launch = flags.launch, .reportsAloud = true};
+    options.launch.seed = flags.seed.value_or(options.launch.seed);
+    if (flags.level) options.level = parseLevel(*flags.level);
+    Driver driver(options);
+    Runtime& runtime = driver.runtime();
+
+    std::ofstream trace;
+    const auto checkTrace = [&] {
+        if (flags.trace && !trace.flush()) throw Failure("cannot write the trace " + *flags.trace);
+    };
+    if (flags.trace) trace.open(*flags.trace);
+    checkTrace();
+
+    std::uint64_t framesLeft = flags.frames.value_or(script.lastFrame() + kFramesAfterLastLine);
+    if (framesLeft == 0) return;
+    // The window only sets the pace. The clock stays virtual, so that a recording plays there as it does unseen.
+    const auto playFrame = [&](double) {
+        script.playFrame(driver);
+        if (flags.trace) trace << traceLine(driver.app(), flags.tracesSprites) << '\n';
+        if (--framesLeft == 0) runtime.requestExit();
+    };
+    if (flags.usesWindow) runInWindow(runtime, kGameTitle, playFrame);
+    while (!runtime.isExitRequested())
+        playFrame(0);
+    checkTrace();
+}
+
+} // namespace
+} // namespace dz::drive
+
+int main(int argc, char** argv) {
+    dz::drive::Flags flags;
+    dz::CommandLine commandLine("duzizoza-drive", "Runs the game on a virtual clock, from recorded input.",
+                                flags.launch);
+    dz::drive::declare(commandLine, flags);
+    return commandLine.run(argc, argv, [&] { dz::drive::play(flags); });
+}
