@@ -39,8 +39,6 @@ void play(const Flags& flags) {
     DriverOptions options{.launch = flags.launch, .reportsAloud = true};
     options.launch.seed = flags.seed.value_or(options.launch.seed);
     if (flags.level) options.level = parseLevel(*flags.level);
-    Driver driver(options);
-    Runtime& runtime = driver.runtime();
 
     std::ofstream trace;
     const auto checkTrace = [&] {
@@ -49,6 +47,8 @@ void play(const Flags& flags) {
     if (flags.trace) trace.open(*flags.trace);
     checkTrace();
 
+    Driver driver(options);
+    Runtime& runtime = driver.runtime();
     std::uint64_t framesLeft = flags.frames.value_or(script.lastFrame() + kFramesAfterLastLine);
     if (framesLeft == 0) return;
     // The window only sets the pace. The clock stays virtual, so that a recording plays there as it does unseen.

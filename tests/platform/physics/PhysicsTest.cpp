@@ -39,7 +39,7 @@ TEST_F(PhysicsTest, EachKindOfFixtureComesToRestOnTheFloor) {
     EXPECT_NEAR(ball.y, 95, 1);
     EXPECT_NEAR(oval.y, 85, 1);
     EXPECT_GT(ghost.y, 500);
-    EXPECT_GT(line.y, 500);
+    EXPECT_EQ(line.y, 0) << "a shape without area has no weight";
 }
 
 TEST_F(PhysicsTest, ABodyFollowsItsNodeAndGoesWithIt) {
