@@ -19,7 +19,7 @@ refuses() {
 }
 
 refuses --fast duzizoza --fast
-refuses toaster duzizoza-drive --device toaster
+refuses toaster duzizoza --documents save --device toaster
 refuses -3 duzizoza-drive --frames -3
 refuses 9-9 duzizoza-drive --level 9-9
 refuses absent duzizoza-drive --input absent

@@ -24,6 +24,7 @@ struct MixerSamples final : Samples {
 class MixerOutput final : public AudioOutput {
 public:
     MixerOutput() {
+        const QuietStderr quiet;
         if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, kStereo, kBufferSamples) != 0) failInSdl("open the mixer");
         Mix_AllocateChannels(kAudioChannels);
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Failure.h"
+#include "platform/sdl/QuietStderr.h"
 
 #include <SDL.h>
 #include <fmt/core.h>
@@ -26,6 +27,7 @@ using SdlPointer = std::unique_ptr<T, SdlDeleter<Free>>;
 class SdlSubsystem {
 public:
     SdlSubsystem(Uint32 flag, std::string_view action) : flag_(flag) {
+        const QuietStderr quiet;
         if (SDL_InitSubSystem(flag) != 0) failInSdl(action);
     }
     SdlSubsystem(const SdlSubsystem&) = delete;
