@@ -64,9 +64,10 @@ private:
 
     int mark(Tile tile) {
         if (tile.gid == 0) {
-            // Any tile will do for marks that are not drawn.
+            // Marks that are not drawn go on the empty cells that end the first sheet.
             const Tileset& first = tilesets_.all().front();
-            tile.gid = first.firstGid + hiddenCount_++ % first.tileCount;
+            const int empty = first.columns * first.rows() - first.tileCount;
+tile.gid = first.firstGid + first.tileCount + hiddenCount_++ % empty;
             tile.marks["noDraw"] = "true";
         }
         const Tileset& tileset = tilesets_.owning(tile.gid);

@@ -16,7 +16,7 @@ int gidAmongNeighbours(const Piece& piece, Cell cell, const Joins& joins) {
     const auto joinsToward = [&](Cell step) { return joins(cell + step); };
     if (piece.form == Piece::Form::Terrain) return piece.gid(cell, TerrainShape::of(joinsToward).index());
     if (piece.form == Piece::Form::Plain) return piece.gid(cell);
-    const int row = piece.size.y == 2 ? (joinsToward(kUp) ? 1 : 0)
+    const int row = piece.isPool() ? (joinsToward(kUp) ? 1 : 0)
                                       : slice(piece.size.y, cell.y, joinsToward(kUp), joinsToward(kDown));
     return piece.gid({slice(piece.size.x, cell.x, joinsToward(kLeft), joinsToward(kRight)), row});
 }
@@ -38,6 +38,10 @@ public:
         for (const LayerFacts& facts : kLayers) {
             if (facts.objectLevel == 0) layers_.emplace(facts.layer, Grid<Tile>(bounds_.width, bounds_.height));
         }
+        for (const Painting& painting : paintings_) {
+            if (!painting.piece->isPool()) continue;
+            for (const Cell cell : painting.area.cells()) pools_.insert(cell);
+        }
     }
 
     TileLayers run() {
@@ -47,7 +51,8 @@ public:
         }
         for (const Cell cell : plan_.covered)
             layCover(cell);
-        layPaintings();
+        raisePosts();
+        for (const Painting& painting : paintings_) layPainting(painting);
         for (const Cell cell : bounds_.cells())
             layTrack(cell);
         for (const Piece& piece : plan_.tilesets.all().back().pieces)
@@ -78,8 +83,10 @@ private:
         const Plot& plot = plots_(cell);
         if (plot.isBreakable) tile(Layer::Breakable, cell).gid = plan_.tilesets.piece(plan_.start, "cracked").gid(cell);
         if (plot.solid == nullptr) return;
-        tile(Layer::Ground, cell).gid =
-            gidAmongNeighbours(*plot.solid, cell, [&](Cell near) { return plots_(near).solid == plot.solid; });
+        tile(Layer::Ground, cell).gid = gidAmongNeighbours(*plot.solid, cell, [&](Cell near) {
+            // No light reaches the bed of a pool.
+            return plots_(near).solid == plot.solid || (near.y < cell.y && pools_.contains(near));
+        });
     }
 
     // What a cell seems to be made of while the secrets are shut: a hidden room looks like the floor beneath it.
@@ -96,24 +103,30 @@ private:
             gidAmongNeighbours(*material, cell, [&](Cell near) { return seeming(near) == material; });
     }
 
-    void layPaintings() {
-        std::map<const Piece*, CellSet> painted;
-        for (const Painting& painting : plan_.paintings) {
-            for (const Cell cell : painting.area.cells())
-                painted[painting.piece].insert(cell);
+    void layPainting(const Painting& painting) {
+        const Piece& piece = *painting.piece;
+        if (piece.form == Piece::Form::Plain) return layPlain(piece, painting.area, painting.layer);
+        const auto joins = [&](Cell near) {
+            // A pool has no surface under an overhang.
+            return isPainted(piece, near) || (piece.isPool() && plots_(near).solid != nullptr);
+        };
+        for (const Cell cell : painting.area.cells()) {
+            if (bounds_.contains(cell)) tile(painting.layer, cell).gid = gidAmongNeighbours(piece, cell, joins);
         }
-        for (const Painting& painting : plan_.paintings) {
-            const Piece& piece = *painting.piece;
-            if (piece.form == Piece::Form::Plain) {
-                layPlain(piece, painting.area, painting.layer);
-                continue;
-            }
-            for (const Cell cell : painting.area.cells()) {
-                if (!bounds_.contains(cell)) continue;
-                tile(painting.layer, cell).gid = gidAmongNeighbours(piece, cell, [&](Cell near) {
-                    // A pool has no surface under an overhang.
-                    return painted[&piece].contains(near) || (piece.size.y == 2 && plots_(near).solid != nullptr);
-                });
+    }
+
+    bool isPainted(const Piece& piece, Cell cell) const {
+        return std::any_of(paintings_.begin(), paintings_.end(), [&](const Painting& painting) {
+            return painting.piece == &piece && painting.area.contains(cell);
+        });
+    }
+
+    void raisePosts() {
+        for (Painting& post : paintings_) {
+            if (post.piece->holds.empty()) continue;
+            if (isPainted(plan_.tilesets.piece(post.piece->line, post.piece->holds), {post.area.x, post.area.y - 1})) {
+                --post.area.y;
+                ++post.area.height;
             }
         }
     }
@@ -176,6 +189,8 @@ private:
     const LevelPlan& plan_;
     const Grid<Plot>& plots_;
     CellRect bounds_;
+    std::vector<Painting> paintings_ = plan_.paintings;
+    CellSet pools_;
     TileLayers layers_;
 };
 

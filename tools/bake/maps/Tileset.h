@@ -39,11 +39,13 @@ struct Piece {
     int frames = 1;
     int cycleMs = 0;
     Layer layer = Layer::Fixtures;
+    std::string holds; // a piece that this one reaches up behind, as a post does to a ledge
     Scatter scatter = Scatter::Never;
     std::string scatterOn; // the material it is found on
     int percent = 0;
     int firstGid = 0;
 
+    bool isPool() const { return form == Form::Joined && size.y == 2; }
     int tilesPerPicture() const { return size.x * size.y; }
     int pictureCount() const { return form == Form::Terrain ? TerrainShape::kCount : frames; }
 
