@@ -67,7 +67,7 @@ private:
             // Marks that are not drawn go on the empty cells that end the first sheet.
             const Tileset& first = tilesets_.all().front();
             const int empty = first.columns * first.rows() - first.tileCount;
-tile.gid = first.firstGid + first.tileCount + hiddenCount_++ % empty;
+            tile.gid = first.firstGid + first.tileCount + hiddenCount_++ % empty;
             tile.marks["noDraw"] = "true";
         }
         const Tileset& tileset = tilesets_.owning(tile.gid);

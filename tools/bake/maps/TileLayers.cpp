@@ -16,8 +16,8 @@ int gidAmongNeighbours(const Piece& piece, Cell cell, const Joins& joins) {
     const auto joinsToward = [&](Cell step) { return joins(cell + step); };
     if (piece.form == Piece::Form::Terrain) return piece.gid(cell, TerrainShape::of(joinsToward).index());
     if (piece.form == Piece::Form::Plain) return piece.gid(cell);
-    const int row = piece.isPool() ? (joinsToward(kUp) ? 1 : 0)
-                                      : slice(piece.size.y, cell.y, joinsToward(kUp), joinsToward(kDown));
+    const int row =
+        piece.isPool() ? (joinsToward(kUp) ? 1 : 0) : slice(piece.size.y, cell.y, joinsToward(kUp), joinsToward(kDown));
     return piece.gid({slice(piece.size.x, cell.x, joinsToward(kLeft), joinsToward(kRight)), row});
 }
 
@@ -40,7 +40,8 @@ public:
         }
         for (const Painting& painting : paintings_) {
             if (!painting.piece->isPool()) continue;
-            for (const Cell cell : painting.area.cells()) pools_.insert(cell);
+            for (const Cell cell : painting.area.cells())
+                pools_.insert(cell);
         }
     }
 
@@ -52,7 +53,8 @@ public:
         for (const Cell cell : plan_.covered)
             layCover(cell);
         raisePosts();
-        for (const Painting& painting : paintings_) layPainting(painting);
+        for (const Painting& painting : paintings_)
+            layPainting(painting);
         for (const Cell cell : bounds_.cells())
             layTrack(cell);
         for (const Piece& piece : plan_.tilesets.all().back().pieces)

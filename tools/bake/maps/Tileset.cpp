@@ -35,7 +35,7 @@ Piece readPiece(const SourceLine& line, const std::vector<std::string>& words) {
         .cycleMs = takeInt(line, settings, "cycle", 0),
         .layer = readTileLayer(line, take(settings, "layer").value_or("fixtures")),
         .holds = take(settings, "holds").value_or(""),
-.scatterOn = take(settings, "on").value_or(""),
+        .scatterOn = take(settings, "on").value_or(""),
         .percent = takeInt(line, settings, "percent", 0)};
     if (const auto scatter = take(settings, "scatter")) {
         piece.scatter = readChoice<Piece::Scatter>(
