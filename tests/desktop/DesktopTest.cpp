@@ -32,7 +32,7 @@ TEST(Desktop, RealEventsReachTheRuntimeInContentCoordinates) {
     });
 
     // A square window has bars of 70 above and below the picture, which is at half size.
-    std::jthread player([] {
+    const auto play = [] {
         const int status = std::system(R"(
             window=$(xdotool search --sync --onlyvisible --name '^events$')
             xdotool windowmove $window 0 0 windowsize --sync $window 320 320 windowfocus --sync $window sleep 1 \
@@ -41,8 +41,13 @@ TEST(Desktop, RealEventsReachTheRuntimeInContentCoordinates) {
                     key Left sleep 1)");
         EXPECT_EQ(status, 0);
         std::raise(SIGTERM);
+    };
+    std::jthread player;
+    runInWindow(runtime, "events", [&](double now) {
+        // Not sooner: a shell started while SDL starts would inherit a pipe whose closing SDL waits for.
+        if (!player.joinable()) player = std::jthread(play);
+        runtime.step(now);
     });
-    runInWindow(runtime, "events", [&](double now) { runtime.step(now); });
 
     EXPECT_THAT(heard, testing::ElementsAre("a", "back", "tap 200 100", "suspend", "resume", "left"));
 }
