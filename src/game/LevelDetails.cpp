@@ -1,6 +1,7 @@
 #include "game/LevelDetails.h"
 
 #include "app/App.h"
+#include "util/GlyphText.h"
 #include "app/Config.h"
 #include "model/GameData.h"
 #include "model/LevelResult.h"
@@ -77,6 +78,12 @@ int LevelDetails::getTotalGears(int world, int level) const {
 int LevelDetails::getTotalGearsRequired(int world, int level) const {
     const LevelEntry* entry = gearEntry(world, level);
     return entry ? entry->gearsRequired : 0;
+}
+
+std::string LevelDetails::getTitle(int world, int level) const {
+    const WorldEntry* entry = getWorld(world);
+    const std::string number = isBossLevel(world, level) ? std::string(1, kBossSymbol) : std::to_string(level);
+    return (entry != nullptr ? entry->worldName : "") + "-" + number;
 }
 
 double LevelDetails::getDefaultDeathLine() const {

@@ -26,6 +26,8 @@ public:
 
     // The map is "map/<asset>.json". A level that does not exist is a Failure.
     std::string getLevelAsset(int world, int level) const;
+    // "MINE-3", as glyph bytes; a boss level has the boss symbol for its number.
+    std::string getTitle(int world, int level) const;
     bool isBossLevel(int world, int level) const;
     // In seconds. Absent for a level without a time limit; -1 for one without an entry.
     std::optional<int> getCountDownStartValue(int world, int level) const;

@@ -7,6 +7,11 @@ enum class GearStatus { Found, NotFound, PreviouslyFound };
 
 enum class LevelOutcome { Completed, Death, AirDeath, OutOfTime };
 
+constexpr const char* nameOf(LevelOutcome outcome) {
+    constexpr const char* kNames[] = {"completed", "death", "airDeath", "outOfTime"};
+    return kNames[static_cast<int>(outcome)];
+}
+
 // The object layers of a level map and of the world map. The values are the tile map's `level` numbers.
 enum class MapLayer { Player = 1, Items = 2, Sprites = 3, Extra = 4 };
 enum class LevelSelectMapLayer { Player = 1, Sprites = 2 };

@@ -52,6 +52,10 @@ void Loading::start(LoadingSteps steps) {
     tween(*player_, {.time = kHeroFadeMilliseconds, .alpha = 1, .onComplete = prepare});
 }
 
+void Loading::toFront() {
+    if (group_) group_->toFront();
+}
+
 void Loading::onBeforeComplete() {
     if (!isDestroyed()) player_->play("runRight");
 }

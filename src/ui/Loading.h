@@ -23,6 +23,8 @@ public:
     void start(LoadingSteps steps = {});
     // The level is ready: the hero breaks into a run.
     void onBeforeComplete();
+    // Back above whatever was put on the stage since it was made.
+    void toFront();
     // Ends the screen without waiting for its frames.
     void onComplete();
 

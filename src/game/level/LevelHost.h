@@ -1,0 +1,33 @@
+#pragma once
+
+#include "game/LevelScript.h"
+#include "model/Enums.h"
+
+#include <memory>
+#include <string_view>
+
+namespace dz {
+
+// What a level asks of the scene that runs it.
+class LevelHost {
+public:
+    virtual ~LevelHost() = default;
+
+    // Level objects go through the level's functions of these names, which let only the first outcome pass.
+    virtual void onLevelComplete(const LevelCompleteOptions& options) = 0;
+    virtual void onLevelFailed(LevelOutcome outcome) = 0;
+    virtual void onSceneChange(const Properties& sceneProperties) = 0;
+
+    virtual void restart() = 0;
+    virtual void pauseGame() = 0;
+    virtual void unpauseGame() = 0;
+    virtual void showMenu(bool isSystemEvent) = 0;
+    virtual void stopCountDownTimer() = 0;
+    // Fades to black, which stays until the scene is rebuilt or left.
+    virtual void fadeOutEndText(Callback onDone) = 0;
+    virtual bool hasScript(std::string_view name) const = 0;
+    // Null for an unknown name.
+    virtual std::unique_ptr<LevelScript> makeScript(std::string_view name, Level& level, ScriptArgs args) = 0;
+};
+
+} // namespace dz

@@ -1,0 +1,96 @@
+#include "game/sprite/effects/Effect.h"
+
+#include "game/Level.h"
+
+namespace dz {
+namespace {
+
+struct Look {
+    const char* type;
+    AtlasId atlas;
+    const char* stem;
+    std::vector<int> frames;
+    double time;
+    Size size{48, 48};
+};
+
+Look lookOf(EffectKind kind) {
+    using enum EffectKind;
+    using enum AtlasId;
+    switch (kind) {
+    case AcidSplash: return {"acidSplash", ObstaclesSheet, "SlimeSplash", {1, 2, 3, 4, 5}, 600};
+    case WaterSplash: return {"waterSplash", ObstaclesSheet, "WaterSplash", {1, 2, 3, 4, 5}, 600};
+    case LavaSplash: return {"waterSplash", MiscSheet, "LavaSplash", {1, 2, 3, 4}, 600};
+    case SmallExplosion: return {"smallExplosion", EnemiesSheet, "DropBotBombExplosion", {2, 2, 3, 3}, 450};
+    case Smoke: return {"smoke", MiscSheet, "Smoke", {1, 2, 3, 3, 3, 4, 5, 5}, 750, {24, 24}};
+    case BigSmoke: return {"bigSmoke", MiscSheet, "BigSmoke", {1, 2, 3, 4, 4, 5, 5}, 1000, {36, 36}};
+    case BigSmokeFast: return {"bigSmoke", MiscSheet, "BigSmoke", {1, 2, 3, 4, 4, 5, 5}, 500, {36, 36}};
+    case SteamSplashLeft: return {"smoke", DuzizozaSheetTwo, "SteamBlastImpactLeft", {1, 2, 3}, 300};
+    case SteamSplashRight: return {"smoke", DuzizozaSheetTwo, "SteamBlastImpactRight", {1, 2, 3}, 300};
+    case Hit: return {"hit", MiscSheet, "HitEffect", {1, 2, 3, 4, 5, 5}, 350, {36, 24}};
+    case FallingRockBreak: break;
+    }
+    return {"smallExplosion", MiscSheet, "FallingRock", {1, 2, 3, 4}, 250};
+}
+
+// These drift on through a pause.
+bool ignoresPause(EffectKind kind) {
+    return kind == EffectKind::Smoke || kind == EffectKind::SteamSplashLeft || kind == EffectKind::SteamSplashRight;
+}
+
+constexpr double kSparkRise = 6;
+constexpr double kRockSinkSpeed = 2;
+constexpr double kRockFadeDepth = 8;
+constexpr double kRockFadeSpeed = 0.03;
+
+} // namespace
+
+Effect::Effect(Level& level, EffectKind kind, Vec2 centre, std::optional<int> layer)
+    : Sprite(level, lookOf(kind).type, {}) {
+    isBoxEnabled = false;
+    dontPauseOffscreen = true;
+
+    const Look look = lookOf(kind);
+    Sequences sequences{{"animate", {}, look.time, kOnce}};
+    for (const int number : look.frames)
+        sequences.front().frames.push_back(atlas(look.atlas).frames(look.stem, {number}).front());
+
+    const Placement placement{.size = look.size, .centre = centre, .layer = layer.value_or(layerOf(MapLayer::Items))};
+    if (ignoresPause(kind)) {
+        auto& body = showGroup(placement).add<AnimatedImage>(std::move(sequences));
+        body.animated.connect(scope(), [this](const AnimationEvent& event) { onAnimation(event); });
+        body.play();
+    } else {
+        showAnimation(std::move(sequences), placement).play();
+    }
+}
+
+void Effect::onAnimation(const AnimationEvent& event) {
+    if (event.phase == AnimationPhase::Ended) destroy();
+}
+
+Hit::Hit(Level& level, Sprite& target)
+    : Effect(level, EffectKind::Hit, {target.levelPosX(), target.box().top() - kSparkRise}), target_(target) {
+    alwaysUpdate = true;
+}
+
+void Hit::update() {
+    if (target_) placeAt(target_->getHitPosition());
+}
+
+FallingRockBreak::FallingRockBreak(Level& level, Vec2 centre)
+    : Effect(level, EffectKind::FallingRockBreak, centre), startY_(centre.y) {
+    isBoxEnabled = true;
+}
+
+void FallingRockBreak::update() {
+    if (levelPosY() > startY_ + kRockFadeDepth) view().setAlpha(view().alpha() - kRockFadeSpeed * dt());
+    if (view().alpha() > 0) {
+        level.moveSprite(*this, {levelPosX(), levelPosY() + kRockSinkSpeed * dt()});
+        return;
+    }
+    switchOff(Hook::Update);
+    removeSoon();
+}
+
+} // namespace dz

@@ -1,0 +1,461 @@
+#include "scenes/Game.h"
+
+#include "app/App.h"
+#include "app/Config.h"
+#include "app/SceneNames.h"
+#include "game/Controls.h"
+#include "game/CountDownTimer.h"
+#include "game/Hud.h"
+#include "game/LevelDetails.h"
+#include "game/LevelIntro.h"
+#include "model/GameData.h"
+#include "model/LevelResult.h"
+#include "platform/core/Failure.h"
+#include "platform/input/Input.h"
+#include "platform/scenes/SceneManager.h"
+#include "platform/services/Services.h"
+#include "scenes/game/TutorialGate.h"
+#include "scripts/ScriptTable.h"
+#include "transitions/Transition.h"
+#include "ui/Loading.h"
+#include "util/DataManager.h"
+#include "util/Sfx.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace dz {
+namespace {
+
+constexpr int kIntroLevel = 0;
+constexpr int kBossLevel = 9;
+constexpr int kFinaleLevel = 10;
+constexpr double kEndDelay = 1000; // between the last animation and the tally or the restart
+constexpr double kReloadDelay = 10;
+constexpr double kBossRestartDelay = 1500;
+constexpr double kBossRestartFade = 50;
+constexpr double kLongestTime = 999;
+constexpr int kDebugParts = 500;
+
+std::string_view nameOf(SystemEvent event) {
+    constexpr std::string_view kNames[] = {"applicationStart", "applicationSuspend", "applicationResume",
+                                           "applicationExit"};
+    return kNames[static_cast<int>(event)];
+}
+
+std::optional<Music> musicOf(const Level& level) {
+    return LevelDetails(level.app).getBackgroundMusicAsset(level.worldNumber, level.levelNumber);
+}
+
+LevelResult resultOf(const Level& level, std::optional<double> timeRemaining) {
+    LevelResult result{.worldNumber = level.worldNumber,
+                       .levelNumber = level.levelNumber,
+                       .gearStatus = level.haul.gearStatus,
+                       .waterFound = level.haul.waterFound,
+                       .scrapFound = level.haul.scrapFound,
+                       .isBossLevel = level.isBossLevel};
+    const auto limit = LevelDetails(level.app).getCountDownStartValue(level.worldNumber, level.levelNumber);
+    if (limit && timeRemaining)
+        result.completionTime = std::round(100 * std::clamp(*limit - *timeRemaining, 0.0, kLongestTime)) / 100;
+    return result;
+}
+
+} // namespace
+
+Game::Game(App& app)
+    : Scene(app.runtime()), app_(app), ostrel_(app.runtime()), world_(view().add<Group>()),
+      interface_(view().add<Group>()), mainLoop_(scope(), app.runtime().enterFrame, [this] { onFrame(); }) {}
+
+Game::~Game() = default;
+
+Game* Game::of(const App& app) {
+    return dynamic_cast<Game*>(app.scenes().find(scene::kGame));
+}
+
+std::optional<double> Game::timeRemaining() const {
+    return countDown_ ? countDown_->getTimeRemaining() : std::nullopt;
+}
+
+void Game::create() {
+    const auto* given = params<GameParams>();
+    build({.onLoadComplete = given != nullptr ? given->onLoadComplete : Callback()});
+}
+
+void Game::show(ScenePhase phase) {
+    if (phase == ScenePhase::Will) {
+        settleMap();
+        app_.scenes().removeScene(scene::kLevelSelect);
+        return;
+    }
+    if (sceneTransition_) sceneTransition_->start();
+    app_.scenes().removeHidden();
+}
+
+// The scene manager counts this scene as hidden only once the next has taken its place.
+void Game::hide(ScenePhase phase) {
+    if (phase == ScenePhase::Did) app_.scenes().removeScene(scene::kGame);
+}
+
+void Game::onDestroy() {
+    tearDown(false);
+    loading_.reset();
+}
+
+// Building and tearing down
+
+void Game::build(const Entry& entry) {
+    const Size madeFor = app_.gameData().controls.device;
+    if (madeFor != app_.edges().size()) {
+        app_.log().print("Game: Controls were setup for an alternate device. Resetting them.");
+        app_.dataManager().setupDefaultControls();
+    }
+    run_ = {};
+    try {
+        buildLevel(entry);
+    } catch (const Failure& failure) {
+        if (entry.onLoadComplete) entry.onLoadComplete();
+        return abandon(failure.what());
+    }
+    buildInterface(entry.sceneChange.has_value());
+    run_.loop.emplace(*level_, *countDown_);
+    level_->pause();
+    prepareEntrance(entry);
+    if (entry.onLoadComplete) entry.onLoadComplete();
+    app_.logScreenName(fmt::format("Level_w{}-l{}", level_->worldNumber, level_->levelNumber));
+}
+
+void Game::buildLevel(const Entry& entry) {
+    const std::optional<SceneChange>& change = entry.sceneChange;
+    auto seconds = LevelDetails(app_).getCountDownStartValue(app_.currentWorldNumber, app_.currentLevelNumber);
+    if (change && change->timeRemaining) seconds = static_cast<int>(std::ceil(*change->timeRemaining));
+    countDown_.emplace(runtime(), seconds, [this] {
+        if (level_->outcome()) return;
+        if (ItemSprite* ability = level_->player().itemSprite()) ability->onDeath();
+        if (!level_->isBossLevel) level_->onLevelFailed(LevelOutcome::OutOfTime);
+    });
+
+    level_.emplace(app_, ostrel_, *this, change ? std::optional(change->carryOver) : std::nullopt);
+    level_->loadMap(change ? change->sceneProperties : Properties(), world_);
+    if (change) level_->player().initializeAfterSceneChange(change->player);
+}
+
+void Game::buildInterface(bool isSceneChange) {
+    Player& hero = level_->player();
+    if (isSceneChange) {
+        app_.log().print("Level: using existing controls");
+        controls_->onSceneChange(hero);
+        app_.log().print("Level: using existing hud");
+        hud_->onSceneChange(hero);
+    } else {
+        controls_.emplace(app_, interface_, hero);
+        hud_.emplace(app_, interface_, hero, timeRemaining(), [this](bool isSystemEvent) { showMenu(isSystemEvent); });
+    }
+    level_->controls = *controls_;
+    level_->hud = *hud_;
+}
+
+void Game::prepareEntrance(const Entry& entry) {
+    const int number = level_->levelNumber;
+    const LevelSettings& settings = level_->levelSettings;
+    if (!entry.sceneChange && settings.startScript) {
+        run_.startScript = level_->loadScript(*settings.startScript, {.onComplete = [this] { onStartScriptComplete(); },
+                                                                      .restartLevel = [this] { restartLevel(true); }});
+    }
+    if (!entry.sceneChange && number != kIntroLevel && number != kFinaleLevel) {
+        // A level that keeps the pause menu out of its tutorial gets it back with the card.
+        const bool owesSystemEvent = entry.restartFromScript && settings.noSystemEvent;
+        const auto onComplete = [this, owesSystemEvent] {
+            onCardDone();
+            if (owesSystemEvent) addSystemEvent();
+        };
+        levelIntro_.emplace(*level_, view(), onComplete, entry.restartFromScript);
+    }
+    ostrel_.update();
+    level_->updateBackground();
+
+    if (entry.sceneChange) {
+        hud_->show();
+        level_->bringToFront();
+        return onTransitionComplete();
+    }
+    const bool slidesOpen = entry.isRestart && number != kFinaleLevel;
+    if (slidesOpen) hud_->show();
+    sceneTransition_.emplace(app_, slidesOpen ? TransitionKind::UnfillBlackFromSides : TransitionKind::UnfadeBlack,
+                             [this] { onTransitionComplete(); });
+}
+
+// The level cannot be built. Say why, and go back to the world map from under the black.
+void Game::abandon(std::string_view problem) {
+    app_.log().report("{}", problem);
+    tearDown(false);
+    runtime().services().showAlert({.title = "THE LEVEL CANNOT BE LOADED", .message = std::string(problem)});
+    sceneTransition_.emplace(app_, TransitionKind::UnfadeBlack, [this] {
+        app_.sfx().stop(Channel::BackgroundMusic);
+        app_.scenes().gotoScene(scene::kLevelSelect);
+    });
+}
+
+void Game::tearDown(bool keepInterface) {
+    if (level_ && hud_ && level_->hud) pause(keepInterface);
+    mainLoop_.detach();
+    level_.reset();
+    countDown_.reset();
+    if (!keepInterface) {
+        controls_.reset();
+        hud_.reset();
+    }
+    levelIntro_.reset();
+
+    app_.log().print("Game: cleaning OSTREL");
+    ostrel_.cameraFrozen = false;
+    ostrel_.setCameraFocus(nullptr);
+    ostrel_.cancelCameraMove();
+    ostrel_.update();
+    ostrel_.cleanup(true);
+    sceneTransition_.reset();
+    systemEvents_.clear();
+}
+
+// The way in: transition, title card, start script, play
+
+void Game::onTransitionComplete() {
+    sceneTransition_.reset();
+    hud_->show();
+    if (!startsWithAnimation()) playLevelMusic();
+    if (levelIntro_) {
+        levelIntro_->start();
+    } else {
+        onCardDone();
+    }
+    if (run_.startScript) run_.startScript->beforeExecute();
+    hud_->enableAllListeners();
+    if (!level_->levelSettings.noSystemEvent) addSystemEvent();
+}
+
+void Game::onCardDone() {
+    levelIntro_.reset();
+    controls_->enableDpadListeners();
+    if (run_.startScript) {
+        run_.startScript->execute();
+    } else {
+        onStartScriptComplete();
+    }
+}
+
+void Game::onStartScriptComplete() {
+    const bool isFirstLevel = level_->worldNumber == 1 && level_->levelNumber == 1;
+    controls_->fadeIn(isFirstLevel);
+    if (startsWithAnimation()) playLevelMusic();
+    hud_->fadeInPlayerMeter();
+
+    run_.gameStarted = true;
+    level_->sprites.forEach([](Sprite& sprite) { sprite.onGameStart(); });
+    unpauseGame();
+}
+
+bool Game::startsWithAnimation() const {
+    return level_->levelSettings.startScript == "LevelStartAnimation";
+}
+
+void Game::playLevelMusic() {
+    if (const std::optional<Music> music = musicOf(*level_)) app_.sfx().playMusic(*music);
+}
+
+// Playing and pausing
+
+void Game::onFrame() {
+    if (std::exchange(level_->disableSystemRuntime, false)) systemEvents_.clear();
+    if (std::exchange(level_->disableGameLoop, false)) {
+        run_.hasLeftLoopForGood = true;
+        return mainLoop_.detach();
+    }
+    if (std::exchange(run_.isTutorialGateOpen, false)) startDueTutorial(*level_);
+    run_.loop->step();
+}
+
+void Game::addSystemEvent() {
+    systemEvents_.clear();
+    runtime().system.connect(systemEvents_, [this](SystemEvent event) {
+        app_.log().print("Game: {}", nameOf(event));
+        const bool isInPlay = run_.gameStarted && !run_.gamePaused && !level_->systemEventsDisabledDuringScript;
+        if (event == SystemEvent::ApplicationSuspend && isInPlay) showMenu(true);
+    });
+    if (!app_.config().debugMode) return;
+    runtime().input().keyed.connect(systemEvents_, [this](KeyEvent& event) {
+        if (event.phase != KeyPhase::Down) return;
+        if (event.key == Key::Z) level_->randomizePlayer();
+        if (event.key == Key::C) level_->player().onCollectScrap(kDebugParts);
+    });
+}
+
+void Game::pause(bool keepControls) {
+    level_->pause();
+    hud_->pause();
+    controls_->pause();
+    app_.sfx().pause(Channel::BackgroundMusic);
+    if (!run_.gameStarted) {
+        if (levelIntro_) levelIntro_->pause();
+        return;
+    }
+    countDown_->disable();
+    mainLoop_.detach();
+    if (!keepControls) {
+        controls_->removeAllListeners();
+        controls_->removeDpadListeners();
+    }
+    hud_->removeAllListeners();
+    run_.gamePaused = true;
+}
+
+void Game::unpauseGame() {
+    if (!level_ || run_.hasEnded) return;
+    level_->unpause();
+    hud_->unpause();
+    controls_->unpause();
+    app_.sfx().resume(Channel::BackgroundMusic);
+    if (!run_.gameStarted) {
+        if (levelIntro_) levelIntro_->unpause();
+        return;
+    }
+    run_.gamePaused = false;
+    if (!run_.hasLeftLoopForGood) mainLoop_.attach();
+    countDown_->enable();
+    controls_->enableAllListeners();
+    controls_->enableDpadListeners();
+    hud_->enableAllListeners();
+}
+
+void Game::showMenu(bool isSystemEvent) {
+    if (!level_ || run_.hasEnded) return;
+    controls_->releaseDpad();
+    hud_->removeAllListeners();
+    pauseGame();
+    app_.scenes().showOverlay(scene::kInGameMenu, InGameMenuParams{isSystemEvent});
+}
+
+void Game::enableHud() {
+    hud_->enableAllListeners();
+}
+
+void Game::stopCountDownTimer() {
+    countDown_->disable();
+}
+
+void Game::fadeOutEndText(Callback onDone) {
+    sceneTransition_.emplace(app_, TransitionKind::FadeToBlack, std::move(onDone)).start();
+}
+
+bool Game::hasScript(std::string_view name) const {
+    return findScript(name) != nullptr;
+}
+
+std::unique_ptr<LevelScript> Game::makeScript(std::string_view name, Level& level, ScriptArgs args) {
+    const ScriptFactory make = findScript(name);
+    return make != nullptr ? make(level, std::move(args)) : nullptr;
+}
+
+// The ways out
+
+void Game::endRun(Sound jingle) {
+    run_.hasEnded = true;
+    app_.sfx().play(jingle, {.channel = Channel::Jingles});
+    pauseGame();
+    app_.sfx().fadeMusic(Channel::BackgroundMusic, musicOf(*level_));
+}
+
+void Game::onLevelComplete(const LevelCompleteOptions& options) {
+    endRun(Sound::LevelComplete);
+    const ScriptArgs args{.onComplete = [this] { showTally(); }, .finish = options, .isOutcomeAnimation = true};
+    if (options.skipAnimation || level_->runScript("LevelCompleteAnimation", args) == nullptr) showTally();
+}
+
+void Game::showTally() {
+    const LevelResult result = resultOf(*level_, timeRemaining());
+    if (result.completionTime) app_.log().print("Game: level completed in {} seconds", *result.completionTime);
+    app_.gameData().saveData.totalScrap = level_->player().scrap;
+    level_->after(kEndDelay, [this, result] {
+        hud_->hideForMenu();
+        controls_->hideForMenu();
+        app_.scenes().showOverlay(scene::kLevelComplete, result);
+    });
+}
+
+void Game::onLevelFailed(LevelOutcome outcome) {
+    app_.log().print("Game: level failed. reason: {}", nameOf(outcome));
+    const std::optional<double> time = outcome == LevelOutcome::OutOfTime ? 0 : timeRemaining();
+    endRun(Sound::DeathJingle);
+    hud_->updateTime(time);
+    if (level_->background) level_->background->onLevelFailed();
+
+    const auto onComplete = [this, time] {
+        level_->player().switchOff(Hook::UpdateSequence);
+        hud_->updateTime(time);
+        level_->after(kEndDelay, [this] { restart(); });
+    };
+    const char* animation = outcome == LevelOutcome::Death ? "DeathAnimation" : "AirDeathAnimation";
+    if (level_->runScript(animation, {.onComplete = onComplete, .isOutcomeAnimation = true}) == nullptr) onComplete();
+}
+
+void Game::onSceneChange(const Properties& sceneProperties) {
+    if (!sceneProperties.has("sceneName")) return;
+    pause(true);
+    changeScene(sceneProperties);
+}
+
+// No frame falls between the old map and the new.
+void Game::changeScene(const Properties& sceneProperties) {
+    Player& hero = level_->player();
+    Entry entry{.sceneChange = SceneChange{.sceneProperties = sceneProperties,
+                                           .carryOver = {level_->haul, level_->dt, hero.directionX},
+                                           .player = hero.getDetailsForSceneChange(),
+                                           .timeRemaining = timeRemaining()}};
+    SceneChange& change = *entry.sceneChange;
+    if (level_->background) change.carryOver.backgroundDetails = level_->background->getDetailsForSceneChange();
+    hero.stopOverride = [&change] { change.player.acc = change.player.currentVelX = 0; };
+    tearDown(true);
+    hero.stopOverride = [] {};
+    build(entry);
+    reveal();
+}
+
+void Game::restartLevel(bool fromScript) {
+    if (!level_) return;
+    const int number = level_->levelNumber;
+    if (fromScript && number == kFinaleLevel) return changeScene({});
+
+    const std::string map = fmt::format("map/{}.json", LevelDetails(app_).getLevelAsset(level_->worldNumber, number));
+    const Entry entry{.isRestart = true, .restartFromScript = fromScript};
+    tearDown(false);
+    if (number == kBossLevel) {
+        ostrel_.preloadMap(map);
+        const auto rebuild = [this, entry] {
+            sceneTransition_.reset();
+            build(entry);
+            reveal();
+        };
+        after(kBossRestartDelay, [this, rebuild] {
+            sceneTransition_.emplace(app_, TransitionKind::FadeToBlack, rebuild, kBossRestartFade).start();
+        });
+        return;
+    }
+    const auto rebuild = [this, entry, map] {
+        ostrel_.preloadMap(map);
+        build(entry);
+        loading_->onBeforeComplete();
+        loading_->toFront();
+    };
+    loading_.emplace(app_, [this] { reveal(); }).start({.onShow = [this, rebuild] { after(kReloadDelay, rebuild); }});
+}
+
+void Game::reveal() {
+    settleMap();
+    if (sceneTransition_) sceneTransition_->start();
+}
+
+// The first update places the camera and the second draws the tiles that it then sees.
+void Game::settleMap() {
+    ostrel_.update();
+    ostrel_.update();
+}
+
+} // namespace dz

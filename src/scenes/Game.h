@@ -1,0 +1,129 @@
+#pragma once
+
+#include "game/Level.h"
+#include "game/MainLoop.h"
+#include "game/sprite/Player.h"
+#include "ostrel/Ostrel.h"
+#include "platform/scenes/Scene.h"
+
+namespace dz {
+
+class CountDownTimer;
+class LevelIntro;
+class Loading;
+class Transition;
+enum class TransitionKind;
+
+// For whoever opens the Game scene behind a loading screen.
+struct GameParams {
+    Callback onLoadComplete;
+};
+
+// For the pause menu. The tally gets a LevelResult.
+struct InGameMenuParams {
+    bool isSystemEvent = false;
+};
+
+// Hosts the App's current level: builds it, brings it in (transition, title card, start script), runs its main loop,
+// pauses it, and ends it. A restart or a scene exit tears the run down and builds the next in place.
+class Game final : public Scene, public LevelHost {
+public:
+    explicit Game(App& app);
+    ~Game() override;
+
+    // The loaded Game scene, or null.
+    static Game* of(const App& app);
+
+    // Null between two runs.
+    Level* level() const { return level_.get(); }
+    // The main loop is running.
+    bool isPlaying() const { return mainLoop_.isAttached(); }
+    std::optional<double> timeRemaining() const;
+
+    void create() override;
+    void show(ScenePhase phase) override;
+    void hide(ScenePhase phase) override;
+
+    void pauseGame() override { pause(false); }
+    void unpauseGame() override;
+    void restart() override { restartLevel(false); }
+    void showMenu(bool isSystemEvent) override;
+    void enableHud();
+
+private:
+    // What a scene exit carries from the old run to the new. The controls and the HUD simply stay.
+    struct SceneChange {
+        Properties sceneProperties;
+        LevelCarryOver carryOver;
+        PlayerDetails player;
+        std::optional<double> timeRemaining;
+    };
+
+    struct Entry {
+        std::optional<SceneChange> sceneChange;
+        bool isRestart = false;
+        bool restartFromScript = false;
+        Callback onLoadComplete;
+    };
+
+    // What lasts for one run.
+    struct Run {
+        Owned<MainLoop> loop;
+        Handle<LevelScript> startScript;
+        bool gameStarted = false;
+        bool gamePaused = false;
+        bool isTutorialGateOpen = true;
+        bool hasLeftLoopForGood = false;
+        bool hasEnded = false;
+    };
+
+    void onDestroy() override;
+    void onLevelComplete(const LevelCompleteOptions& options) override;
+    void onLevelFailed(LevelOutcome outcome) override;
+    void onSceneChange(const Properties& sceneProperties) override;
+    void stopCountDownTimer() override;
+    void fadeOutEndText(Callback onDone) override;
+    bool hasScript(std::string_view name) const override;
+    std::unique_ptr<LevelScript> makeScript(std::string_view name, Level& level, ScriptArgs args) override;
+
+    void build(const Entry& entry);
+    void buildLevel(const Entry& entry);
+    void buildInterface(bool isSceneChange);
+    void prepareEntrance(const Entry& entry);
+    void abandon(std::string_view problem);
+    void tearDown(bool keepInterface);
+
+    void onTransitionComplete();
+    void onCardDone();
+    void onStartScriptComplete();
+    bool startsWithAnimation() const;
+    void playLevelMusic();
+
+    void onFrame();
+    void addSystemEvent();
+    void pause(bool keepControls);
+    void endRun(Sound jingle);
+    void showTally();
+
+    void restartLevel(bool fromScript);
+    void changeScene(const Properties& sceneProperties);
+    void reveal();
+    void settleMap();
+
+    App& app_;
+    ostrel::Ostrel ostrel_;
+    Group& world_;
+    Group& interface_;
+    Owned<CountDownTimer> countDown_;
+    Owned<Level> level_;
+    Owned<Controls> controls_;
+    Owned<Hud> hud_;
+    Owned<LevelIntro> levelIntro_;
+    Owned<Transition> sceneTransition_;
+    Owned<Loading> loading_;
+    FrameListener mainLoop_;
+    Scope systemEvents_;
+    Run run_;
+};
+
+} // namespace dz

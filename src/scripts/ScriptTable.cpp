@@ -1,0 +1,40 @@
+#include "scripts/ScriptTable.h"
+
+#include <initializer_list>
+
+namespace dz {
+namespace {
+
+struct Row {
+    std::string_view name;
+    ScriptFactory make;
+};
+
+// Scripts that share a class pass what tells them apart.
+template <class Script, auto... Variant>
+std::unique_ptr<LevelScript> make(Level& level, ScriptArgs args) {
+    return std::make_unique<Script>(level, std::move(args), Variant...);
+}
+
+constexpr std::initializer_list<Row> kScripts = {
+    // A level's start and end.
+
+    // Triggers.
+
+    // Tips.
+
+    // The story.
+
+    // Boss fights.
+};
+
+} // namespace
+
+ScriptFactory findScript(std::string_view name) {
+    for (const Row& row : kScripts) {
+        if (row.name == name) return row.make;
+    }
+    return nullptr;
+}
+
+} // namespace dz
