@@ -1,11 +1,11 @@
 #include "game/LevelDetails.h"
 
 #include "app/App.h"
-#include "util/GlyphText.h"
 #include "app/Config.h"
 #include "model/GameData.h"
 #include "model/LevelResult.h"
 #include "platform/core/Failure.h"
+#include "util/GlyphText.h"
 
 #include <algorithm>
 

@@ -93,7 +93,8 @@ void Level::initializeSprites(const Properties& sceneProperties) {
 
 void Level::buildBackground() {
     const LevelEntry* entry = LevelDetails(app).getLevel(worldNumber, levelNumber);
-    std::optional<BackgroundKind> kind = entry != nullptr && entry->background ? entry->background : BackgroundKind::Junkyard;
+    std::optional<BackgroundKind> kind =
+        entry != nullptr && entry->background ? entry->background : BackgroundKind::Junkyard;
     // A name that is none of the four is how a map asks for no background.
     if (levelSettings.background) kind = backgroundNamed(*levelSettings.background);
     if (!kind) return;

@@ -56,7 +56,8 @@ Player::Player(Level& level, const ObjectRecord& object, const Properties& scene
     const bool isLeftwardTrain = level.worldNumber == 3 && level.levelNumber == 5;
     directionX = lastDirectionX = startsLeft || isLeftwardTrain ? -1 : 1;
     const Vec2 centre = startPosition != nullptr ? centreAtStart(*startPosition, sceneProperties) : object.centre();
-    showAnimation(heroSequences(app()), {.size = kSize, .centre = centre}).play(startsLeft ? "standLeft" : "standRight");
+    showAnimation(heroSequences(app()), {.size = kSize, .centre = centre})
+        .play(startsLeft ? "standLeft" : "standRight");
 
     level.player_ = this;
     punch_ = level.spawn<Punch>(object);
@@ -230,7 +231,8 @@ void Player::onItemButton(ButtonPhase phase, bool slidOff) {
     if (!itemSprite_ || isCrushed || isBeingPushed) return;
     const bool isShield = holds(Ability::Invincibility);
     const bool isJet = holds(Ability::SteamPack);
-    if ((isGettingHit && !isJet) || (punch_->isPunching && !isShield) || (isRidingCart() && !isShield && !isJet)) return;
+    if ((isGettingHit && !isJet) || (punch_->isPunching && !isShield) || (isRidingCart() && !isShield && !isJet))
+        return;
 
     if (isOnLadderOrMesh() && !isShield) {
         letGo();
@@ -305,7 +307,8 @@ void Player::onTakeDamage(int hearts, const Sprite* source) {
 
     isInvincible = true;
     view().setAlpha(kInvincibleAlpha);
-    if (source != nullptr && !isCrushed && !isBounced) gettingHitDirection = source->levelPosX() >= levelPosX() ? 1 : -1;
+    if (source != nullptr && !isCrushed && !isBounced)
+        gettingHitDirection = source->levelPosX() >= levelPosX() ? 1 : -1;
 }
 
 void Player::onDeath() {

@@ -25,9 +25,10 @@ Frames suffixed(const Atlas& atlas, const std::string& stem, std::initializer_li
 
 // 84 frames: 32 out, 20 held, 32 back. `Punch` takes its hit box from the frame number.
 Frames punchFrames(const Atlas& atlas, const std::string& stem) {
-    const Frames arm = suffixed(atlas, stem, {"04",   "04.1", "04.2", "04.3", "04.4",  "04.5",  "04.6",  "04.7",  "05",   "05.1",
-                                              "05.2", "05.3", "05.4", "05.5", "06",    "06.1",  "06.2",  "06.3",  "06.4", "06.5",
-                                              "06.6", "06.7", "06.8", "06.9", "06.91", "06.92", "06.93", "06.94", "06.95"});
+    const Frames arm =
+        suffixed(atlas, stem, {"04",   "04.1", "04.2", "04.3", "04.4",  "04.5",  "04.6",  "04.7",  "05",   "05.1",
+                               "05.2", "05.3", "05.4", "05.5", "06",    "06.1",  "06.2",  "06.3",  "06.4", "06.5",
+                               "06.6", "06.7", "06.8", "06.9", "06.91", "06.92", "06.93", "06.94", "06.95"});
     return atlas.frames(stem, 1, 3) + arm + held(atlas, stem + "06.96", 20) + Frames(arm.rbegin(), arm.rend()) +
            atlas.frames(stem, 4, 2);
 }

@@ -108,7 +108,8 @@ void Enemy::die(bool withEffect) {
     showDeathEffect();
     if (spoilLevel == 0) return;
     const std::string prefix = fmt::format("{}_{}_{}_", name, object.x, object.y);
-    dropSpoils(*this, {.delayDrop = true, .spoilCollected = level.isItemNameLikeCollected(prefix), .namePrefix = prefix});
+    dropSpoils(*this,
+               {.delayDrop = true, .spoilCollected = level.isItemNameLikeCollected(prefix), .namePrefix = prefix});
 }
 
 void Enemy::showDeathEffect() {

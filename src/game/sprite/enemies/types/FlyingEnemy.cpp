@@ -62,7 +62,8 @@ void FlyingEnemy::ride() {
 
 bool FlyingEnemy::isPastBounds() const {
     const Vec2 centre = enemy_.levelPos();
-    if (isVertical) return (directionY == -1 && centre.y < bounds.top()) || (directionY == 1 && centre.y > bounds.bottom());
+    if (isVertical)
+        return (directionY == -1 && centre.y < bounds.top()) || (directionY == 1 && centre.y > bounds.bottom());
     return enemy_.directionX == -1 ? centre.x < bounds.left() : centre.x > bounds.right();
 }
 
@@ -79,9 +80,11 @@ void FlyingEnemy::finishTurn() {
 }
 
 Response FlyingEnemy::filter(Sprite& other) {
-    if (other.isPlayer) return other.isInvincible || enemy_.isGettingHit ? Response::Ignore : response::kPlayerCollision;
+    if (other.isPlayer)
+        return other.isInvincible || enemy_.isGettingHit ? Response::Ignore : response::kPlayerCollision;
     if (other.isDeathCameraWall) return Response::Ignore;
-    if (hasWallCollide && (other.isWallOrSolid() || other.isSceneExit) && !other.collisionDisabled) return Response::Slide;
+    if (hasWallCollide && (other.isWallOrSolid() || other.isSceneExit) && !other.collisionDisabled)
+        return Response::Slide;
     // The plain kill volume only: a flyer skims over liquids.
     return other.isDeathRectangle && other.type == "deathRectangle" ? Response::Cross : Response::Ignore;
 }

@@ -85,7 +85,9 @@ protected:
     bool hasExplosion = false;
 
 private:
-    Placement placementOfShot() const { return {.size = params.size, .centre = params.centre, .offset = params.offset}; }
+    Placement placementOfShot() const {
+        return {.size = params.size, .centre = params.centre, .offset = params.offset};
+    }
     void home();
     void meet(Sprite& other, Vec2 normal);
     void bounce(Vec2 normal);

@@ -50,7 +50,8 @@ void WalkingEnemy::walk() {
 bool WalkingEnemy::isAtLedge() const {
     if (enemy_.currentVelX == 0 || overrideMoving || !enemy_.isGrounded) return false;
     const Rect box = enemy_.box();
-    const Rect ahead = box.movedBy({enemy_.currentVelX + enemy_.directionX * box.width, groundOffSet * enemy_.level.dt});
+    const Rect ahead =
+        box.movedBy({enemy_.currentVelX + enemy_.directionX * box.width, groundOffSet * enemy_.level.dt});
     const auto isGround = [this](Sprite& other) {
         if (other.isFallingPlatform || other.isPlayer) return false;
         return other.isWallOrSolid() || other.isLadder || (enemy_.isPickBot && other.isMineMovingPlatformLong);
@@ -59,7 +60,8 @@ bool WalkingEnemy::isAtLedge() const {
 }
 
 Response WalkingEnemy::filter(Sprite& other) {
-    if (other.isPlayer) return other.isInvincible || enemy_.isGettingHit ? Response::Ignore : response::kPlayerCollision;
+    if (other.isPlayer)
+        return other.isInvincible || enemy_.isGettingHit ? Response::Ignore : response::kPlayerCollision;
     if (other.isSecretArea || other.isDeathCameraWall || (other.isFallingPlatform && other.isDropping))
         return Response::Ignore;
     if (other.isMineMovingPlatformLong && enemy_.isPickBot) return Response::Slide;
