@@ -111,11 +111,11 @@ private:
     void endGrid() {
         for (auto& [letter, stamped] : letters_) {
             stamped.thing = legend_.at(letter);
+            const auto& origin = stamped.thing.line;
             // A run that crosses from one grid into the next is still one object.
             const auto earlier =
                 std::find_if(source_.stamped.begin(), source_.stamped.end(), [&](const Stamped& other) {
-                    return other.thing.line.file == stamped.thing.line.file &&
-                           other.thing.line.number == stamped.thing.line.number;
+                    return other.thing.line.file == origin.file && other.thing.line.number == origin.number;
                 });
             if (earlier == source_.stamped.end()) {
                 source_.stamped.push_back(std::move(stamped));
