@@ -16,6 +16,12 @@ struct Cell {
     friend constexpr bool operator==(Cell, Cell) = default;
 };
 
+// The directions in which a layer repeats.
+struct Wrap {
+    bool x = false;
+    bool y = false;
+};
+
 // A block of cells, all four edges included.
 struct CellRect {
     int left = 1;
@@ -40,11 +46,21 @@ struct CellRect {
     }
 
     // Moves a cell that lies outside by one width or height towards the block, once only.
-    constexpr Cell fold(Cell cell, bool horizontally = true, bool vertically = true) const {
-        if (horizontally) cell.x += cell.x < left ? width() : cell.x > right ? -width() : 0;
-        if (vertically) cell.y += cell.y < top ? height() : cell.y > bottom ? -height() : 0;
+    constexpr Cell fold(Cell cell, Wrap wrap = {true, true}) const {
+        if (wrap.x) cell.x += cell.x < left ? width() : cell.x > right ? -width() : 0;
+        if (wrap.y) cell.y += cell.y < top ? height() : cell.y > bottom ? -height() : 0;
         return cell;
     }
+
+    // The same, as often as it takes. The block is not empty.
+    constexpr Cell wrapped(Cell cell, Wrap wrap = {true, true}) const {
+        if (wrap.x) cell.x = left + ((cell.x - left) % width() + width()) % width();
+        if (wrap.y) cell.y = top + ((cell.y - top) % height() + height()) % height();
+        return cell;
+    }
+
+    // The block and everything that folds into it.
+    constexpr CellRect withFolds() const { return grownBy(width(), height()); }
 
     // Column by column, each from the top.
     template <class Visit>

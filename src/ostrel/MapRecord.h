@@ -14,6 +14,14 @@ namespace dz::ostrel {
 // Red, green and blue amounts of light, which may leave the range of a colour.
 using Rgb = std::array<double, 3>;
 
+constexpr Rgb rgbOf(Color color) {
+    return {color.r, color.g, color.b};
+}
+
+constexpr Color colorOf(const Rgb& rgb) {
+    return {rgb[0], rgb[1], rgb[2]};
+}
+
 enum class Orientation { Orthogonal, Isometric, Staggered };
 
 // The editor's flip flags of a cell: horizontal 4, vertical 2, diagonal 1.
@@ -121,7 +129,10 @@ struct MapRecord {
     CellRect extent() const { return extentOf(width, height); }
     CellRect extent(const LayerRecord& layer) const { return extentOf(layer.width, layer.height); }
     // The same block in level units.
-    Rect area(const CellRect& cells) const;
+    Rect area(const CellRect& cells) const {
+        return {(cells.left - 1.0) * tilewidth, (cells.top - 1.0) * tileheight,
+                static_cast<double>(cells.width()) * tilewidth, static_cast<double>(cells.height()) * tileheight};
+    }
     Cell cellAt(Vec2 position) const {
         return {cellIndexOf(position.x, tilewidth), cellIndexOf(position.y, tileheight)};
     }
@@ -132,6 +143,10 @@ struct MapRecord {
     std::shared_ptr<Properties> propertiesOf(Gid gid) const;
     // The cells covered by that tile when it stands in `anchor`: it reaches right and up.
     CellRect footprint(Gid gid, Cell anchor) const;
+    // The layer's light, times the cell's factor where the map or the layer has a grid of them.
+    Color lightAt(const LayerRecord& layer, Cell cell) const;
+    // The map's grid of heights, else the layer's, else null.
+    const Grid<double>* heightsOf(const LayerRecord& layer) const;
     // The cell is folded into the layer once, wrap or no wrap. Absent if it still lies outside.
     std::optional<Gid> tileAt(Cell cell, int layerNumber) const;
 };

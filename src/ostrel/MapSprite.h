@@ -133,6 +133,10 @@ public:
 
     Vec2 levelPos() const { return {levelPosX, levelPosY}; }
     Cell loc() const { return {locX, locY}; }
+    void setLoc(Cell cell) {
+        locX = cell.x;
+        locY = cell.y;
+    }
     bool hasQueuedMove() const { return !move.x.isEmpty(); }
 
     // Sorting, lights, bodies and height maps, which few sprites use; made on first use.

@@ -4,19 +4,22 @@
 #include "ostrel/MapSprite.h"
 #include "ostrel/ObjectRecord.h"
 #include "ostrel/Settings.h"
+#include "ostrel/TileOptions.h"
 
 #include <memory>
 #include <string_view>
 
 namespace dz {
+class Body;
 enum class Folder;
-}
+} // namespace dz
 
 namespace dz::ostrel {
 
-class DrawnTile;
 class LoadedMap;
 struct BodyDefaults;
+struct Diagnostics;
+struct DrawnTile;
 struct Growth;
 struct LayerRecord;
 struct LayerTile;
@@ -27,35 +30,6 @@ struct MapTouch;
 struct NoiseOptions;
 struct NoiseResult;
 
-// What `updateTile` does to a cell.
-struct TileRequest {
-    static constexpr Gid kErase = 0;
-    static constexpr Gid kCull = -1; // removes the drawn tile and leaves the map alone
-
-    int locX = 0;
-    int locY = 0;
-    int layer = 1;
-    std::optional<Gid> tile; // without one the cell is redrawn
-    const MapSprite* owner = nullptr;
-    bool onlyPhysics = false;
-    bool forceCullLargeTile = false;
-};
-
-// What `getTilesWithProperty` looks for; a layer wins over a level.
-struct TileFilter {
-    std::optional<std::string> property;
-    std::optional<Properties::Value> value;
-    std::optional<int> level;
-    std::optional<int> layer;
-};
-
-struct Diagnostics {
-    int drawnTiles = 0;
-    std::string memory; // in megabytes
-    double frameRate = 0;
-    double averageFrameRate = 0;
-};
-
 enum class Conversion {
     ScreenPosToLevelPos,
     ScreenPosToLoc,
@@ -64,8 +38,6 @@ enum class Conversion {
     LocToScreenPos,
     LocToLevelPos
 };
-
-enum class PhysicsMode { None, ByLayer, All };
 
 // The tile-map engine: one loaded map, the sprites that live on it and the camera that looks at it.
 //
@@ -115,12 +87,12 @@ public:
 
     // Switches. Without a flag a toggle inverts.
 
-    void toggleWorldWrapX(std::optional<bool> flag = {});
-    void toggleWorldWrapY(std::optional<bool> flag = {});
-    void enableTouchScroll();
-    void disableTouchScroll();
-    void enablePinchZoom();
-    void disablePinchZoom();
+    void toggleWorldWrapX(std::optional<bool> flag = {}) { toggleWorldWrap(&Wrap::x, flag); }
+    void toggleWorldWrapY(std::optional<bool> flag = {}) { toggleWorldWrap(&Wrap::y, flag); }
+    void enableTouchScroll() { setTouchScroll(true); }
+    void disableTouchScroll() { setTouchScroll(false); }
+    void enablePinchZoom() { setPinchZoom(true); }
+    void disablePinchZoom() { setPinchZoom(false); }
     // Every touch of the map while one of the two is on.
     Signal<const MapTouch&>& ostrelTouchScrollPinchZoom();
     void enableTileFlipAndRotation();
@@ -130,6 +102,8 @@ public:
     BodyDefaults& physicsData();
     void toggleLayerPhysicsActive(int layer, bool flag);
     void toggleLayerPhysicsAwake(int layer, bool flag);
+    // Of a tile or map object that has been given one.
+    Body* bodyOf(const Node& node) const;
     void setScreenBounds(double left, double top, double right, double bottom);
     void setParentGroup(Group& group);
 
@@ -285,6 +259,11 @@ private:
 
     // Null too when somebody else has destroyed the master group.
     LoadedMap* loaded() const;
+    void checkScreen();
+    void toggleWorldWrap(bool Wrap::*axis, std::optional<bool> flag);
+    void setTouchScroll(bool isOn);
+    void setPinchZoom(bool isOn);
+    void listenForTouches();
 
     std::unique_ptr<State> state_;
 };

@@ -2,6 +2,9 @@
 
 namespace dz::ostrel {
 
+// Which layers give their tiles and objects rigid bodies.
+enum class PhysicsMode { None, ByLayer, All };
+
 struct LightingSettings {
     enum class RefreshStyle { EveryColumn, Interleaved };
 
@@ -32,6 +35,8 @@ struct Settings {
     double maxZoom = 9999;
     // Added to the drawn width and height of every tile.
     double overDraw = 0;
+
+    double clampZoom(double scale) const { return scale < minZoom ? minZoom : scale > maxZoom ? maxZoom : scale; }
 };
 
 // The level point at the centre of the screen on the reference layer, and its cell, as of the last update.

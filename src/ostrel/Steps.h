@@ -4,11 +4,14 @@
 
 namespace dz::ostrel {
 
-// How long a change takes, and on which curve. It lasts ceil(time / frame time) updates, and at least one.
+// How long a change takes, and on which curve.
 struct Timing {
     double time = 0; // milliseconds
     easing::Curve transition = easing::linear;
 };
+
+// The number of updates that a change of that many milliseconds lasts: rounded up, and at least one.
+int updatesFor(double milliseconds);
 
 // A distance shared out over updates: what sprite moves, camera moves, fades, tints and zooms are all made of.
 class Steps {

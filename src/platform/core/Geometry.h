@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 namespace dz {
 
 struct Vec2 {
@@ -33,6 +35,10 @@ struct Rect {
     constexpr Vec2 topLeft() const { return {x, y}; }
     constexpr Vec2 centre() const { return {x + width / 2, y + height / 2}; }
     constexpr Size size() const { return {width, height}; }
+    // Clockwise from the top left.
+    constexpr std::array<Vec2, 4> corners() const {
+        return {{{x, y}, {right(), y}, {right(), bottom()}, {x, bottom()}}};
+    }
     constexpr Rect movedBy(Vec2 offset) const { return {x + offset.x, y + offset.y, width, height}; }
 
     // Points on the edge are inside.

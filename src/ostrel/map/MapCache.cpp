@@ -1,0 +1,71 @@
+#include "ostrel/map/MapCache.h"
+
+#include "ostrel/map/JsonMap.h"
+#include "ostrel/map/Preparation.h"
+#include "ostrel/map/Stopwatch.h"
+#include "ostrel/map/TmxMap.h"
+#include "platform/core/Failure.h"
+#include "platform/core/Log.h"
+#include "platform/files/Files.h"
+
+namespace dz::ostrel {
+
+std::shared_ptr<MapRecord> MapCache::load(const MapPath& path, Folder folder, bool decodesFlips, bool isAfresh) {
+    std::shared_ptr<MapRecord> record = isAfresh ? nullptr : find(path.text);
+    if (!record) {
+        record = read(path, folder, decodesFlips);
+        records_[path.text] = record;
+    }
+    if (path.isJson) log_.print("{} loaded", path.text);
+    return record;
+}
+
+std::shared_ptr<MapRecord> MapCache::preload(const MapPath& path, Folder folder, bool decodesFlips) {
+    const Stopwatch stopwatch;
+    if (std::shared_ptr<MapRecord> record = find(path.text)) {
+        if (path.isJson)
+            log_.print("{} already in storage", path.text);
+        else
+            log_.print("{} already in storage. Load Time: {}", path.text, stopwatch.milliseconds());
+        return record;
+    }
+    std::shared_ptr<MapRecord> record = read(path, folder, decodesFlips);
+    records_[path.text] = record;
+    log_.print("{} preloaded{}", path.text, path.isJson ? "" : ".");
+    log_.print("Map Load Time: {}", stopwatch.milliseconds());
+    return record;
+}
+
+std::shared_ptr<MapRecord> MapCache::find(std::string_view path) const {
+    const auto found = records_.find(path);
+    return found == records_.end() ? nullptr : found->second;
+}
+
+void MapCache::drop(std::string_view path) {
+    records_.erase(std::string(path));
+}
+
+std::vector<std::string> MapCache::paths() const {
+    std::vector<std::string> all;
+    for (const auto& entry : records_)
+        all.push_back(entry.first);
+    return all;
+}
+
+std::shared_ptr<MapRecord> MapCache::read(const MapPath& path, Folder folder, bool decodesFlips) const {
+    const std::optional<std::string> text = files_.readIfPresent(folder, path.text);
+    if (!text) {
+        log_.print("ERROR: Map Not Found");
+        throw Failure(fmt::format("{}: there is no such map", path.text));
+    }
+    try {
+        const std::string home = folderOf(path.text);
+        MapFile file = path.isJson ? readJsonMap(*text, home) : readTmxMap(*text, home, files_);
+        return std::make_shared<MapRecord>(prepareMap(std::move(file), decodesFlips));
+    } catch (const Failure& failure) {
+        log_.print("{}", failure.what());
+        throw Failure(fmt::format("{}: {}", path.text, failure.what()));
+    }
+}
+
+} // namespace dz::ostrel

@@ -1,0 +1,101 @@
+#include "ostrel/map/MapFile.h"
+
+#include "platform/core/Failure.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+
+namespace dz::ostrel {
+namespace {
+
+// Reads the numbers of one owner.
+class Numbers {
+public:
+    Numbers(const Properties& values, const std::string& owner)
+        : values_(values), prefix_(owner.empty() ? "" : owner + ".") {}
+
+    std::int64_t wide(const char* name, std::int64_t least, std::int64_t most) const {
+        return wholeNumber(values_.number(name), prefix_ + name, least, most);
+    }
+    int whole(const char* name, int least, int most) const { return static_cast<int>(wide(name, least, most)); }
+    int wholeOr(int fallback, const char* name, int least, int most) const {
+        return values_.find(name) ? whole(name, least, most) : fallback;
+    }
+    double anyOrZero(const char* name) const {
+        if (values_.find(name) && !values_.number(name)) failField(prefix_ + name, "must be a number");
+        return values_.number(name, 0);
+    }
+
+private:
+    const Properties& values_;
+    std::string prefix_;
+};
+
+Orientation orientationOf(const std::string& text) {
+    if (text == "isometric" || text == "1") return Orientation::Isometric;
+    if (text == "staggered" || text == "2") return Orientation::Staggered;
+    return Orientation::Orthogonal;
+}
+
+} // namespace
+
+void failField(std::string_view field, std::string_view problem) {
+    throw Failure(fmt::format("{} {}", field, problem));
+}
+
+std::int64_t wholeNumber(std::optional<double> value, std::string_view field, std::int64_t least, std::int64_t most) {
+    if (!value || *value != std::floor(*value) || *value < static_cast<double>(least) ||
+        *value > static_cast<double>(most)) {
+        failField(field, fmt::format("must be a whole number from {} to {}", least, most));
+    }
+    return static_cast<std::int64_t>(*value);
+}
+
+void readMapFields(const Properties& values, MapRecord& map) {
+    const Numbers numbers(values, "");
+    map.width = numbers.whole("width", 1, kMostCellsAcross);
+    map.height = numbers.whole("height", 1, kMostCellsAcross);
+    map.tilewidth = numbers.whole("tilewidth", 1, kMostPixelsAcross);
+    map.tileheight = numbers.whole("tileheight", 1, kMostPixelsAcross);
+    map.locOffsetX = numbers.wholeOr(0, "locOffsetX", 0, kMostCellsAcross);
+    map.locOffsetY = numbers.wholeOr(0, "locOffsetY", 0, kMostCellsAcross);
+    map.orientation = orientationOf(values.text("orientation", ""));
+    map.isoRatio = values.number("isoRatio", static_cast<double>(map.tilewidth) / map.tileheight);
+    if (map.isoRatio <= 0) failField("isoRatio", "must be above 0");
+}
+
+void readTilesetFields(const Properties& values, const std::string& field, TilesetRecord& tileset) {
+    const Numbers numbers(values, field);
+    tileset.name = values.text("name", "");
+    tileset.firstgid = numbers.wide("firstgid", 1, kLargestTileValue);
+    tileset.imagewidth = numbers.whole("imagewidth", 1, kMostPixelsAcross);
+    tileset.imageheight = numbers.whole("imageheight", 1, kMostPixelsAcross);
+    tileset.tilewidth = numbers.whole("tilewidth", 1, kMostPixelsAcross);
+    tileset.tileheight = numbers.whole("tileheight", 1, kMostPixelsAcross);
+    tileset.margin = numbers.wholeOr(0, "margin", 0, kMostPixelsAcross);
+    tileset.spacing = numbers.wholeOr(0, "spacing", 0, kMostPixelsAcross);
+}
+
+void readLayerFields(const Properties& values, const std::string& field, const MapRecord& map, LayerRecord& layer) {
+    const Numbers numbers(values, field);
+    layer.name = values.text("name", "");
+    const bool hasOwnSize = layer.kind == LayerRecord::Kind::Tiles;
+    layer.fullWidth = hasOwnSize ? numbers.wholeOr(map.width, "width", 1, kMostCellsAcross) : map.width;
+    layer.fullHeight = hasOwnSize ? numbers.wholeOr(map.height, "height", 1, kMostCellsAcross) : map.height;
+}
+
+void readObjectFields(const Properties& values, const std::string& field, ObjectRecord& object) {
+    const Numbers numbers(values, field);
+    object.id = values.text("id", "");
+    object.name = values.text("name", "");
+    object.type = values.text("type", "");
+    object.x = numbers.anyOrZero("x");
+    object.y = numbers.anyOrZero("y");
+    object.width = numbers.anyOrZero("width");
+    object.height = numbers.anyOrZero("height");
+    object.rotation = numbers.anyOrZero("rotation");
+    if (values.find("gid")) object.gid = numbers.wide("gid", 0, kLargestTileValue);
+}
+
+} // namespace dz::ostrel

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "ostrel/MapRecord.h"
+
+#include <string_view>
+
+namespace dz::ostrel {
+
+// What a map may ask for. Anything beyond is taken for a damaged file rather than tried.
+inline constexpr int kMostCellsAcross = 16384;
+inline constexpr std::int64_t kMostCells = 1 << 24; // of all layers together
+inline constexpr int kMostLayers = 256;
+inline constexpr int kMostPixelsAcross = 32768;
+inline constexpr Gid kLargestTileValue = 0xFFFFFFFF;
+
+// What a reader makes of a file, before the preparation that all forms share.
+struct MapFile {
+    MapRecord map;
+    // For each layer its tiles row by row, with their flip bits.
+    std::vector<std::vector<Gid>> data;
+    // Written by `saveMap`: the grids stand in the record already, and the objects where they belong.
+    bool isSaved = false;
+};
+
+// Throws a Failure; whoever opened the file puts its name in front.
+[[noreturn]] void failField(std::string_view field, std::string_view problem);
+
+// A whole number within the range, or else a Failure.
+std::int64_t wholeNumber(std::optional<double> value, std::string_view field, std::int64_t least, std::int64_t most);
+
+// The plain fields that both forms of a map have, read from their values by name. `field` is what messages call the
+// owner of the values.
+void readMapFields(const Properties& values, MapRecord& map);
+void readTilesetFields(const Properties& values, const std::string& field, TilesetRecord& tileset);
+void readLayerFields(const Properties& values, const std::string& field, const MapRecord& map, LayerRecord& layer);
+void readObjectFields(const Properties& values, const std::string& field, ObjectRecord& object);
+
+} // namespace dz::ostrel

@@ -1,0 +1,103 @@
+#include "ostrel/tiles/TileCuller.h"
+
+#include "ostrel/objects/ObjectDrawer.h"
+#include "ostrel/tiles/TileDrawer.h"
+#include "ostrel/view/MapView.h"
+
+namespace dz::ostrel {
+namespace {
+
+// A copy, since a listener may grow the map while its tiles are drawn. Nearly always empty.
+std::vector<Cell> largeTilesAt(const MapView& view, const LayerView& layer, Cell cell) {
+    return layer.record.largeTiles.get(view.extent(layer).fold(cell));
+}
+
+} // namespace
+
+void TileCuller::update() {
+    for (int number = 1; number <= view_.layerCount() && view_.isAlive(); ++number) {
+        LayerView& layer = view_.layer(number);
+        if (!view_.engine.camera.layer(number).isMoving()) wrapLayer(layer);
+
+        const Sight sight = view_.measureForCulling(layer);
+        const CellRect now = cellsOf(sight);
+        const std::optional<CellRect> before = std::exchange(layer.camera, now);
+        if (before == now) continue;
+        // Tiles of a layer that wraps are placed by this.
+        view_.publishCamera(sight.centre);
+        if (before && before->overlaps(now)) {
+            shiftView(layer, *before, now);
+        } else {
+            if (before) cull(layer, *before);
+            draw(layer, now);
+        }
+    }
+}
+
+void TileCuller::forgetView() {
+    for (int number = 1; number <= view_.layerCount(); ++number) {
+        LayerView& layer = view_.layer(number);
+        if (layer.camera) cull(layer, *layer.camera, true);
+        layer.camera.reset();
+    }
+}
+
+void TileCuller::wrapLayer(LayerView& layer) const {
+    if (!layer.wrap.x && !layer.wrap.y) return;
+    const Rect area = view_.map.area(view_.extent(layer));
+    const Vec2 centre = view_.measureForCulling(layer).centre;
+    Vec2 jump;
+    if (layer.wrap.x) jump.x = centre.x < area.left() ? area.width : centre.x > area.right() ? -area.width : 0;
+    if (layer.wrap.y) jump.y = centre.y < area.top() ? area.height : centre.y > area.bottom() ? -area.height : 0;
+    view_.scroll(layer, jump);
+}
+
+CellRect TileCuller::cellsOf(const Sight& sight) const {
+    const Cell first = view_.map.cellAt({sight.left, sight.top});
+    const Cell last = view_.map.cellAt({sight.right, sight.bottom});
+    if (view_.map.isIsometric()) return {first.x - 1, first.y - 1, last.x + 2, last.y + 2};
+    return {first.x, first.y, last.x, last.y};
+}
+
+// Strips that have not come or gone are empty. All culling comes first: on a layer that wraps, a strip that leaves may
+// fold onto the same cells as one that enters.
+void TileCuller::shiftView(LayerView& layer, CellRect from, CellRect to) {
+    cull(layer, {from.left, from.top, to.left - 1, from.bottom});
+    cull(layer, {from.left, from.top, from.right, to.top - 1});
+    cull(layer, {to.right + 1, from.top, from.right, from.bottom});
+    cull(layer, {from.left, to.bottom + 1, from.right, from.bottom});
+    draw(layer, {to.left, to.top, from.left - 1, to.bottom});
+    draw(layer, {to.left, to.top, to.right, from.top - 1});
+    draw(layer, {from.right + 1, to.top, to.right, to.bottom});
+    draw(layer, {to.left, from.bottom + 1, to.right, to.bottom});
+}
+
+void TileCuller::draw(LayerView& layer, CellRect cells) {
+    cells.clippedTo(view_.extent(layer).withFolds()).forEach([&](Cell cell) {
+        tiles_.update({cell.x, cell.y, layer.number});
+        if (view_.map.isIsometric()) return;
+        objects_.drawWaitingAt(layer.number, cell);
+        for (const Cell anchor : largeTilesAt(view_, layer, cell)) {
+            if (!layer.tileAt(anchor)) tiles_.update({anchor.x, anchor.y, layer.number});
+        }
+    });
+}
+
+void TileCuller::cull(LayerView& layer, CellRect cells, bool isForced) {
+    const MapRecord& map = view_.map;
+    const auto cullCell = [&](Cell cell) {
+        // Nothing would come back for a large tile left standing on an isometric map.
+        tiles_.update(
+            {cell.x, cell.y, layer.number, TileRequest::kCull, nullptr, false, isForced || map.isIsometric()});
+    };
+    cells.clippedTo(view_.extent(layer).withFolds()).forEach([&](Cell cell) {
+        cullCell(cell);
+        if (map.isIsometric()) return;
+        for (const Cell anchor : largeTilesAt(view_, layer, cell)) {
+            const CellRect covered = map.footprint(layer.record.world.get(anchor), anchor);
+            if (covered.width() > 1 || covered.height() > 1) cullCell(anchor);
+        }
+    });
+}
+
+} // namespace dz::ostrel
