@@ -5,6 +5,7 @@
 #include "game/Hud.h"
 #include "game/LevelDetails.h"
 #include "game/sprite/Player.h"
+#include "game/sprite/collectibles/ScrapTotal.h"
 #include "game/sprite/effects/EffectFactory.h"
 #include "game/sprite/util/Camera.h"
 #include "ostrel/Ostrel.h"
@@ -164,6 +165,7 @@ LevelScript* Level::runScript(std::string_view name, ScriptArgs args) {
 bool Level::claimCompletion() {
     if (outcome_) return false;
     outcome_ = LevelOutcome::Completed;
+    ScrapTotalCollector::settleAll(*this);
     return true;
 }
 
@@ -180,7 +182,9 @@ void Level::onLevelFailed(LevelOutcome outcome) {
 }
 
 void Level::onSceneChange(const Properties& sceneProperties) {
-    if (!outcome_ && !isDestroyed()) host.onSceneChange(sceneProperties);
+    if (outcome_ || isDestroyed()) return;
+    ScrapTotalCollector::settleAll(*this);
+    host.onSceneChange(sceneProperties);
 }
 
 void Level::stepUpdateListeners() {

@@ -4,6 +4,7 @@
 
 namespace dz {
 
+class Item;
 class Sprite;
 
 struct SpoilOptions {
@@ -13,7 +14,8 @@ struct SpoilOptions {
     std::string namePrefix;
 };
 
-// Drops the loot of the sprite's `spoilLevel` where it stands.
-void dropSpoils(Sprite& source, const SpoilOptions& options);
+// Drops the loot of the sprite's `spoilLevel` where it stands. Answers the last piece; null when there is none, or none
+// yet.
+Item* dropSpoils(Sprite& source, const SpoilOptions& options);
 
 } // namespace dz

@@ -1,6 +1,10 @@
 #include "game/level/KindTable.h"
 
 #include "game/Level.h"
+#include "game/sprite/collectibles/Gear.h"
+#include "game/sprite/collectibles/Heart.h"
+#include "game/sprite/collectibles/ScrapMetal.h"
+#include "game/sprite/collectibles/WaterDrop.h"
 #include "game/sprite/enemies/PatrolBot.h"
 #include "game/sprite/util/CollisionBox.h"
 
@@ -33,6 +37,10 @@ constexpr Kind kKinds[] = {
     // Map logic and goals.
 
     // Pick-ups.
+    {"gear", make<Gear>},
+    {"heart", make<Heart>},
+    {"waterDrop", make<WaterDrop>},
+    {"scrapMetal", make<ScrapMetal>},
 
     // Things to ride, climb and stand on.
 

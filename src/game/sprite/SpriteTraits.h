@@ -23,6 +23,7 @@ struct SpriteTraits {
     bool isEnemy = false; // enemies and their shots, until they die
     bool isProjectile = false;
     bool isItem = false;
+    bool isScrapMetal = false;
     bool isEffect = false; // scripts that drive the frames themselves keep updating these
 
     // Things to stand on and to climb.
@@ -37,9 +38,11 @@ struct SpriteTraits {
     bool isLadder = false;
     bool isMesh = false;
     bool isClimbingWall = false;
+    double surfaceSpeed = 0; // of a belt; pick-ups that lie on it ride along
 
     // Things that hurt.
     bool isDeathRectangle = false;
+    bool isRisingWater = false; // a kill volume that spares pick-ups
     bool isDamagingRectangle = false;
     bool isTrainGround = false;
     bool isCannon = false;

@@ -28,6 +28,7 @@ Look lookOf(EffectKind kind) {
     case SteamSplashLeft: return {"smoke", DuzizozaSheetTwo, "SteamBlastImpactLeft", {1, 2, 3}, 300};
     case SteamSplashRight: return {"smoke", DuzizozaSheetTwo, "SteamBlastImpactRight", {1, 2, 3}, 300};
     case Hit: return {"hit", MiscSheet, "HitEffect", {1, 2, 3, 4, 5, 5}, 350, {36, 24}};
+    case ItemEffect: return {"itemEffect", MiscSheet, "ItemEffect", {1, 2, 3, 4}, 600, {24, 24}};
     case FallingRockBreak: break;
     }
     return {"smallExplosion", MiscSheet, "FallingRock", {1, 2, 3, 4}, 250};

@@ -15,6 +15,7 @@ enum class EffectKind {
     SteamSplashLeft,
     SteamSplashRight,
     Hit,
+    ItemEffect,
     FallingRockBreak,
 };
 
