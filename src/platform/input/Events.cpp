@@ -11,7 +11,7 @@ constexpr auto kKeyNames = std::to_array<std::string_view>({
     "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k", "l", "m",
     "n", "o", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z",
     "0", "1", "2", "3", "4", "5", "6", "7", "8", "9",
-    "left", "right", "up", "down", "space", "enter", "tab",
+    "left", "right", "up", "down", "space", "enter", "tab", ";", "'",
     "leftShift", "rightShift", "leftControl", "rightControl", "back",
 });
 // clang-format on

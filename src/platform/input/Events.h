@@ -33,7 +33,8 @@ struct TapEvent {
 enum class Key {
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
     Digit0, Digit1, Digit2, Digit3, Digit4, Digit5, Digit6, Digit7, Digit8, Digit9,
-    Left, Right, Up, Down, Space, Enter, Tab, LeftShift, RightShift, LeftControl, RightControl, Back,
+    Left, Right, Up, Down, Space, Enter, Tab, Semicolon, Apostrophe,
+    LeftShift, RightShift, LeftControl, RightControl, Back,
 };
 // clang-format on
 

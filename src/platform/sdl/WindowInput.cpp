@@ -23,6 +23,8 @@ std::optional<Key> keyAt(SDL_Scancode place) {
     case SDL_SCANCODE_RETURN:
     case SDL_SCANCODE_KP_ENTER: return Key::Enter;
     case SDL_SCANCODE_TAB: return Key::Tab;
+    case SDL_SCANCODE_SEMICOLON: return Key::Semicolon;
+    case SDL_SCANCODE_APOSTROPHE: return Key::Apostrophe;
     case SDL_SCANCODE_LSHIFT: return Key::LeftShift;
     case SDL_SCANCODE_RSHIFT: return Key::RightShift;
     case SDL_SCANCODE_LCTRL: return Key::LeftControl;
