@@ -149,6 +149,7 @@ void Game::buildInterface(bool isSceneChange) {
     } else {
         controls_.emplace(app_, interface_, hero);
         hud_.emplace(app_, interface_, hero, timeRemaining(), [this](bool isSystemEvent) { showMenu(isSystemEvent); });
+        controls_->onHideHudKey([this] { hud_->hideForMenu(); });
     }
     level_->controls = *controls_;
     level_->hud = *hud_;
@@ -327,7 +328,7 @@ void Game::unpauseGame() {
 
 void Game::showMenu(bool isSystemEvent) {
     if (!level_ || run_.hasEnded) return;
-    controls_->releaseDpad();
+    if (controls_->dpadActive) controls_->releaseDpad();
     hud_->removeAllListeners();
     pauseGame();
     app_.scenes().showOverlay(scene::kInGameMenu, InGameMenuParams{isSystemEvent});

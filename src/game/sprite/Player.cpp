@@ -424,6 +424,12 @@ void Player::buyItem(Ability ability, int cost) {
         app().gameServices().unlockAchievement(Achievement::BuyAllEquip);
 }
 
+Grip Player::grip() const {
+    if (isClimbingMesh) return Grip::Mesh;
+    if (isClimbing) return Grip::Ladder;
+    return isAttached ? Grip::Rope : Grip::None;
+}
+
 void Player::triggerItemButton() {
     if (level.controls && level.controls->itemPressed) onItemButton(ButtonPhase::Pressed, false);
 }

@@ -44,6 +44,10 @@ public:
     void onJumpButton(ButtonPhase phase) override;
     void onPunchButton(ButtonPhase phase) override;
     void onItemButton(ButtonPhase phase, bool slidOff) override;
+    void onDownReleased() override { jumpAttackDown = false; }
+    void haltX() override { currentVelX = acc = 0; }
+    void haltY() override { currentVelY = accY = 0; }
+    Grip grip() const override;
 
     // Contact.
     void setGrounded(bool flag);
@@ -62,14 +66,15 @@ public:
     void onCollectScrap(int amount);
     // False when that emptied the tank exactly.
     bool useWater(double amount);
-    void fillHearts();
-    void fillWater();
+    void fillHearts() override;
+    void fillWater() override;
     // Leaves `isInvincible` to the caller.
     void killInvincibilityTimer() { invincibility_.cancel(); }
     bool isInvincibilityTimerRunning() const { return invincibility_.holdsTimer(); }
 
     // The ability slot.
     ItemSprite* itemSprite() const { return itemSprite_.get(); }
+    Ability equippedAbility() const override { return itemSprite_ ? itemSprite_->kind : Ability::None; }
     bool holds(Ability ability) const { return itemSprite_ && itemSprite_->kind == ability; }
     bool isUsing(Ability ability) const { return holds(ability) && itemSprite_->isOn; }
     void equipItem(Ability ability);
