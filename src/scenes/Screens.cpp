@@ -3,11 +3,11 @@
 #include "app/App.h"
 #include "app/SceneNames.h"
 #include "platform/scenes/SceneManager.h"
+#include "scenes/Game.h"
 
 namespace dz {
 namespace {
 
-// One row for each screen: `define<Game>(app, scene::kGame);`.
 template <class Screen>
 void define(App& app, const char* name) {
     app.scenes().define(name, [&app] { return std::make_unique<Screen>(app); });
@@ -15,6 +15,8 @@ void define(App& app, const char* name) {
 
 } // namespace
 
-void registerScreens([[maybe_unused]] App& app) {}
+void registerScreens(App& app) {
+    define<Game>(app, scene::kGame);
+}
 
 } // namespace dz
