@@ -210,7 +210,7 @@ void Hud::removeAllListeners() {
 }
 
 void Hud::onKey(KeyEvent& event) {
-    if (!listening_.backKey || event.key != Key::Back || event.phase != KeyPhase::Up) return;
+    if (!listening_.backKey || isBackKeyLent || event.key != Key::Back || event.phase != KeyPhase::Up) return;
     event.isHandled = true;
     if (!pauseButton_->isVisible) return;
     listening_.pause = true;

@@ -26,6 +26,9 @@ public:
     Hud(App& app, Group& parent, Player& player, std::optional<double> timeRemaining,
         std::function<void(bool isSystemEvent)> onMenu);
 
+    // While a scene has the back key, it does not open the pause menu.
+    bool isBackKeyLent = false;
+
     // The pause button's look, place and sound, also for whoever draws a copy of it.
     static ButtonOptions pauseButton(const App& app);
 
