@@ -63,6 +63,8 @@ public:
     const int worldNumber;
     const int levelNumber;
     const bool isBossLevel;
+    // One train ride goes from right to left.
+    bool runsLeft() const { return worldNumber == 3 && levelNumber == 5; }
 
     // Most speeds are multiplied by this. It is 1 while the objects are built; the start animation makes it 2.
     double dt = 1;

@@ -386,7 +386,6 @@ void Game::onLevelFailed(LevelOutcome outcome) {
     const std::optional<double> time = outcome == LevelOutcome::OutOfTime ? 0 : timeRemaining();
     endRun(Sound::DeathJingle);
     hud_->updateTime(time);
-    if (level_->background) level_->background->onLevelFailed();
 
     const auto onComplete = [this, time] {
         level_->player().switchOff(Hook::UpdateSequence);

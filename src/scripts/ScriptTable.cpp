@@ -1,6 +1,7 @@
 #include "scripts/ScriptTable.h"
 
-#include <initializer_list>
+#include "scripts/DeathAnimations.h"
+#include "scripts/LevelStartAnimation.h"
 
 namespace dz {
 namespace {
@@ -16,8 +17,11 @@ std::unique_ptr<LevelScript> make(Level& level, ScriptArgs args) {
     return std::make_unique<Script>(level, std::move(args), Variant...);
 }
 
-constexpr std::initializer_list<Row> kScripts = {
+constexpr Row kScripts[] = {
     // A level's start and end.
+    {"LevelStartAnimation", make<LevelStartAnimation>},
+    {"DeathAnimation", make<DeathAnimation>},
+    {"AirDeathAnimation", make<AirDeathAnimation>},
 
     // Triggers.
 

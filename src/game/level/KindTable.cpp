@@ -6,7 +6,17 @@
 #include "game/sprite/collectibles/ScrapMetal.h"
 #include "game/sprite/collectibles/WaterDrop.h"
 #include "game/sprite/enemies/PatrolBot.h"
+#include "game/sprite/misc/FinishLine.h"
+#include "game/sprite/misc/Flag.h"
+#include "game/sprite/misc/WoodenSign.h"
+#include "game/sprite/obstacles/KillVolume.h"
+#include "game/sprite/util/CameraChange.h"
 #include "game/sprite/util/CollisionBox.h"
+#include "game/sprite/util/Grapple.h"
+#include "game/sprite/util/Groups.h"
+#include "game/sprite/util/Markers.h"
+#include "game/sprite/util/SceneExit.h"
+#include "game/sprite/util/ScriptZones.h"
 
 #include <string_view>
 
@@ -35,6 +45,21 @@ constexpr Kind kKinds[] = {
     {"bgBomb", nothing},
 
     // Map logic and goals.
+    {"cameraChange", make<CameraChange>},
+    {"sceneExit", make<SceneExit>},
+    {"scriptExecutor", make<ScriptExecutor>},
+    {"trigger", make<Trigger>},
+    {"predictiveBox", make<PredictiveBox>},
+    {"secretAreaSmoke", make<SecretAreaSmoke>},
+    {"groupUpdater", make<GroupUpdater>},
+    {"cannonGroupUpdater", make<CannonGroupUpdater>},
+    {"groupButton", make<GroupButton>},
+    {"grappleAnchor", make<GrappleAnchor>},
+    {"grappleTrigger", make<GrappleTrigger>},
+    {"finishLine", make<FinishLine>},
+    {"tube", make<Tube>},
+    {"flag", make<Flag>},
+    {"woodenSign", make<WoodenSign>},
 
     // Pick-ups.
     {"gear", make<Gear>},
@@ -45,6 +70,12 @@ constexpr Kind kKinds[] = {
     // Things to ride, climb and stand on.
 
     // Hazards.
+    {"damagingRectangle", make<KillVolume, VolumeKind::DamagingRectangle>},
+    {"deathRectangle", make<KillVolume, VolumeKind::DeathRectangle>},
+    {"acidPit", make<KillVolume, VolumeKind::AcidPit>},
+    {"water", make<KillVolume, VolumeKind::Water>},
+    {"lava", make<KillVolume, VolumeKind::Lava>},
+    {"trainGround", make<KillVolume, VolumeKind::TrainGround>},
 
     // Breakables, contraptions and props.
 

@@ -107,6 +107,7 @@ public:
     // A member of an update group is updated by that group's updater alone.
     std::optional<std::string> updateGroupName;
     Handle<Sprite> groupUpdater;
+    bool canShoot = true; // a cannon group holds its members' fire with this
 
     // Of a group of emitters, the one with `sfxGroup` sounds for those with `noSfx`.
     bool noSfx = false;
@@ -207,6 +208,8 @@ public:
     virtual void onColor() {}
     virtual void onButton(bool /*isOn*/) {}
     virtual void onSecretAreaBreak() {}
+    // A floor button is told what it switches.
+    virtual void onButtonGroup(const std::vector<Handle<Sprite>>& /*group*/) {}
     std::optional<std::string> secretAreaGroupName;
 
     // Leaves the level a moment later, outside the move or the update that asks for it.
