@@ -8,6 +8,7 @@
 #include "game/sprite/enemies/PatrolBot.h"
 #include "game/sprite/misc/FinishLine.h"
 #include "game/sprite/misc/Flag.h"
+#include "game/sprite/misc/TreasureChest.h"
 #include "game/sprite/misc/WoodenSign.h"
 #include "game/sprite/obstacles/KillVolume.h"
 #include "game/sprite/util/CameraChange.h"
@@ -60,6 +61,7 @@ constexpr Kind kKinds[] = {
     {"tube", make<Tube>},
     {"flag", make<Flag>},
     {"woodenSign", make<WoodenSign>},
+    {"treasureChest", make<TreasureChest>},
 
     // Pick-ups.
     {"gear", make<Gear>},
