@@ -59,7 +59,6 @@ void Hud::buildCorner(std::function<void(bool)> onMenu) {
     pause.action = [this, onMenu = std::move(onMenu)] {
         if (!isLevelOver()) onMenu(false);
     };
-    // The back key presses it too, and has a switch of its own.
     pause.isEnabled = [this] { return listening_.pause; };
     pauseButton_ = &menu_.add(corner_, std::move(pause));
 
@@ -174,18 +173,25 @@ void Hud::showMenuButton() {
 void Hud::enableSkipButton(Callback onSkip) {
     onSkip_ = std::move(onSkip);
     afterSkipClick();
-    skip_->isVisible = listening_.skip = true;
+    showSkip(true);
     hideMenuButton();
 }
 
 void Hud::disableSkipButton() {
     onSkip_ = {};
-    skip_->isVisible = listening_.skip = listening_.pause = false;
+    showSkip(false);
+    listening_.pause = false;
 }
 
 void Hud::hideSkipButton() {
-    skip_->isVisible = listening_.skip = false;
+    showSkip(false);
     showMenuButton();
+}
+
+// The word reaches into the parts counter's place.
+void Hud::showSkip(bool isShown) {
+    skip_->isVisible = listening_.skip = isShown;
+    parts_->isVisible = !isShown;
 }
 
 void Hud::onSkipClick() {
@@ -213,6 +219,7 @@ void Hud::onKey(KeyEvent& event) {
     if (!listening_.backKey || isBackKeyLent || event.key != Key::Back || event.phase != KeyPhase::Up) return;
     event.isHandled = true;
     if (!pauseButton_->isVisible) return;
+    // The key works even while the tap is off.
     listening_.pause = true;
     pauseButton_->press();
 }

@@ -96,6 +96,7 @@ private:
     void onKey(KeyEvent& event);
     void onTankTap();
     void fadeMeterIn();
+    void showSkip(bool isShown);
     bool isLevelOver() const;
 
     App& app_;

@@ -4,6 +4,8 @@
 #include "app/SceneNames.h"
 #include "platform/scenes/SceneManager.h"
 #include "scenes/Game.h"
+#include "scenes/InGameMenuOverlay.h"
+#include "scenes/LevelCompleteOverlay.h"
 
 namespace dz {
 namespace {
@@ -17,6 +19,8 @@ void define(App& app, const char* name) {
 
 void registerScreens(App& app) {
     define<Game>(app, scene::kGame);
+    define<InGameMenuOverlay>(app, scene::kInGameMenu);
+    define<LevelCompleteOverlay>(app, scene::kLevelComplete);
 }
 
 } // namespace dz

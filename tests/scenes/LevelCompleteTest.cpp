@@ -1,0 +1,86 @@
+#include "app/SceneNames.h"
+#include "game/LevelDetails.h"
+#include "model/GameData.h"
+#include "platform/scenes/SceneManager.h"
+#include "scenes/LevelCompleteOverlay.h"
+#include "scenes/tally/Tally.h"
+#include "support/Showing.h"
+#include "support/TestApp.h"
+#include "util/Sfx.h"
+
+#include <gtest/gtest.h>
+
+namespace dz {
+namespace {
+
+using enum GearStatus;
+
+constexpr Vec2 kToMap{400, 278};
+
+struct LevelCompleteTest : testing::Test, TestApp {
+    LevelCompleteTest() {
+        app.sfx().initialize2();
+        app.sfx().initializeGameSounds();
+        app.scenes().define(scene::kLevelComplete, [this] { return std::make_unique<LevelCompleteOverlay>(app); });
+        app.scenes().define(scene::kLevelSelect, [this] { return std::make_unique<Scene>(runtime); });
+    }
+
+    // The frames on which a sound starts; the last is the one on which the tally is done.
+    std::vector<int> timelineOf(const LevelResult& told) {
+        bool isDone = false;
+        auto& tally = runtime.stage().add<Tally>(app, told, [&] { isDone = true; });
+        runtime.enterFrame.connect(tally.scope(), [&] { tally.update(); });
+        std::vector<int> frames;
+        for (int frame = 1; frame < 1000 && !isDone; ++frame) {
+            sounds.played.clear();
+            step();
+            if (!sounds.played.empty() || isDone) frames.push_back(frame);
+        }
+        return frames;
+    }
+
+    LevelResult result{.worldNumber = 1,
+                       .levelNumber = 2,
+                       .gearStatus = {Found, NotFound, PreviouslyFound},
+                       .scrapFound = 37,
+                       .completionTime = 41.2};
+};
+
+TEST_F(LevelCompleteTest, StoresTheResultAtOnceAndOffersTheMapAtTheEnd) {
+    app.scenes().showOverlay(scene::kLevelComplete, result);
+    EXPECT_TRUE(LevelDetails(app).isCompleted(1, 2));
+    EXPECT_EQ(LevelDetails(app).getTotalGearsFound(), 2);
+
+    step(60);
+    tap(kToMap);
+    step(240);
+    ASSERT_EQ(app.scenes().overlayName(), scene::kLevelComplete);
+    tap(kToMap);
+    step(40);
+    ASSERT_EQ(app.scenes().currentName(), scene::kLevelSelect);
+    const auto* summary = app.scenes().current()->params<CompletionSummary>();
+    EXPECT_FALSE(summary->levelPreviouslyCompleted);
+    EXPECT_EQ(summary->totalGearsBeforeLevel, 0);
+    EXPECT_EQ(app.gameData().saveData.levelsCompleted, 1);
+}
+
+// Counting starts after 38 + 9 + 29 frames and takes 8. From frame 84: 30 + 9 for the time, 27 + 9 for the gear row,
+// then 15, 1 and 15 for the gears, and 15 + 27 to the end.
+TEST_F(LevelCompleteTest, TellsTheResultLineByLine) {
+    EXPECT_EQ(timelineOf(result), (std::vector{76, 79, 82, 174, 232}));
+    EXPECT_TRUE(showingText(app, "37") && showingText(app, "42"));
+    EXPECT_EQ(showingPictures(app, AtlasId::ItemSheet, "GearItem01").size(), 1);
+}
+
+TEST_F(LevelCompleteTest, ABossLevelHasNoTimeOrGearsAndNoPartsNeedNoCount) {
+    result.isBossLevel = true;
+    result.scrapFound = 0;
+    result.gearStatus = {};
+    EXPECT_EQ(timelineOf(result), std::vector{1 + 30 + 9 + 27});
+    EXPECT_TRUE(showingText(app, "0"));
+    EXPECT_FALSE(showingText(app, "42"));
+    EXPECT_TRUE(showingPictures(app, AtlasId::ItemSheet, "EndLevelGearOutline").empty());
+}
+
+} // namespace
+} // namespace dz
