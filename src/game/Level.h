@@ -131,6 +131,8 @@ public:
     MoveResult checkMove(Sprite& sprite, Vec2 goal, Filter filter);
     // The sprites whose boxes overlap the rectangle, oldest first.
     Found query(const Rect& area, Test test = {}) const;
+    // Those whose boxes the line crosses, nearest to `from` first.
+    Found querySegment(Vec2 from, Vec2 to, Test test = {}) const;
 
     // Contact with the hero.
 

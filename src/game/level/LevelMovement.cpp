@@ -19,6 +19,15 @@ auto askingOf(Sprite& mover, Level::Filter filter) {
     };
 }
 
+Level::Found passing(const BoxItems& items, Level::Test test) {
+    Level::Found found;
+    for (BoxItem* item : items) {
+        auto& sprite = static_cast<Sprite&>(*item);
+        if (!test || test(sprite)) found.push_back(&sprite);
+    }
+    return found;
+}
+
 } // namespace
 
 MoveResult Level::moveSprite(Sprite& sprite, Vec2 goal, Filter filter) {
@@ -77,12 +86,11 @@ MoveResult Level::checkMove(Sprite& sprite, Vec2 goal, Filter filter) {
 }
 
 Level::Found Level::query(const Rect& area, Test test) const {
-    Found found;
-    for (BoxItem* item : boxWorld.queryRect(area)) {
-        auto& sprite = static_cast<Sprite&>(*item);
-        if (!test || test(sprite)) found.push_back(&sprite);
-    }
-    return found;
+    return passing(boxWorld.queryRect(area), test);
+}
+
+Level::Found Level::querySegment(Vec2 from, Vec2 to, Test test) const {
+    return passing(boxWorld.querySegment(from, to), test);
 }
 
 void Level::onPlayerMove() {

@@ -1,16 +1,15 @@
 #include "platform/display/Transform.h"
 
+#include "platform/core/Angle.h"
+
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace dz {
 
 Transform Transform::placing(Vec2 position, double degrees, double xScale, double yScale) {
     if (degrees == 0) return {{xScale, 0}, {0, yScale}, position};
-    const double radians = degrees * std::numbers::pi / 180;
-    Vec2 turn{std::cos(radians), std::sin(radians)};
-    if (std::fmod(degrees, 90) == 0) turn = {std::round(turn.x), std::round(turn.y)};
+    const Vec2 turn = unitVector(degrees);
     return {turn * xScale, Vec2{-turn.y, turn.x} * yScale, position};
 }
 
