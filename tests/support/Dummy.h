@@ -18,7 +18,7 @@ public:
 };
 
 // The box is given from the hero's centre.
-inline Dummy& addDummy(Level& level, const Rect& box, bool SpriteTraits::* trait = &SpriteTraits::isEnemy) {
+inline Dummy& addDummy(Level& level, const Rect& box, bool SpriteTraits::*trait = &SpriteTraits::isEnemy) {
     auto& dummy = level.spawn<Dummy>(box.movedBy(level.player().levelPos()));
     dummy.*trait = true;
     return dummy;

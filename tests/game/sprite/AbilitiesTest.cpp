@@ -69,6 +69,21 @@ TEST(Abilities, LeaveNothingBehindWhenSwappedWhileRunning) {
     }
 }
 
+TEST(Abilities, AnswerTheItemKeyWhileHeRuns) {
+    for (const Ability ability : kAbilities) {
+        Yard f;
+        f.give(ability);
+        f.key(Key::D, KeyPhase::Down);
+        f.step(3);
+        f.key(Key::Enter, KeyPhase::Down);
+        f.step(4);
+        EXPECT_TRUE(f.hero().isUsing(ability)) << nameOf(ability);
+        f.key(Key::Enter, KeyPhase::Up);
+        f.step(60);
+        EXPECT_EQ(f.hero().sequence(), "runRight") << nameOf(ability);
+    }
+}
+
 TEST(SpinningPunch, StrikesEverythingInReachOncePerSpin) {
     Using f(Ability::CircularPunch, "waterDrop 20,12 hasGravity=false");
     // The shoulder is at (-6, -5) and the arm 69 long. The dummies all share one name.
@@ -91,8 +106,8 @@ TEST(SpinningPunch, StrikesEverythingInReachOncePerSpin) {
 
     f.pressItem();
     ASSERT_TRUE(f.finishes(40));
-    ASSERT_EQ(behind.blows.size(), 2U);
-    EXPECT_EQ(behind.blows[1].attackDirection, -1);
+    ASSERT_EQ(ahead.blows.size(), 2U);
+    EXPECT_EQ(ahead.blows[1].attackDirection, -1);
 }
 
 TEST(SpinningPunch, AHitEndsItAtAnyMoment) {
@@ -211,7 +226,9 @@ TEST(DashPunch, Flies112LevelAndUnhurtThroughEnemies) {
         f.level().sendSpriteNow(f.hero(), {direction == 1 ? 60.0 : 170.0, Yard::kStart.y});
         f.lift(40);
         const Vec2 start = f.hero().levelPos();
-        const auto enemyAt = [&](double ahead) -> Dummy& { return addDummy(f.level(), {ahead * direction - 5, -5, 10, 10}); };
+        const auto enemyAt = [&](double ahead) -> Dummy& {
+            return addDummy(f.level(), {ahead * direction - 5, -5, 10, 10});
+        };
         const Dummy* struck[] = {&enemyAt(25), &enemyAt(70)};
         Dummy& growBot = enemyAt(50);
         growBot.isGrowBot = true;

@@ -138,6 +138,18 @@ TEST(Grapple, FollowsItsOwnAnchorOnly) {
     EXPECT_EQ(f.moved(), (Vec2{5, -19}));
 }
 
+TEST(Grapple, SwingsFromAMapsAnchorThroughASceneExit) {
+    Yard f("grappleAnchor 24,7\ngrappleTrigger 19,7 7x8\nsceneExit 25,10 1x5 sceneName=cave startPositionName=mouth",
+           {.subScenes = {{"cave", "grid\n.P.....\n#######\nend\nstartPosition 3,0 positionName=mouth"}}});
+    f.give(Ability::Grapple);
+    f.pressItem();
+    ASSERT_TRUE(f.stepUntil([&f] { return f.level().mapFileName() == "map/w1-l2-cave.json"; }, 60));
+    f.step(5);
+    EXPECT_FALSE(f.hero().isAttached);
+    EXPECT_TRUE(f.hero().holds(Ability::Grapple));
+    EXPECT_EQ(f.hero().stamina, 96);
+}
+
 TEST(Grapple, SwingingIntoAnEnemyDropsHim) {
     Swing f(Vec2{100, -150});
     ASSERT_TRUE(f.swings());

@@ -118,8 +118,8 @@ TEST(HeroMotion, ACarrierAddsItsSpeedAndAPushReplacesHis) {
 TEST(HeroFilter, TheFirstTraitThatFitsDecides) {
     using T = SpriteTraits;
     struct Case {
-        bool T::* first;
-        bool T::* second;
+        bool T::*first;
+        bool T::*second;
         Response expected;
     };
     const Case cases[] = {
@@ -147,8 +147,9 @@ TEST(HeroPunch, Reaches58AheadAndThroughWalls) {
         Rect box;
         std::size_t blows;
     };
-    for (const Case& each : {Case{1, {57, -10, 20, 20}, 1}, Case{1, {58, -10, 20, 20}, 0}, Case{-1, {-77, -10, 20, 20}, 1},
-                             Case{-1, {-78, -10, 20, 20}, 0}, Case{1, {-50, -20, 30, 20}, 0}}) {
+    for (const Case& each :
+         {Case{1, {57, -10, 20, 20}, 1}, Case{1, {58, -10, 20, 20}, 0}, Case{-1, {-77, -10, 20, 20}, 1},
+          Case{-1, {-78, -10, 20, 20}, 0}, Case{1, {-50, -20, 30, 20}, 0}}) {
         Yard f("solid ground 21,13 1x2");
         Dummy& target = addDummy(f.level(), each.box);
         f.hero().directionX = each.direction;
@@ -285,6 +286,7 @@ TEST(HeroDamage, HeDiesOnce) {
 
 TEST(HeroSlot, TogglesThroughWhatHeOwnsInTheShopsOrder) {
     Yard f;
+    f.app().gameData().saveData.currentItem = Ability::None;
     f.hero().toggleItem();
     EXPECT_EQ(f.hero().itemSprite(), nullptr);
     for (const Ability owned : {Ability::SteamPack, Ability::Grapple, Ability::SteamBlast})

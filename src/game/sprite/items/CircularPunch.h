@@ -5,8 +5,8 @@
 
 namespace dz {
 
-// The spinning punch: after a wind-up the arm whirls round the shoulder, from straight up through a turn and a third. It
-// strikes all it crosses once, for 2, and gathers pick-ups.
+// The spinning punch: after a wind-up the arm whirls round the shoulder, from straight up through a turn and a third.
+// It strikes all it crosses once, for 2, and gathers pick-ups.
 class CircularPunch final : public ItemSprite {
 public:
     explicit CircularPunch(Level& level);

@@ -153,7 +153,8 @@ bool Grapple::updateSequence() {
         kelvo.switchTo(sided("swing", pendulum_.direction));
         return true;
     }
-    const std::string form = sided(isShootingUp() ? "ShootUp" : "Shoot", pendulum_.direction, kelvo.isAttached ? "" : "Miss");
+    const std::string form =
+        sided(isShootingUp() ? "ShootUp" : "Shoot", pendulum_.direction, kelvo.isAttached ? "" : "Miss");
     const std::string cast = (kelvo.isStanding() ? "swing" : "airSwing") + form;
     // A quick second press finds the last miss still showing; left alone, that would never end again.
     if (std::exchange(shot_, Shot::Casting) == Shot::Due) {

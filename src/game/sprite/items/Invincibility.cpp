@@ -19,7 +19,8 @@ constexpr double kShieldedAlpha = 0.6;
 
 Invincibility::Invincibility(Level& level) : ItemSprite(level, Ability::Invincibility, kCost) {
     const Atlas& misc = level.app.atlas(AtlasId::MiscSheet);
-    bubble_ = runtime().stage().add<AnimatedImage>(Sequences{{"animate", misc.frames("KelvoInvincibility", 1, 4), 300}});
+    bubble_ =
+        runtime().stage().add<AnimatedImage>(Sequences{{"animate", misc.frames("KelvoInvincibility", 1, 4), 300}});
     bubble_->setAlpha(kBubbleAlpha);
     addToMap(*bubble_, MapLayer::Items, kBubbleSize);
 }

@@ -46,14 +46,15 @@ bool ItemSprite::checkWater() {
 
 void ItemSprite::addToMap(Node& node, MapLayer layer, Size size) const {
     node.isVisible = false;
-    level.ostrel.addSprite(node, {.kind = node.asGroup() != nullptr ? ostrel::SpriteKind::Group : ostrel::SpriteKind::Sprite,
-                                  .layer = level.layerOf(layer),
-                                  .levelPosX = hero().levelPosX(),
-                                  .levelPosY = hero().levelPosY(),
-                                  .levelWidth = size.width,
-                                  .levelHeight = size.height,
-                                  .sourceWidth = size.width,
-                                  .sourceHeight = size.height});
+    level.ostrel.addSprite(node,
+                           {.kind = node.asGroup() != nullptr ? ostrel::SpriteKind::Group : ostrel::SpriteKind::Sprite,
+                            .layer = level.layerOf(layer),
+                            .levelPosX = hero().levelPosX(),
+                            .levelPosY = hero().levelPosY(),
+                            .levelWidth = size.width,
+                            .levelHeight = size.height,
+                            .sourceWidth = size.width,
+                            .sourceHeight = size.height});
 }
 
 void ItemSprite::placeOnMap(Node& node, Vec2 levelPos) const {

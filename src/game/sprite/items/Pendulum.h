@@ -23,7 +23,8 @@ struct Pendulum {
 
     // Sets off towards `direction`, unless it hangs straight down.
     void startAt(double startAngle);
-    // One frame. The limits are lopsided: it bounces off the left one, and stops dead at the right one, answering false.
+    // One frame. The limits are lopsided: it bounces off the left one, and stops dead at the right one, answering
+    // false.
     bool step(Lean lean);
     // Leaning helps only the way it is already going.
     void pump(Lean lean);
