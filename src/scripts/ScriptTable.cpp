@@ -1,6 +1,7 @@
 #include "scripts/ScriptTable.h"
 
 #include "scripts/DeathAnimations.h"
+#include "scripts/LevelCompleteAnimation.h"
 #include "scripts/LevelStartAnimation.h"
 
 namespace dz {
@@ -20,6 +21,7 @@ std::unique_ptr<LevelScript> make(Level& level, ScriptArgs args) {
 constexpr Row kScripts[] = {
     // A level's start and end.
     {"LevelStartAnimation", make<LevelStartAnimation>},
+    {"LevelCompleteAnimation", make<LevelCompleteAnimation>},
     {"DeathAnimation", make<DeathAnimation>},
     {"AirDeathAnimation", make<AirDeathAnimation>},
 
