@@ -116,6 +116,7 @@ ChecksumTokens readTokens(const Setting& tokens) {
 
 Config readConfig(const Setting& root) {
     const Setting persistence = root["persistence"];
+    const Setting website = root["website"];
     const Setting probe = root["internetVerifiction"];
     Config config{
         .debugMode = root["debugMode"].flag(),
@@ -123,6 +124,7 @@ Config readConfig(const Setting& root) {
         .footageMode = root["footageMode"].flag(),
         .versionNumber = root["versionNumber"].text(),
         .iOSAppId = root["iOSAppId"].text(),
+        .website = {website["homepage"].text(), website["facebook"].text(), website["twitter"].text()},
         .buttonRolloverTimeInMs = root["gameSettings"]["menu"]["buttonRolloverTimeInMs"].number(),
         .defaultMaxTimeInSec = root["gameSettings"]["level"]["defaultMaxTimeInSec"].integer(),
         .defaultDeathLine = root["defaultDeathLine"].number(),

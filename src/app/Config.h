@@ -44,6 +44,12 @@ struct Config {
     bool footageMode = false;
     std::string versionNumber;
     std::string iOSAppId;
+    // The addresses that the options open in the browser.
+    struct {
+        std::string homepage;
+        std::string facebook;
+        std::string twitter;
+    } website;
 
     double buttonRolloverTimeInMs = 0;
     int defaultMaxTimeInSec = 0;

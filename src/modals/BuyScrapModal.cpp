@@ -1,6 +1,7 @@
 #include "modals/BuyScrapModal.h"
 
 #include "app/App.h"
+#include "modals/PlusButtons.h"
 #include "network/InAppAds.h"
 #include "network/InAppPurchases.h"
 #include "platform/services/Services.h"
@@ -22,7 +23,6 @@ constexpr Pack kPacks[] = {
     {Product::Parts9500, "StoreJunk20000"},
 };
 constexpr double kPackSpacing = 75;
-constexpr int kMostHeartsWithShortcut = 5;
 
 void thankForPurchase(App& app, Callback onDismissed) {
     app.sfx().play(Sound::InApp);
@@ -48,7 +48,7 @@ BuyScrapModal::BuyScrapModal(App& owner, Group& parent, Callback onClose, Callba
         at.x += kPackSpacing;
     }
     addBackButton(centre + Vec2{-165, 85});
-    if (onGotoHearts && maxHp <= kMostHeartsWithShortcut) addHeartShortcut(std::move(onGotoHearts), maxHp);
+    if (onGotoHearts && maxHp < kMostHeartsForSale) menu().add(fixedLayer(), heartPlusButton(app(), maxHp, [this, onGotoHearts] { close(onGotoHearts); }));
 }
 
 void BuyScrapModal::addPack(Product product, const char* icon, Vec2 at) {
@@ -61,15 +61,6 @@ void BuyScrapModal::addPack(Product product, const char* icon, Vec2 at) {
     BitmapFont& label =
         addText(app(), panel(), {.text = app().translate("BUY"), .x = at.x, .y = at.y + 26, .font = Font::Px12});
     if (const auto price = app().purchases().getPrice(product)) label.setPrice(*price);
-}
-
-void BuyScrapModal::addHeartShortcut(Callback onGotoHearts, int maxHp) {
-    const Vec2 at{app().edges().leftX + 4 + (maxHp + 1.5) * 15, app().edges().topY + 21};
-    menu().add(fixedLayer(), {.frame = "HeartPlus",
-                              .at = at,
-                              .anchor = kTopLeft,
-                              .hitArea = Rect{at.x - 20, 0, 60, 60},
-                              .action = [this, onGotoHearts = std::move(onGotoHearts)] { close(onGotoHearts); }});
 }
 
 // An answer may come after the time-out, when the shop has been left. The player is thanked all the same, so the

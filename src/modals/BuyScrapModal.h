@@ -15,7 +15,6 @@ public:
 private:
     bool isBusy() const override { return isWaitingForStore_; }
     void addPack(Product product, const char* icon, Vec2 at);
-    void addHeartShortcut(Callback onGotoHearts, int maxHp);
     void buy(Product product);
 
     bool isWaitingForStore_ = false;

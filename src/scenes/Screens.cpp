@@ -3,9 +3,14 @@
 #include "app/App.h"
 #include "app/SceneNames.h"
 #include "platform/scenes/SceneManager.h"
+#include "scenes/CloseGameOverlay.h"
 #include "scenes/Game.h"
 #include "scenes/InGameMenuOverlay.h"
 #include "scenes/LevelCompleteOverlay.h"
+#include "scenes/LevelSelectScene.h"
+#include "scenes/MainMenuScene.h"
+#include "scenes/OptionsMenuOverlay.h"
+#include "scenes/TarnwickSplashScene.h"
 
 namespace dz {
 namespace {
@@ -18,6 +23,11 @@ void define(App& app, const char* name) {
 } // namespace
 
 void registerScreens(App& app) {
+    define<TarnwickSplashScene>(app, scene::kSplash);
+    define<MainMenuScene>(app, scene::kMainMenu);
+    define<OptionsMenuOverlay>(app, scene::kOptionsMenu);
+    define<CloseGameOverlay>(app, scene::kCloseGame);
+    define<LevelSelectScene>(app, scene::kLevelSelect);
     define<Game>(app, scene::kGame);
     define<InGameMenuOverlay>(app, scene::kInGameMenu);
     define<LevelCompleteOverlay>(app, scene::kLevelComplete);

@@ -3,6 +3,8 @@
 #include "scripts/DeathAnimations.h"
 #include "scripts/LevelCompleteAnimation.h"
 #include "scripts/LevelStartAnimation.h"
+#include "scripts/tips/Tips.h"
+
 
 namespace dz {
 namespace {
@@ -28,6 +30,9 @@ constexpr Row kScripts[] = {
     // Triggers.
 
     // Tips.
+    {"EnableGrapple", make<EnableGrapple>},
+    {"ItemTutorial", make<ItemTutorial>},
+    {"WaterTutorial", make<WaterTutorial>},
 
     // The story.
 

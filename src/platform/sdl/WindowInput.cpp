@@ -43,6 +43,8 @@ void WindowInput::translate(const SDL_Event& event) {
     case SDL_KEYUP: onKey(event.key); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_RIGHT)
+            input_.postKey(Key::Back, event.button.state == SDL_PRESSED ? KeyPhase::Down : KeyPhase::Up);
         if (event.button.button != SDL_BUTTON_LEFT) break;
         onMouse(event.button.state == SDL_PRESSED ? TouchPhase::Began : TouchPhase::Ended, event.button.x,
                 event.button.y);

@@ -35,6 +35,8 @@ public:
             source_.place = words[1];
         } else if (words[0] == "fence" && words.size() == 1) {
             source_.isFenced = true;
+        } else if (words[0] == "chart" && words.size() == 1) {
+            source_.isChart = true;
         } else {
             source_.listed.push_back(readListed(line, words));
         }

@@ -49,6 +49,7 @@ struct LevelSource {
     std::string place = "junkyard";
     Cell size;
     bool isFenced = false;
+    bool isChart = false; // it is looked at and not played, like the world map
     std::vector<Stamped> stamped;
     std::vector<Listed> listed;
 };

@@ -48,7 +48,7 @@ std::string bakeMap(std::string_view source) {
 
 std::string bakeLevelFile(const std::filesystem::path& file) {
     const OpenLevel level(readLevelLines(file));
-    checkPlayable(level.plan);
+    if (!level.source.isChart) checkPlayable(level.plan);
     checkExits(level.plan, [&](const MapObject& exit) { return arrivalsBeyond(file, exit); });
     return writeMapJson(level.plan, chooseTiles(level.plan));
 }

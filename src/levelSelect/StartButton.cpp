@@ -1,0 +1,65 @@
+#include "levelSelect/StartButton.h"
+
+#include "app/App.h"
+#include "ui/BitmapFont.h"
+
+namespace dz {
+namespace {
+
+constexpr double kFadeTime = 150;
+constexpr double kFadeBackDelay = 1250;
+constexpr double kFirstFlashDelay = 3000;
+constexpr double kFlashTime = 200;
+constexpr double kTimeBetweenFlashes = 1500;
+
+} // namespace
+
+StartButton::StartButton(Runtime& runtime, App& app, Menu& menu, Callback onPress, Callback action) : Group(runtime) {
+    setPosition({app.edges().centerX, app.edges().bottomY});
+    button_ = &menu.add(*this, {.frame = "StartButton",
+                                .at = {0, -20},
+                                .anchor = {0.5, 1},
+                                .hitArea = Rect{-85, -70, 170, 70},
+                                .isEnabled = [this] { return alpha() == 1 && !fade_.isRunning(); },
+                                .onPress = std::move(onPress),
+                                .action = std::move(action)});
+    label_ = &addText(app, *button_, {.text = app.translate("START"), .y = -33, .anchorY = 1});
+    flashAfter(kFirstFlashDelay);
+}
+
+void StartButton::onWalk(bool isGoalOpen) {
+    button_->isVisible = isGoalOpen;
+    flash_.cancel();
+    fade_.cancel();
+    fade_ = tween(*this, {.time = kFadeTime, .alpha = 0, .onComplete = [this] {
+                              fadeBack_.start(kFadeBackDelay, [this] { fadeBack(); });
+                          }});
+}
+
+void StartButton::onArrival() {
+    flashAfter(kFirstFlashDelay);
+    fade_.cancel();
+    fadeBack_.cancel();
+    fadeBack();
+}
+
+void StartButton::fadeBack() {
+    if (!button_->isVisible) return;
+    label_->setFillColor(kWhite);
+    fade_ = tween(*this, {.time = kFadeTime, .alpha = 1});
+}
+
+void StartButton::flashAfter(double milliseconds) {
+    label_->setFillColor(kWhite);
+    flash_.start(milliseconds, [this] {
+        label_->setFillColor(textColor::kOrange);
+        flash_.start(kFlashTime, [this] { flashAfter(kTimeBetweenFlashes); });
+    });
+}
+
+void StartButton::update() {
+    fadeBack_.update();
+    flash_.update();
+}
+
+} // namespace dz

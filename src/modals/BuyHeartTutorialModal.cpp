@@ -1,0 +1,27 @@
+#include "modals/BuyHeartTutorialModal.h"
+
+#include "app/App.h"
+#include "modals/PlusButtons.h"
+
+namespace dz {
+namespace {
+
+TipOptions heartTip(const App& app, int maxHp) {
+    return {.lines = {"{gold}PRO TIP{white}: YOU CAN BUY {blue}EXTRA",
+                      "{blue}HEARTS{white} WITH {blue}PARTS {white}COLLECTED", "IN LEVELS BY TAPPING THE",
+                      "RED PLUS ICON.", "BUY_HEART_TUTORIAL_LINE5"},
+            .dimsScreen = false,
+            .arrowAt = heartPlusButton(app, maxHp, {}).at + Vec2{10, 44}};
+}
+
+} // namespace
+
+BuyHeartTutorialModal::BuyHeartTutorialModal(App& owner, Group& parent, Callback onClose, const Callback& onGotoHearts,
+                                             const Callback& onGotoScrap, int maxHp)
+    : ProTipPanel(owner, parent, std::move(onClose), heartTip(owner, maxHp)) {
+    owner.log().print("BuyHeartTutorialModal: new");
+    menu().add(fixedLayer(), partsPlusButton(owner, [this, onGotoScrap] { leave(onGotoScrap); }));
+    menu().add(fixedLayer(), heartPlusButton(owner, maxHp, [this, onGotoHearts] { leave(onGotoHearts); }));
+}
+
+} // namespace dz

@@ -1,0 +1,33 @@
+#include "scenes/CloseGameOverlay.h"
+
+#include "app/App.h"
+#include "platform/scenes/SceneManager.h"
+#include "scenes/MainMenuScene.h"
+#include "ui/QuestionPanel.h"
+
+namespace dz {
+
+CloseGameOverlay::CloseGameOverlay(App& app)
+    : Scene(app.runtime()), app_(app), panel_(view().add<SlidingPanel>(app)),
+      menu_(app, scope(), [this] { return panel_.isAtRest(); }) {}
+
+void CloseGameOverlay::create() {
+    const QuestionOptions question{
+        .question = "DO YOU WANT TO\nCLOSE THE GAME?",
+        .onYes = [this] { runtime().requestExit(); },
+        .onNo = [this] { panel_.slideDown([this] { app_.scenes().hideOverlay(); }); },
+        .noSound = Sound::Cancel,
+    };
+    menu_.setBackButton(panel_.add<QuestionPanel>(app_, menu_, question).noButton());
+    app_.logScreenName("CloseGameOverlay");
+}
+
+void CloseGameOverlay::show(ScenePhase phase) {
+    if (phase == ScenePhase::Did) panel_.slideIn();
+}
+
+void CloseGameOverlay::hide(ScenePhase phase) {
+    if (phase == ScenePhase::Did) MainMenuScene::onOptionsClose(app_);
+}
+
+} // namespace dz

@@ -1,0 +1,130 @@
+#include "scripts/tips/Tips.h"
+
+#include "app/App.h"
+#include "game/Controls.h"
+#include "game/Hud.h"
+#include "game/Level.h"
+#include "game/hud/WaterTank.h"
+#include "game/sprite/Player.h"
+#include "model/GameData.h"
+#include "ui/Pictures.h"
+#include "util/Upgrades.h"
+
+namespace dz {
+namespace {
+
+constexpr double kWideScreen = 640;
+constexpr int kArrowBlinks = 3;
+constexpr double kDelayAfterBlinks = 100;
+
+} // namespace
+
+LevelTip::LevelTip(Level& owner, ScriptArgs arguments, std::string_view name)
+    : LevelScript(owner, std::move(arguments)), name_(name) {}
+
+ProTipPanel& LevelTip::open(const TipOptions& options) {
+    level.host.pauseGame();
+    // So that no direction carries over into the resumed level.
+    hero().stop();
+    tip_.emplace(app(), runtime().stage(), [this] { onClosed(); }, options).start();
+    return *tip_;
+}
+
+void LevelTip::onClosed() {
+    level.host.unpauseGame();
+    complete();
+}
+
+void LevelTip::onDestroy() {
+    runtime().log.print("{}: destroy", name_);
+    tip_.reset();
+}
+
+ItemTutorial::ItemTutorial(Level& owner, ScriptArgs arguments) : LevelTip(owner, std::move(arguments), "itemTutorial") {
+    app().log().print("itemTutorial: new");
+}
+
+void ItemTutorial::execute() {
+    ProTipPanel& tip =
+        open({.lines = {"{gold}PRO TIP{white}: YOU CAN BUY", "{blue}EQUIPPABLE ITEMS{white} WITH {blue}PARTS",
+                        "COLLECTED IN LEVELS BY", "TAPPING THE MENU ICON.", "BUY_ITEM_TUTORIAL_LINE5"},
+              .arrowAt = {app().edges().rightX - 31, app().edges().topY + 71}});
+    ButtonOptions copy = Hud::pauseButton(app());
+    copy.action = [this] {
+        tip_->leave([this] {
+            level.host.showMenu(true);
+            complete();
+        });
+    };
+    tip.menu().add(tip.fixedLayer(), std::move(copy));
+}
+
+WaterTutorial::WaterTutorial(Level& owner, ScriptArgs arguments)
+    : LevelTip(owner, std::move(arguments), "waterTutorial") {
+    app().log().print("waterTutorial: new");
+}
+
+void WaterTutorial::execute() {
+    ProTipPanel& tip = open({.lines = {"{gold}PRO TIP{white}: TAPPING YOUR {blue}WATER",
+                                       "{blue}METER{white} WILL TOGGLE YOUR", "EQUIPPED ITEM."},
+                             .hasLongTranslations = false,
+                             .arrowAt = {app().edges().leftX + 38, app().edges().topY + 115}});
+    tip.fixedLayer()
+        .add<WaterTank>(app(), tip.menu(), ButtonOptions{.keepsInput = true, .action = [this] { hero().toggleItem(); }})
+        .show(hero().stamina, hero().maxStamina);
+}
+
+EnableGrapple::EnableGrapple(Level& owner, ScriptArgs arguments)
+    : LevelTip(owner, std::move(arguments), "EnableGrapple") {}
+
+void EnableGrapple::execute() {
+    app().upgrades().buyItem(Ability::Grapple);
+    hero().equipItem(Ability::Grapple);
+
+    const Vec2 itemButton = app().gameData().controls.itemButton;
+    ProTipPanel& tip =
+        open({.lines = {"{gold}PRO TIP{white}: SWING FROM", "{blue}ANCHOR BOXES{white} USING",
+                        "KELVO'S {blue}GRAPPLE{white}.", "GRAPPLE_TUTORIAL_LINE4", "GRAPPLE_TUTORIAL_LINE5"},
+              .textOffsetX = -40,
+              .arrowFrame = "LargeDownArrow",
+              .arrowAt = itemButton + Vec2{0, -50}});
+    level.controls->fadeInItemButton();
+
+    const Atlas& art = app().atlas(AtlasId::UISprites);
+    addPicture(tip.panel(), art.frame("ToolTipsSwing"), app().edges().center() + Vec2{140, 0});
+    if (isScreenWide()) addPicture(tip.panel(), art.frame("GrappleItemButton"), itemButton);
+    tip.arrow().isVisible = isScreenWide();
+    tip.leaving.connect(scope(), [&tip] { tip.arrow().isVisible = false; });
+}
+
+bool EnableGrapple::isScreenWide() const {
+    return app().edges().width >= kWideScreen;
+}
+
+void EnableGrapple::onClosed() {
+    if (isScreenWide()) {
+        app().log().print("EnableGrapple: onComplete");
+        return LevelTip::onClosed();
+    }
+    app().log().print("EnableGrapple: closing tip. showing arrow");
+    arrow_ = tip_->arrow();
+    runtime().stage().insert(*arrow_);
+    arrow_->isVisible = true;
+    tip_.reset();
+    level.host.unpauseGame();
+    blink_.emplace(ProTipPanel::blinkOf(*arrow_)).start();
+    runtime().enterFrame.connect(scope(), [this] { blinkArrow(); });
+}
+
+void EnableGrapple::blinkArrow() {
+    if (blink_->fadeOuts() == kArrowBlinks) return end_.update();
+    blink_->update();
+    if (blink_->fadeOuts() == kArrowBlinks) end_.start(kDelayAfterBlinks, [this] { complete(); });
+}
+
+void EnableGrapple::onDestroy() {
+    arrow_.destroy();
+    LevelTip::onDestroy();
+}
+
+} // namespace dz

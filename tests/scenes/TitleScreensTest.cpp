@@ -1,0 +1,103 @@
+#include "support/FrontEndFixture.h"
+#include "util/Localization.h"
+
+#include <gtest/gtest.h>
+
+namespace dz {
+namespace {
+
+constexpr Vec2 kOptions{-200, 115};
+constexpr Vec2 kBack{-205, -125};
+constexpr Vec2 kYes{-80, 15};
+constexpr Vec2 kNo{80, 15};
+
+struct TitleScreensTest : testing::Test, FrontEndFixture {
+    void openOptions() {
+        openTitle();
+        tapFromCentre(kOptions);
+        ASSERT_EQ(overlay(), scene::kOptionsMenu);
+    }
+    std::string overlay() { return app().scenes().overlayName(); }
+    // From the options' own page.
+    void expectBackLeadsToTitle() {
+        tapFromCentre(kBack);
+        EXPECT_EQ(overlay(), "");
+        EXPECT_TRUE(isTitleIdle());
+        EXPECT_EQ(reported(), std::vector<std::string>{});
+    }
+};
+
+TEST_F(TitleScreensTest, TheSplashCannotBeSkipped) {
+    tap({100, 100});
+    press(Key::Back);
+    step(99);
+    EXPECT_EQ(app().scenes().currentName(), scene::kSplash);
+    step(4);
+    EXPECT_EQ(app().scenes().currentName(), scene::kMainMenu);
+    EXPECT_EQ(app().scenes().find(scene::kSplash), nullptr);
+}
+
+TEST_F(TitleScreensTest, ANewPlayerGoesToTheIntro) {
+    openTitle();
+    tapFromCentre({});
+    EXPECT_TRUE(reaches(scene::kGame));
+    EXPECT_EQ(app().currentLevelNumber, 0);
+}
+
+TEST_F(TitleScreensTest, AReturningPlayerGoesToTheMap) {
+    complete({1, 1});
+    openTitle();
+    tapFromCentre({});
+    EXPECT_TRUE(reaches(scene::kLevelSelect));
+}
+
+TEST_F(TitleScreensTest, TheSwitchesFlipAndTheLanguagesGoRound) {
+    openOptions();
+    tapFromCentre({-105, -70});
+    tapFromCentre({-105, 0});
+    EXPECT_FALSE(settings().musicEnabled);
+    EXPECT_FALSE(settings().soundEnabled);
+    for (const Language next : {Language::Spanish, Language::Portuguese, Language::French, Language::English}) {
+        tapFromCentre({-105, 70});
+        EXPECT_EQ(app().localization().language(), next);
+        tapFromCentre({105, -70});
+        pressBack();
+    }
+    expectBackLeadsToTitle();
+}
+
+TEST_F(TitleScreensTest, AResetNeedsAYesAndSurvivesADismissedAlert) {
+    complete({1, 1});
+    openOptions();
+    tapFromCentre({105, 0});
+    tapFromCentre(kNo);
+    EXPECT_TRUE(LevelDetails(app()).isCompleted(1, 1));
+    tapFromCentre({105, 0});
+    tapFromCentre(kYes);
+    EXPECT_FALSE(LevelDetails(app()).isCompleted(1, 1));
+    EXPECT_EQ(alertTitle(), "RESET GAME");
+    pressBack();
+    expectBackLeadsToTitle();
+}
+
+TEST_F(TitleScreensTest, ARefusedRestoreGivesTheOptionsBack) {
+    openOptions();
+    tapFromCentre({105, 70});
+    EXPECT_EQ(alertTitle(), "RESTORE");
+    pressAlertButton("OK");
+    expectBackLeadsToTitle();
+}
+
+TEST_F(TitleScreensTest, TheQuitQuestionStaysUsableIfTheExitIsRefused) {
+    openTitle();
+    pressBack();
+    ASSERT_EQ(overlay(), scene::kCloseGame);
+    EXPECT_FALSE(runtime().isExitRequested());
+    tapFromCentre(kYes);
+    EXPECT_TRUE(runtime().isExitRequested());
+    tapFromCentre(kNo);
+    EXPECT_TRUE(isTitleIdle());
+}
+
+} // namespace
+} // namespace dz
