@@ -50,8 +50,9 @@ void InfoBox::show(Stop stop) {
 void InfoBox::addTitle(Stop stop) {
     const WorldEntry* world = LevelDetails(app_).getWorld(stop.world);
     const std::string number = stop.level == Stop::kBossLevel ? std::string{kBossSymbol} : std::to_string(stop.level);
-    addText(app_, details_,
-            {.text = (world ? world->worldName : "") + '-' + number, .x = -2, .y = 33, .font = Font::Px16, .anchorY = 0});
+    addText(
+        app_, details_,
+        {.text = (world ? world->worldName : "") + '-' + number, .x = -2, .y = 33, .font = Font::Px16, .anchorY = 0});
 }
 
 void InfoBox::addGearRow(Stop stop) {

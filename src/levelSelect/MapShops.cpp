@@ -27,7 +27,10 @@ void MapShops::open(Args&&... args) {
     ground_.dim.setAlpha(0.5);
     ground_.panels.setAlpha(0);
     ground_.counters.hideButtons();
-    modal_.emplace<Shop>(app_, ground_.parent, [this] { close(); }, std::forward<Args>(args)...).start();
+    modal_
+        .emplace<Shop>(
+            app_, ground_.parent, [this] { close(); }, std::forward<Args>(args)...)
+        .start();
 }
 
 void MapShops::buyHearts() {

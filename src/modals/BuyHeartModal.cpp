@@ -28,10 +28,10 @@ BuyHeartModal::BuyHeartModal(App& owner, Group& parent, Callback onClose, Callba
     addText(app(), panel(),
             {.text = app().translate("BUY HEARTS"), .x = centre.x, .y = centre.y - 94, .font = Font::Px24});
 
-    menu().add(panel(), {.frame = "BigStoreButton",
-                         .at = centre,
-                         .hitArea = rectAround(centre, {100, 100}),
-                         .action = [this] { buy(); }});
+    menu().add(panel(),
+               {.frame = "BigStoreButton", .at = centre, .hitArea = rectAround(centre, {100, 100}), .action = [this] {
+                    buy();
+                }});
     addPicture(panel(), art.frame("MenuLargeHeart"), centre + Vec2{0, -14});
     Group& tag = panel().add<Group>();
     tag.anchorChildren = true;

@@ -48,7 +48,8 @@ BuyScrapModal::BuyScrapModal(App& owner, Group& parent, Callback onClose, Callba
         at.x += kPackSpacing;
     }
     addBackButton(centre + Vec2{-165, 85});
-    if (onGotoHearts && maxHp < kMostHeartsForSale) menu().add(fixedLayer(), heartPlusButton(app(), maxHp, [this, onGotoHearts] { close(onGotoHearts); }));
+    if (onGotoHearts && maxHp < kMostHeartsForSale)
+        menu().add(fixedLayer(), heartPlusButton(app(), maxHp, [this, onGotoHearts] { close(onGotoHearts); }));
 }
 
 void BuyScrapModal::addPack(Product product, const char* icon, Vec2 at) {

@@ -19,8 +19,12 @@ constexpr double kNameDrop = 20;
 constexpr double kHeadingDrop = 35;
 
 constexpr std::string_view kThanks[] = {
-    "KELVO, WHO DID HIS OWN STUNTS,", "THE REBELS OF THE JUNKYARD,", "THE NIGHT SHIFT AT THE FACTORY,",
-    "THE MINE CART CREW,",            "THE EVENING TRAIN,",          "EVERY ROBOT WHO TOOK A PUNCH,",
+    "KELVO, WHO DID HIS OWN STUNTS,",
+    "THE REBELS OF THE JUNKYARD,",
+    "THE NIGHT SHIFT AT THE FACTORY,",
+    "THE MINE CART CREW,",
+    "THE EVENING TRAIN,",
+    "EVERY ROBOT WHO TOOK A PUNCH,",
 };
 
 Group& addBox(const App& app, Group& parent) {

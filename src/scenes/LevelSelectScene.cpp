@@ -187,7 +187,9 @@ void LevelSelectScene::gotoLevel(Stop stop) {
 }
 
 void LevelSelectScene::gotoTitle() {
-    const auto leave = [this] { app_.scenes().gotoScene(scene::kMainMenu, MainMenuParams{.showSceneTransition = true}); };
+    const auto leave = [this] {
+        app_.scenes().gotoScene(scene::kMainMenu, MainMenuParams{.showSceneTransition = true});
+    };
     sceneTransition_.emplace(app_, TransitionKind::BlackFillToCenter, leave).start();
 }
 

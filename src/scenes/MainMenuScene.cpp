@@ -128,7 +128,8 @@ void MainMenuScene::onOptionsClose(const App& app) {
 void MainMenuScene::play() {
     if (LevelDetails(app_).isCompleted(1, 1)) {
         const auto gotoMap = [this] { app_.scenes().gotoScene(scene::kLevelSelect); };
-        slideOut([this, gotoMap] { sceneTransition_.emplace(app_, TransitionKind::BlackFillFromSides, gotoMap).start(); });
+        slideOut(
+            [this, gotoMap] { sceneTransition_.emplace(app_, TransitionKind::BlackFillFromSides, gotoMap).start(); });
         return;
     }
     phase_ = Phase::Away;

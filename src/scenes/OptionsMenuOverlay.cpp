@@ -29,9 +29,9 @@ constexpr double kRestoreDelay = 5;
 } // namespace
 
 OptionsMenuOverlay::Page::Page(OptionsMenuOverlay& overlay)
-    : panel(overlay.view().add<SlidingPanel>(overlay.app_)),
-      menu(overlay.app_, overlay.scope(), [this, &overlay] { return panel.isAtRest() && !overlay.isWaitingForStore_; }) {
-}
+    : panel(overlay.view().add<SlidingPanel>(overlay.app_)), menu(overlay.app_, overlay.scope(), [this, &overlay] {
+          return panel.isAtRest() && !overlay.isWaitingForStore_;
+      }) {}
 
 OptionsMenuOverlay::OptionsMenuOverlay(App& app)
     : Scene(app.runtime()), app_(app), options_(*this), credits_(*this), reset_(*this) {}
@@ -143,10 +143,9 @@ void OptionsMenuOverlay::turnBack(Page& page) {
 void OptionsMenuOverlay::prepareCredits() {
     roll_ = credits_.panel.add<CreditsRoll>(app_, CreditsRoll::Thanks::Long);
     roll_->toBack();
-    credits_.menu.add(roll_->text(),
-                      {.hitArea = roll_->addressArea(), .keepsInput = true, .action = [this] {
-                           runtime().services().openUrl(app_.config().website.homepage);
-                       }});
+    credits_.menu.add(roll_->text(), {.hitArea = roll_->addressArea(), .keepsInput = true, .action = [this] {
+                                          runtime().services().openUrl(app_.config().website.homepage);
+                                      }});
     app_.sfx().fadeMusicTo(Channel::BackgroundMusic, Music::MenuBackground, Music::Rebels);
 }
 

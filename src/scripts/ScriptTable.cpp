@@ -5,7 +5,6 @@
 #include "scripts/LevelStartAnimation.h"
 #include "scripts/tips/Tips.h"
 
-
 namespace dz {
 namespace {
 

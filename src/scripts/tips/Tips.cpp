@@ -26,7 +26,9 @@ ProTipPanel& LevelTip::open(const TipOptions& options) {
     level.host.pauseGame();
     // So that no direction carries over into the resumed level.
     hero().stop();
-    tip_.emplace(app(), runtime().stage(), [this] { onClosed(); }, options).start();
+    tip_.emplace(
+            app(), runtime().stage(), [this] { onClosed(); }, options)
+        .start();
     return *tip_;
 }
 
