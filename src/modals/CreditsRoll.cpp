@@ -87,7 +87,7 @@ void CreditsRoll::addAddress() {
 // Line by line, since a text of several lines is not centred.
 void CreditsRoll::addThanks(Thanks thanks) {
     constexpr double kMiddleDrop = 65;
-    constexpr double kLineHeight = 16;
+    constexpr double kLineHeight = 15;
     const int named = thanks == Thanks::Long ? 6 : 4;
     const double middle = lastLineY_ + kMiddleDrop;
     lastLineY_ = middle - (named / 2 + 1) * kLineHeight;

@@ -68,7 +68,8 @@ TEST_F(Texts, HaveTheirGlyphsAndFitTheirPlaces) {
         {Font::Px14, 120, {"START", "NEXT", "SKIP"}},
         {Font::Px16, 120, {"OK", "-TIME-", "-BOSS-"}},
         // Credits and the world map.
-        {Font::Px14, 380, {"VERSION", "GAME DESIGN & DEVELOPMENT", "ARTWORK", "MUSIC", "SPECIAL THANKS", "TO UNLOCK"}},
+        {Font::Px14, 380, {"VERSION", "GAME DESIGN & DEVELOPMENT", "ARTWORK", "MUSIC", "SPECIAL THANKS"}},
+        {Font::Px14, 140, {"TO UNLOCK"}},
         // Shop titles.
         {Font::Px24, 380, {"BUY HEARTS", "BUY PARTS"}},
         // The price of a pack until the store has told it.

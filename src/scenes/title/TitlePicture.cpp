@@ -12,6 +12,7 @@ namespace {
 
 constexpr double kRivalSpeed = 34;
 constexpr double kBarSpeed = 40;
+constexpr double kCornerButtonSize = 46;
 constexpr double kRobotSpeed = 2;
 constexpr double kRobotMargin = 100;
 constexpr double kRobotWait = 2000;
@@ -42,7 +43,7 @@ TitlePicture::TitlePicture(Runtime& runtime, App& app) : Group(runtime), app_(ap
     addName();
     addPicture(*this, textures.load("images/TitleScreenForeground.png"), edges.center());
     lowerBar_ = &add<Group>();
-    addSlider({&lowerBar_->y, edges.height - (edges.centerY + 140) + 42, 0, kBarSpeed});
+    addSlider({&lowerBar_->y, edges.height - (edges.centerY + 140) + kCornerButtonSize, 0, kBarSpeed});
 }
 
 void TitlePicture::addRobot() {
@@ -72,7 +73,7 @@ void TitlePicture::addName() {
     addAnimation(name, {"on", art.frames("TitleScreenWheel", 1, 2), 1000}, {69, -24}).play();
     smoke_ =
         &addAnimation(name, {"smoke", art.frames("TitleScreenSmoke", {1, 2, 3, 4, 5, 6, 7, 1}), 1300, 1}, {-78, -76});
-    addSlider({&name.y, 0, app_.edges().centerY, kBarSpeed});
+    addSlider({&name.y, -shine_->height() / 2, app_.edges().centerY, kBarSpeed});
 
     shineSoon();
     playEvery(smokeTimer_, *smoke_, 1000, 2750);
