@@ -143,9 +143,10 @@ TEST(Grapple, SwingsFromAMapsAnchorThroughASceneExit) {
            {.subScenes = {{"cave", "grid\n.P.....\n#######\nend\nstartPosition 3,0 positionName=mouth"}}});
     f.give(Ability::Grapple);
     f.pressItem();
-    ASSERT_TRUE(f.stepUntil([&f] { return f.level().mapFileName() == "map/w1-l2-cave.json"; }, 60));
+    ASSERT_TRUE(f.stepUntil([&f] { return !f.hero().isAttached; }, 60));
+    EXPECT_EQ(f.level().mapFileName(), "map/w1-l2.json"); // it is the exit that makes him let go
     f.step(5);
-    EXPECT_FALSE(f.hero().isAttached);
+    EXPECT_EQ(f.level().mapFileName(), "map/w1-l2-cave.json");
     EXPECT_TRUE(f.hero().holds(Ability::Grapple));
     EXPECT_EQ(f.hero().stamina, 96);
 }

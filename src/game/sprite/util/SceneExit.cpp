@@ -36,6 +36,7 @@ bool SceneExit::admits(const Player& hero, const Contact& contact) const {
 void SceneExit::onCollision(Player& hero, const Contact& contact) {
     if (!admits(hero, contact)) return;
     switchOff(Hook::OnCollision);
+    if (hero.isAttached) hero.itemSprite()->stop();
     level.controls->disableControls();
     hero.refreshSequence();
     if (isUpDownExit) {
