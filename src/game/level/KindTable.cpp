@@ -10,7 +10,18 @@
 #include "game/sprite/misc/Flag.h"
 #include "game/sprite/misc/TreasureChest.h"
 #include "game/sprite/misc/WoodenSign.h"
+#include "game/sprite/obstacles/Blocks.h"
+#include "game/sprite/obstacles/Carts.h"
+#include "game/sprite/obstacles/Conveyor.h"
+#include "game/sprite/obstacles/FallingPlatform.h"
+#include "game/sprite/obstacles/FloatingPlatform.h"
+#include "game/sprite/obstacles/GrapplePlatform.h"
 #include "game/sprite/obstacles/KillVolume.h"
+#include "game/sprite/obstacles/Ladder.h"
+#include "game/sprite/obstacles/MeshMovingPlatform.h"
+#include "game/sprite/obstacles/MovingPlatformSpawner.h"
+#include "game/sprite/obstacles/Platform.h"
+#include "game/sprite/obstacles/Springs.h"
 #include "game/sprite/util/CameraChange.h"
 #include "game/sprite/util/CollisionBox.h"
 #include "game/sprite/util/Grapple.h"
@@ -70,6 +81,28 @@ constexpr Kind kKinds[] = {
     {"scrapMetal", make<ScrapMetal>},
 
     // Things to ride, climb and stand on.
+    {"movingPlatform", make<MovingPlatform, MoverKind::Plain>},
+    {"factoryMovingPlatform", make<MovingPlatform, MoverKind::Factory>},
+    {"mineMovingPlatform", make<MovingPlatform, MoverKind::Mine>},
+    {"mineMovingPlatform2", make<MovingPlatform, MoverKind::MineSingle>},
+    {"mineMovingPlatformLong", make<MovingPlatform, MoverKind::MineLong>},
+    {"mineMovingPlatformGrappleAnchor", make<GrapplePlatform>},
+    {"mpSpawn", make<MovingPlatformSpawner>},
+    {"mineCart", make<MineCart>},
+    {"pushCart", make<PushCart>},
+    {"floatingPlatform", make<FloatingPlatform>},
+    {"ladder", make<Ladder>},
+    {"mesh", make<Mesh>},
+    {"meshMovingPlatform", make<MeshMovingPlatform>},
+    {"platform", make<Platform>},
+    {"disappearingPlatform", make<DisappearingPlatform>},
+    {"fallingPlatform", make<FallingPlatform>},
+    {"conveyor", make<Conveyor>},
+    {"spring", make<Spring>},
+    {"longSpring", make<LongSpring>},
+    {"invisibleSolidRectangle", make<InvisibleSolidRectangle>},
+    {"metalBox", make<MetalBox>},
+    {"wind", make<Wind>},
 
     // Hazards.
     {"damagingRectangle", make<KillVolume, VolumeKind::DamagingRectangle>},

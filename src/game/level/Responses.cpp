@@ -26,7 +26,6 @@ struct Meeting {
         return (contact.normal.x == 1 && contact.itemRect.left() >= contact.otherRect.right()) ||
                (contact.normal.x == -1 && contact.itemRect.right() <= contact.otherRect.left());
     }
-    bool isTakingOff() const { return hero.isJumping && hero.currentVelY == -hero.jumpHeight; }
 };
 
 constexpr double kLadderTopSlack = 1;
@@ -45,16 +44,16 @@ Response landOn(const Meeting& m) {
 }
 
 Response passThroughPlatform(const Meeting& m) {
-    if (m.isTakingOff()) m.other.offCollision();
+    if (m.hero.isTakingOff()) m.other.offCollision();
     return Response::Cross;
 }
 
 Response platform(const Meeting& m) {
-    return m.startsAbove() && !m.isTakingOff() ? landOn(m) : passThroughPlatform(m);
+    return m.startsAbove() && !m.hero.isTakingOff() ? landOn(m) : passThroughPlatform(m);
 }
 
 Response movingPlatform(const Meeting& m) {
-    if (m.startsAbove() && (m.other.vy >= 0 || !m.isTakingOff())) {
+    if (m.startsAbove() && (m.other.vy >= 0 || !m.hero.isTakingOff())) {
         if (m.other.playerIsOnTop == false) m.hero.isOnMovingPlatform = true;
         return landOn(m);
     }

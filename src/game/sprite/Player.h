@@ -32,6 +32,8 @@ public:
     Callback stopOverride;
 
     bool isStanding() const { return isGrounded || isOnSprite; }
+    // In the first frame of a jump.
+    bool isTakingOff() const { return isJumping && currentVelY == -jumpHeight; }
     Punch& punch() const { return *punch_; }
 
     // Verbs.

@@ -207,6 +207,8 @@ public:
     virtual void onBlack() {}
     virtual void onColor() {}
     virtual void onButton(bool /*isOn*/) {}
+    // A moving platform has passed a track script that names this sprite; a wall bursts in that direction.
+    virtual void onTrackCue(int /*direction*/) {}
     virtual void onSecretAreaBreak() {}
     // A floor button is told what it switches.
     virtual void onButtonGroup(const std::vector<Handle<Sprite>>& /*group*/) {}
