@@ -23,7 +23,7 @@ TrackRules fixedRules(const Properties& properties, double speed, double offset)
     return rules;
 }
 
-MoverSpec minePlatform(const Properties& properties, std::string_view frame, double width, double speed) {
+MoverModel minePlatform(const Properties& properties, std::string_view frame, double width, double speed) {
     const double offset = properties.text("startOffset") == "0" ? 0 : kMineOffset;
     return {.frame = frame,
             .size = {width, 24},
@@ -31,39 +31,39 @@ MoverSpec minePlatform(const Properties& properties, std::string_view frame, dou
             .rules = fixedRules(properties, properties.number("speed", speed), offset)};
 }
 
-MoverSpec mineSingle(const Properties& properties) {
-    MoverSpec spec = minePlatform(properties, "121_MineSingle", 24, 3);
-    spec.rules = fixedRules(properties, 3, 21);
-    spec.rules.upEndOffset = -2;
-    return spec;
+MoverModel mineSingle(const Properties& properties) {
+    MoverModel model = minePlatform(properties, "121_MineSingle", 24, 3);
+    model.rules = fixedRules(properties, 3, 21);
+    model.rules.upEndOffset = -2;
+    return model;
 }
 
-MoverSpec mineLong(const Properties& properties) {
-    MoverSpec spec = minePlatform(properties, "MineMovingPlatformLong", 288, 1.5);
-    spec.rules.turnWaitTime = properties.number("turnWaitTime", 1500);
-    spec.rules.stopWaitTime = properties.number("stopWaitTime", 0);
-    return spec;
+MoverModel mineLong(const Properties& properties) {
+    MoverModel model = minePlatform(properties, "MineMovingPlatformLong", 288, 1.5);
+    model.rules.turnWaitTime = properties.number("turnWaitTime", 1500);
+    model.rules.stopWaitTime = properties.number("stopWaitTime", 0);
+    return model;
 }
 
-MoverSpec factory(const Properties& properties, std::string_view frame, double height) {
-    MoverSpec spec{.atlas = AtlasId::FactorySprites,
-                   .frame = frame,
-                   .size = {48, height},
-                   .box = Rect{0, 0, 48, 24},
-                   .solidSideWalls = true,
-                   .rules = fixedRules(properties, 3, 0)};
-    spec.rules.turnWaitTime = 500;
-    return spec;
+MoverModel factory(const Properties& properties, std::string_view frame, double height) {
+    MoverModel model{.atlas = AtlasId::FactorySprites,
+                     .frame = frame,
+                     .size = {48, height},
+                     .box = Rect{0, 0, 48, 24},
+                     .solidSideWalls = true,
+                     .rules = fixedRules(properties, 3, 0)};
+    model.rules.turnWaitTime = 500;
+    return model;
 }
 
-MoverSpec mineCart(const Properties& properties) {
-    MoverSpec spec{.size = {48, 48},
-                   .box = Rect{9, 39, 30, 9}, // the floor
-                   .yOffset = kCartRise,
-                   .isTouchActivated = true,
-                   .rules = openRules(properties)};
-    spec.rules.speed = 4;
-    return spec;
+MoverModel mineCart(const Properties& properties) {
+    MoverModel model{.size = {48, 48},
+                     .box = Rect{9, 39, 30, 9}, // the floor
+                     .yOffset = kCartRise,
+                     .isTouchActivated = true,
+                     .rules = openRules(properties)};
+    model.rules.speed = 4;
+    return model;
 }
 
 } // namespace
@@ -72,7 +72,7 @@ std::string_view factoryPlatformFrame(const Properties& properties) {
     return properties.has("design") ? "FactoryMovingPlatform2" : "FactoryMovingPlatform";
 }
 
-MoverSpec moverSpec(MoverKind kind, const Properties& properties) {
+MoverModel moverModel(MoverKind kind, const Properties& properties) {
     switch (kind) {
     case MoverKind::Plain: break;
     case MoverKind::Factory: return factory(properties, factoryPlatformFrame(properties), 24);

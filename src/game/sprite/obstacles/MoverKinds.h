@@ -10,7 +10,7 @@ namespace dz {
 enum class MoverKind { Plain, Factory, Floating, Mine, MineSingle, MineLong, MineGrapple, MineCart, PushCart };
 
 // What tells one moving platform from another.
-struct MoverSpec {
+struct MoverModel {
     AtlasId atlas = AtlasId::MineSprites;
     // A kind without a frame shows itself.
     std::string_view frame;
@@ -24,7 +24,7 @@ struct MoverSpec {
 };
 
 // A map object's properties change only what its kind leaves open.
-MoverSpec moverSpec(MoverKind kind, const Properties& properties);
+MoverModel moverModel(MoverKind kind, const Properties& properties);
 
 // The disappearing platforms share it.
 std::string_view factoryPlatformFrame(const Properties& properties);

@@ -19,25 +19,25 @@ constexpr int kLastWallScript = 4;
 } // namespace
 
 MovingPlatform::MovingPlatform(Level& level, const ObjectRecord& object, MoverKind kind)
-    : Sprite(level, "movingPlatform", object), spec_(moverSpec(kind, properties)), track_(*this, spec_.rules),
-      isTouchActivated_(spec_.isTouchActivated || properties.has("isTouchActivated")) {
-    solidSideWalls = spec_.solidSideWalls;
+    : Sprite(level, "movingPlatform", object), model_(moverModel(kind, properties)), track_(*this, model_.rules),
+      isTouchActivated_(model_.isTouchActivated || properties.has("isTouchActivated")) {
+    solidSideWalls = model_.solidSideWalls;
     isMineMovingPlatformLong = kind == MoverKind::MineLong;
     playerIsOnTop = false;
     onCollisionOffset = track_.speed() + 1;
-    if (spec_.box) setBoundingBox(*spec_.box);
-    if (spec_.frame.empty()) return;
+    if (model_.box) setBoundingBox(*model_.box);
+    if (model_.frame.empty()) return;
 
-    const Atlas& art = atlas(spec_.atlas);
-    const std::string_view running = spec_.runningFrame.empty() ? spec_.frame : spec_.runningFrame;
-    showAnimation({{"off", {art.frame(spec_.frame)}, 200, kOnce}, {"on", {art.frame(running)}, 2000, kOnce}},
+    const Atlas& art = atlas(model_.atlas);
+    const std::string_view running = model_.runningFrame.empty() ? model_.frame : model_.runningFrame;
+    showAnimation({{"off", {art.frame(model_.frame)}, 200, kOnce}, {"on", {art.frame(running)}, 2000, kOnce}},
                   startPlacement());
     setOut();
     MovingPlatform::showState();
 }
 
 Placement MovingPlatform::startPlacement() const {
-    return {.size = spec_.size, .centre = object.centre() + Vec2{0, spec_.yOffset}};
+    return {.size = model_.size, .centre = object.centre() + Vec2{0, model_.yOffset}};
 }
 
 void MovingPlatform::setOut() {

@@ -46,7 +46,7 @@ private:
     void hide();
     void respawn();
 
-    MoverSpec spec_;
+    MoverModel model_;
     TrackFollower track_;
     State state_ = State::Waiting;
     bool isTouchActivated_;
