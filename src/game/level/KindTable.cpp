@@ -5,6 +5,9 @@
 #include "game/sprite/collectibles/Heart.h"
 #include "game/sprite/collectibles/ScrapMetal.h"
 #include "game/sprite/collectibles/WaterDrop.h"
+#include "game/sprite/enemies/AcidBot.h"
+#include "game/sprite/enemies/GrowBot.h"
+#include "game/sprite/enemies/GuardBot.h"
 #include "game/sprite/enemies/PatrolBot.h"
 #include "game/sprite/misc/FinishLine.h"
 #include "game/sprite/misc/Flag.h"
@@ -23,6 +26,10 @@
 #include "game/sprite/obstacles/Platform.h"
 #include "game/sprite/obstacles/Springs.h"
 #include "game/sprite/util/CameraChange.h"
+#include "game/sprite/enemies/PatrolBotGunner.h"
+#include "game/sprite/enemies/PatrolBotRunner.h"
+#include "game/sprite/enemies/PickBot.h"
+#include "game/sprite/enemies/WheelBot.h"
 #include "game/sprite/util/CollisionBox.h"
 #include "game/sprite/util/Grapple.h"
 #include "game/sprite/util/Groups.h"
@@ -116,6 +123,14 @@ constexpr Kind kKinds[] = {
 
     // Enemies.
     {"patrolBot", make<PatrolBot>},
+    {"patrolBotRunner", make<PatrolBotRunner>},
+    {"patrolBotGunner", make<PatrolBotGunner>},
+    {"acidBot", make<AcidBot>},
+    {"guardBot", make<GuardBot>},
+    {"growBot", make<GrowBot>},
+    {"pickBot", make<PickBot>},
+    {"wheelBot", make<WheelBot>},
+    {"walkingWheelBot", make<WalkingWheelBot>},
 
     // Bosses.
 

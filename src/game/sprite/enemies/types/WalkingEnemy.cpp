@@ -73,6 +73,8 @@ Response WalkingEnemy::filter(Sprite& other) {
     }
     if (other.isTrigger) return Response::Cross;
     if (other.isDeathRectangle && !isNotKilledByDeathRectangle) {
+        // The level passes over the contacts of the dead, so a pool must be told now if it is to splash.
+        if (!enemy_.isDead) other.onVictim(enemy_);
         enemy_.onDeath();
         return Response::Cross;
     }
@@ -80,7 +82,7 @@ Response WalkingEnemy::filter(Sprite& other) {
 }
 
 void WalkingEnemy::onAnimation(const AnimationEvent& event) {
-    if (!endsSided(event, "turn")) return;
+    if (!finishesTurns || !endsSided(event, "turn")) return;
     enemy_.head(-enemy_.directionX);
     enemy_.isTurning = false;
     enemy_.updateSequence();

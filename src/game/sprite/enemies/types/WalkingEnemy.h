@@ -15,6 +15,8 @@ public:
     // Walks off ledges.
     bool overrideMoving = false;
     bool isNotKilledByDeathRectangle = false;
+    // Cleared by a robot that finishes its turns in a way of its own.
+    bool finishesTurns = true;
     // How far below its feet it feels for ground, before `dt`.
     double groundOffSet = 12;
 
