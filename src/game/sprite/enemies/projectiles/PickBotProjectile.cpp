@@ -3,6 +3,7 @@
 #include "game/Level.h"
 #include "game/sprite/effects/Effect.h"
 #include "game/sprite/enemies/projectiles/Lob.h"
+#include "ostrel/MapRecord.h"
 #include "ostrel/Ostrel.h"
 
 namespace dz {
