@@ -1,6 +1,8 @@
 #include "game/Controls.h"
 
+#include "game/sprite/player/Punch.h"
 #include "platform/input/Input.h"
+#include "support/LevelFixture.h"
 #include "support/Showing.h"
 #include "support/TestApp.h"
 
@@ -215,6 +217,58 @@ TEST_F(ControlsTest, ADialogueBorrowsJumpAndASceneGivesThePadBack) {
     EXPECT_EQ(pictures("DPad").size(), 1);
     wait(2200);
     EXPECT_TRUE(pictures("DPad").empty());
+}
+
+// The parameter says whether the keyboard plays, or two fingers.
+struct PlayingTest : testing::TestWithParam<bool>, LevelFixture {
+    PlayingTest()
+        : LevelFixture(R"(grid
+                          ..............................
+                          ..............................
+                          ..............................
+                          ..............................
+                          .P............................
+                          ##############################
+                          end)") {}
+
+    void steer(Key which, Vec2 offset) {
+        if (GetParam()) return key(which, KeyPhase::Down);
+        touch(1, Began, kThumb);
+        touch(1, Moved, kThumb + offset);
+    }
+    void hit(Key which, Vec2 button) { GetParam() ? press(which) : tapWithSecondFinger(button); }
+    void tapWithSecondFinger(Vec2 button) {
+        for (const TouchPhase phase : {Began, Ended}) {
+            touch(2, phase, button);
+            step();
+        }
+    }
+};
+
+INSTANTIATE_TEST_SUITE_P(ByKeyboard, PlayingTest, testing::Bool());
+
+TEST_P(PlayingTest, TheHeroPunchesRunsJumpsAndStomps) {
+    hit(Key::Semicolon, kPunch);
+    EXPECT_TRUE(hero().punch().isPunching);
+    step(30);
+    steer(Key::D, {30, 0});
+    step(10);
+    hit(Key::Apostrophe, kJump);
+    EXPECT_GT(hero().currentVelX, 0);
+    EXPECT_LT(hero().currentVelY, 0);
+    steer(Key::S, {0, 30});
+    EXPECT_TRUE(stepUntil([&] { return hero().jumpAttack; }, 30));
+}
+
+TEST_P(PlayingTest, TheItemButtonUsesEachAbility) {
+    for (const Ability ability : kAbilities) {
+        give(ability);
+        hero().fillWater();
+        GetParam() ? key(Key::Enter, KeyPhase::Down) : touch(2, Began, kItem);
+        EXPECT_TRUE(stepUntil([&] { return hero().isUsing(ability); }, 5)) << nameOf(ability);
+        GetParam() ? key(Key::Enter, KeyPhase::Up) : touch(2, Ended, kItem);
+        step(90);
+    }
 }
 
 } // namespace

@@ -21,6 +21,8 @@ struct FixtureOptions {
     std::map<std::string, std::string> subScenes;
     // Without this the fixture is handed over as built, behind the opening black.
     bool waitsForPlay = true;
+    // The network; cut off without one.
+    Host* host = nullptr;
 };
 
 // The real game, playing a level made of a few lines of level source. A source without a camera gets a following one.
