@@ -28,7 +28,8 @@ drive::DriverOptions prepare(const std::filesystem::path& folder, std::string_vi
     writeMap(folder, asset, source);
     for (const auto& [name, subScene] : options.subScenes)
         writeMap(folder, asset + "-" + name, subScene);
-    return {.launch = {.device = options.device, .resources = folder.string(), .host = options.host}, .level = options.level};
+    return {.launch = {.device = options.device, .resources = folder.string(), .host = options.host},
+            .level = options.level};
 }
 
 } // namespace
