@@ -1,5 +1,6 @@
 #include "scenes/SceneParams.h"
 #include "support/FrontEndFixture.h"
+#include "support/LevelFixture.h"
 #include "util/DataManager.h"
 
 #include <gtest/gtest.h>
@@ -159,6 +160,19 @@ TEST_F(WorldMapTest, TooFewPartsLeadToThePartsShop) {
     tapFromCentre({});
     EXPECT_EQ(alertTitle(), "PURCHASE");
     EXPECT_EQ(saved().totalHearts, 3);
+}
+
+TEST(WorldMapAndLevel, AGearBroughtHomeBreaksTheNextLock) {
+    LevelFixture f("grid\n.P.1....\n########\nend", {.level = {1, 1}, .device = "small"});
+    f.hero().right();
+    f.step(20);
+    f.level().onLevelComplete({.skipAnimation = true});
+    f.step(330);
+    f.tap({400, 278});
+    ASSERT_TRUE(f.stepUntil([&] { return f.app().scenes().currentName() == scene::kLevelSelect; }, 60));
+    EXPECT_FALSE(f.hasPlayed("unlock_level"));
+    f.step(80);
+    EXPECT_TRUE(f.hasPlayed("unlock_level"));
 }
 
 } // namespace
