@@ -168,7 +168,7 @@ TEST(WorldMapAndLevel, AGearBroughtHomeBreaksTheNextLock) {
     f.step(20);
     f.level().onLevelComplete({.skipAnimation = true});
     f.step(330);
-    f.tap({400, 278});
+    f.tap(f.app().edges().center() + Vec2{80, 98});
     ASSERT_TRUE(f.stepUntil([&] { return f.app().scenes().currentName() == scene::kLevelSelect; }, 60));
     EXPECT_FALSE(f.hasPlayed("unlock_level"));
     f.step(80);
