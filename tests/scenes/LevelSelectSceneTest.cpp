@@ -147,7 +147,7 @@ TEST_F(WorldMapTest, HeartsCostMoreEachTimeAndStopAtSix) {
     EXPECT_EQ(saved().totalHearts, 6);
 }
 
-TEST_F(WorldMapTest, TooFewPartsLeadToThePartsShop) {
+TEST_F(WorldMapTest, TooFewPartsLeadToThePartsShopWhosePackCanBeSpentAtOnce) {
     saved().totalScrap = 499;
     openMap({1, 1});
     tapAndSettle(heartPlus());
@@ -158,8 +158,15 @@ TEST_F(WorldMapTest, TooFewPartsLeadToThePartsShop) {
     pressAlertButton("YES");
     step(kSettleFrames);
     tapFromCentre({});
-    EXPECT_EQ(alertTitle(), "PURCHASE");
-    EXPECT_EQ(saved().totalHearts, 3);
+    pressAlertButton("2"); // the store's own question
+    step(2);
+    ASSERT_EQ(alertTitle(), "PURCHASE");
+    pressAlertButton("1");
+    step(10);
+    tapAndSettle(heartPlus());
+    tapFromCentre({});
+    EXPECT_EQ(saved().totalHearts, 4);
+    EXPECT_EQ(saved().totalScrap, 499 + 2500 - 500);
 }
 
 TEST(WorldMapAndLevel, AGearBroughtHomeBreaksTheNextLock) {

@@ -1,3 +1,4 @@
+#include "app/Config.h"
 #include "support/FrontEndFixture.h"
 #include "util/Localization.h"
 
@@ -80,7 +81,17 @@ TEST_F(TitleScreensTest, AResetNeedsAYesAndSurvivesADismissedAlert) {
     expectBackLeadsToTitle();
 }
 
+TEST_F(TitleScreensTest, TheLinksOpenTheirPages) {
+    openOptions();
+    tapFromCentre({36, 124});
+    tapFromCentre({105, -70});
+    tapFromCentre({0, -28});
+    const auto& website = app().config().website;
+    EXPECT_EQ(host.openedAddresses, (std::vector{website.twitter, website.homepage}));
+}
+
 TEST_F(TitleScreensTest, ARefusedRestoreGivesTheOptionsBack) {
+    host.isConnected = false;
     openOptions();
     tapFromCentre({105, 70});
     EXPECT_EQ(alertTitle(), "RESTORE");

@@ -11,18 +11,25 @@
 #include "platform/services/Services.h"
 #include "scenes/LevelSelectScene.h"
 #include "scenes/MainMenuScene.h"
+#include "support/FakeHost.h"
 #include "util/Sfx.h"
 
 #include <algorithm>
 
 namespace dz {
 
+// A base, so that it is there before the game starts.
+struct Network {
+    FakeHost host;
+};
+
 // The whole game at its splash, with the means to get about the screens outside the levels.
-struct FrontEndFixture : drive::Driver {
+struct FrontEndFixture : Network, drive::Driver {
     // Long enough for a press and the slides that follow it.
     static constexpr int kSettleFrames = 30;
 
-    explicit FrontEndFixture(const std::string& device = "android") : Driver({.launch = {.device = device}}) {
+    explicit FrontEndFixture(const std::string& device = "android")
+        : Driver({.launch = {.device = device, .host = &host}}) {
         app().sfx().initialize2();
     }
 
