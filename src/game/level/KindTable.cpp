@@ -29,6 +29,18 @@
 #include "game/sprite/obstacles/MovingPlatformSpawner.h"
 #include "game/sprite/obstacles/Platform.h"
 #include "game/sprite/obstacles/Springs.h"
+#include "game/sprite/obstacles/AcidBlob.h"
+#include "game/sprite/obstacles/Cannon.h"
+#include "game/sprite/obstacles/Crusher.h"
+#include "game/sprite/obstacles/DrippingAcid.h"
+#include "game/sprite/obstacles/FallingRocks.h"
+#include "game/sprite/obstacles/FireBarrel.h"
+#include "game/sprite/obstacles/KillVolume.h"
+#include "game/sprite/obstacles/Laser.h"
+#include "game/sprite/obstacles/RisingLava.h"
+#include "game/sprite/obstacles/RisingLiquid.h"
+#include "game/sprite/obstacles/ShootingPit.h"
+#include "game/sprite/obstacles/Spikes.h"
 #include "game/sprite/util/CameraChange.h"
 #include "game/sprite/util/CollisionBox.h"
 #include "game/sprite/util/Grapple.h"
@@ -112,6 +124,26 @@ constexpr Kind kKinds[] = {
     {"wind", make<Wind>},
 
     // Hazards.
+    {"crusher", make<Crusher>},
+    {"horizontalCrusher", make<Crusher>},
+    {"fireBarrel", make<FireBarrel>},
+    {"laser", make<Laser>},
+    {"cannon", make<Cannon>},
+    {"drippingAcid", make<DrippingAcid>},
+    {"fallingRocks", make<FallingRocks>},
+    {"fallingRock", make<FallingDrop, DropKind::Rock>},
+    {"acidBlob", make<AcidBlob, BlobKind::Ground>},
+    {"acidBlobCeiling", make<AcidBlob, BlobKind::Ceiling>},
+    {"acidBlobFactory", make<AcidBlobFactory>},
+    {"shootingAcid", make<ShootingPit, ShootingKind::Acid>},
+    {"shootingLava", make<ShootingPit, ShootingKind::Lava>},
+    {"shootingWater", make<ShootingPit, ShootingKind::Water>},
+    {"spikes", make<Spikes>},
+    {"retractingSpikes", make<RetractingSpikes>},
+    {"runSpikes", make<RunSpikes>},
+    {"risingAcid", make<RisingLiquid, FloodKind::Acid>},
+    {"risingWater", make<RisingLiquid, FloodKind::Water>},
+    {"risingLava", make<RisingLava>},
     {"damagingRectangle", make<KillVolume, VolumeKind::DamagingRectangle>},
     {"deathRectangle", make<KillVolume, VolumeKind::DeathRectangle>},
     {"acidPit", make<KillVolume, VolumeKind::AcidPit>},

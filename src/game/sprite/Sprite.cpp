@@ -189,6 +189,10 @@ void Sprite::showNothing(const Placement& placement) {
     setLighting(false);
 }
 
+void Sprite::allowOutsideMap() {
+    if (placement_) placement_->constrainToMap.reset();
+}
+
 void Sprite::useAnimation(AnimatedImage& body) {
     animation_ = &body;
     body.animatedLast.connect(scope(), [this](const AnimationEvent& event) { onAnimation(event); });

@@ -233,6 +233,8 @@ protected:
     Group& showGroup(const Placement& placement);
     // A place on the tile map, for eased moves and a unique name, with nothing to see.
     void showNothing(const Placement& placement);
+    // The tile map holds a picture's centre inside the map unless told this.
+    void allowOutsideMap();
     // Makes one part of a group the sprite's `animation`.
     void useAnimation(AnimatedImage& body);
 

@@ -59,7 +59,8 @@ void addObject(LevelPlan& plan, const Thing& thing, double x, double y, bool isE
         plan.paintings.push_back(
             {&piece, object.box.coveredCells(), paintLayer ? readTileLayer(line, *paintLayer) : piece.layer});
     }
-    if (const auto nudge = take(placement, "nudge"); nudge && (!isExact || thing.settings.contains("nudge"))) {
+    const bool takesNudge = !isExact || kind.anchor == Anchor::Fill || thing.settings.contains("nudge");
+    if (const auto nudge = take(placement, "nudge"); nudge && takesNudge) {
         const auto [right, down] = readPair(line, *nudge, ',');
         object.box.x += right;
         object.box.y += down;

@@ -1,0 +1,96 @@
+#include "game/sprite/obstacles/DrippingAcid.h"
+
+#include "game/Level.h"
+#include "game/sprite/Player.h"
+#include "game/sprite/effects/EffectFactory.h"
+#include "game/sprite/obstacles/SoundGate.h"
+
+#include <cmath>
+
+namespace dz {
+namespace {
+
+constexpr Vec2 kHomeOffset{-1, -3};
+constexpr Rect kBox{15, 20, 20, 14};
+constexpr double kDefaultStartDelay = 100;
+constexpr double kDefaultDripTime = 2200;
+constexpr double kOutOfRangeRetry = 500;
+
+} // namespace
+
+DrippingAcid::DrippingAcid(Level& level, const ObjectRecord& object)
+    : Projectile(level, {.centre = object.centre() + kHomeOffset,
+                         .size = {48, 48},
+                         .layer = level.layerOf(MapLayer::Items),
+                         .velocity = {0, 0},
+                         .hasGravity = true,
+                         .dontDestroy = true,
+                         .name = object.name,
+                         .properties = object.properties}) {
+    const Atlas& sheet = atlas(AtlasId::ObstaclesSheet);
+    showShot(
+        {{"drip", sheet.frames("AcidDripStart", 1, 6), 400, kOnce}, {"fall", {sheet.frame("AcidDrop01")}, 0, kOnce}});
+    setBoundingBox(kBox);
+    allowOutsideMap();
+    // The cycle waits for the end of an animation, which must therefore run off screen too.
+    cannotBeAttacked = dontPauseOffscreen = true;
+    readSoundGate(*this);
+    hideDrip();
+
+    if (properties.has("startDelay") && !properties.number("startDelay")) {
+        attempt();
+    } else {
+        attempt_.start(properties.number("startDelay", kDefaultStartDelay), [this] { attempt(); });
+    }
+}
+
+bool DrippingAcid::isHeroInRange() const {
+    const auto rows = properties.number("minDistanceY");
+    if (!rows) return true;
+    return level.hasPlayer() &&
+           std::abs(params.centre.y / kTileSize - std::ceil(hero().levelPosY() / kTileSize)) <= *rows;
+}
+
+void DrippingAcid::attempt() {
+    const bool isInRange = isHeroInRange();
+    if (isInRange) onDrip();
+    attempt_.start(isInRange ? properties.number("dripTime", kDefaultDripTime) : kOutOfRangeRetry,
+                   [this] { attempt(); });
+}
+
+void DrippingAcid::onDrip() {
+    hideDrip();
+    play("drip");
+    if (level.shouldSpritesSoundPlay(*this)) playSound(Sound::AcidDrip);
+    level.sendSpriteNow(*this, params.centre);
+    setVisible(true);
+}
+
+void DrippingAcid::onAnimation(const AnimationEvent& event) {
+    if (event.phase != AnimationPhase::Ended || event.sequence != "drip") return;
+    collisionDisabled = false;
+    play("fall");
+    onShoot();
+}
+
+// A pool makes its own splash.
+void DrippingAcid::onImpact(Sprite& other) {
+    if (other.isDeathRectangle) return hideDrip();
+    Projectile::onImpact(other);
+}
+
+void DrippingAcid::onDisable() {
+    // In the middle of a move only the box has arrived, and the picture is up to a step above the ground.
+    level.effectFactory().getAcidSplash(level.boxWorld.rectOf(*this).centre() + kHomeOffset);
+    hideDrip();
+}
+
+void DrippingAcid::hideDrip() {
+    vy = 0;
+    isShoot = false;
+    collisionDisabled = true;
+    setVisible(false);
+    animation().pause();
+}
+
+} // namespace dz
