@@ -31,7 +31,7 @@ void GrapplePlatform::moveSubSprites(Vec2 centre) {
     if (!triggerOffset_) return;
     const Vec2 ring = centre + kRingOffset;
     level.sendSpriteNow(*anchorSprite_, ring);
-    if (hero().holds(Ability::Grapple)) static_cast<Grapple*>(hero().itemSprite())->updateAnchorPosition(ring, name);
+    if (Grapple* grapple = grappleOf(hero())) grapple->updateAnchorPosition(ring, name);
     if (!triggerSprite_) return;
     level.sendSpriteNow(*triggerSprite_, centre + *triggerOffset_);
     if (triggerSprite_->anchor) triggerSprite_->anchor->levelPos = ring;

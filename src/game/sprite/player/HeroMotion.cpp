@@ -76,7 +76,8 @@ double goalY(const Player& hero, double stepY, double dt) {
 
 void move(Player& hero, double stepY, double dt) {
     const bool isCarried = hero.baseSpeedX != 0 || hero.baseSpeedY != 0;
-    if (isCarried && !hero.isJumping && !hero.isUsing(Ability::SteamPack)) stepY = 0;
+    // A climber keeps his own step, or he could not go up a mesh that moves sideways.
+    if (isCarried && !hero.isJumping && !hero.isClimbingMesh && !hero.isUsing(Ability::SteamPack)) stepY = 0;
     double stepX = hero.currentVelX + hero.baseSpeedX + hero.windSpeedX;
     if (hero.isBeingPushed) {
         stepX = hero.windSpeedX;
