@@ -81,7 +81,8 @@ void DrippingAcid::onImpact(Sprite& other) {
 
 void DrippingAcid::onDisable() {
     // In the middle of a move only the box has arrived, and the picture is up to a step above the ground.
-    level.effectFactory().getAcidSplash(level.boxWorld.rectOf(*this).centre() + kHomeOffset);
+    const Rect arrived = level.boxWorld.rectOf(*this);
+    level.effectFactory().getAcidSplash(Vec2{arrived.centre().x, arrived.bottom()} + kHomeOffset);
     hideDrip();
 }
 
