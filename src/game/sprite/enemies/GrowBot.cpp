@@ -101,6 +101,7 @@ void GrowBot::showLift() {
     const double chin = isAttacking ? kChinOnLegs - lift_ / 2 : kChinAtRest;
     animation().y = chin;
     legs_->setSize({kSize.width, kFloorY - chin + kLegsBehindChin});
+    legs_->child(0).y = legs_->height() / 2; // on the window's lower edge, which is the floor
     legs_->isVisible = isAttacking;
     feet_->isVisible = !isAttacking;
 }
