@@ -7,6 +7,7 @@
 #include "game/sprite/enemies/PickBot.h"
 #include "game/sprite/enemies/WheelBot.h"
 #include "game/sprite/enemies/types/Projectile.h"
+#include "support/Dummy.h"
 #include "support/Robots.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +145,7 @@ TEST(AcidBot, ItsBallLiesAsAPuddleForAWhile) {
     ASSERT_TRUE(yard.stepUntil([&] { return ball->sequence() == "ground"; }, 45));
     EXPECT_NEAR(ball->levelPosX(), startX - 156, 1);
     EXPECT_EQ(framesUntil(yard, [&] { return ball->collisionDisabled; }), 45);
+    EXPECT_EQ(yard.reported(), std::vector<std::string>{});
 }
 
 TEST(AcidBot, BacksAwayFromAWallAndThenNeedsTwoTurnsToFaceTheHero) {
@@ -287,14 +289,17 @@ TEST(PickBot, PacesAndAfterATurnWalksBackAsFarAsItCame) {
 }
 
 TEST(PickBot, JumpsOnCueAndClosesTheWallsWhereItLands) {
-    Yard yard("enemyWall 2,13 1x2 name=enemyWallPickBotJumper disabled");
+    Yard yard;
+    Dummy& wall = addDummy(yard.level(), {-200, -24, 24, 48}, &SpriteTraits::isEnemyWall);
+    wall.name = "enemyWallPickBotJumper";
+    wall.collisionDisabled = true;
     auto& bot = addRobot<PickBot>(yard, 280);
     yard.step(5);
     const Vec2 start = bot.levelPos();
     bot.onTrackCue(1);
     ASSERT_TRUE(yard.stepUntil([&] { return !bot.isJumping; }, 30));
     EXPECT_NEAR(bot.levelPosX(), start.x - 100, 5);
-    EXPECT_FALSE(yard.level().sprites.named("enemyWallPickBotJumper")->collisionDisabled);
+    EXPECT_FALSE(wall.collisionDisabled);
 }
 
 TEST(WheelBots, KeepTheirBeat) {
