@@ -126,8 +126,7 @@ TEST(PatrolBotGunner, TwoMissilesMeetInOneExplosion) {
 }
 
 TEST(AcidBot, LobsOnlyFromInsideItsTwoBands) {
-    const std::pair<double, double> speedsByDistance[] = {{216, 0}, {200, -2},  {192, 0},
-                                                          {100, 0}, {60, -0.8}, {48, 0}};
+    const std::pair<double, double> speedsByDistance[] = {{216, 0}, {200, -2}, {192, 0}, {100, 0}, {60, -0.8}, {48, 0}};
     for (const auto& [distance, speed] : speedsByDistance) {
         Yard yard;
         stepBeside(yard, addRobot<AcidBot>(yard, distance), -distance, 8);
@@ -307,8 +306,8 @@ TEST(WheelBots, KeepTheirBeat) {
         Properties properties;
         int first, gap;
     };
-    for (const Case& c : {Case{{}, 60, 61}, Case{{{"startDelay", "500"}}, 74, 61},
-                          Case{{{"startDelay", "3000"}}, 61, 88}}) {
+    for (const Case& c :
+         {Case{{}, 60, 61}, Case{{{"startDelay", "500"}}, 74, 61}, Case{{{"startDelay", "3000"}}, 61, 88}}) {
         Yard yard;
         auto& bot = addRobot<WheelBot>(yard, 100, c.properties);
         EXPECT_EQ(framesUntil(yard, [&] { return bot.isJumping; }), c.first);
