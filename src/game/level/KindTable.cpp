@@ -17,6 +17,9 @@
 #include "game/sprite/misc/Flag.h"
 #include "game/sprite/misc/TreasureChest.h"
 #include "game/sprite/misc/WoodenSign.h"
+#include "game/sprite/npc/Bodyguard.h"
+#include "game/sprite/npc/KidScientist.h"
+#include "game/sprite/npc/StoryActors.h"
 #include "game/sprite/obstacles/AcidBlob.h"
 #include "game/sprite/obstacles/Blocks.h"
 #include "game/sprite/obstacles/Cannon.h"
@@ -166,6 +169,16 @@ constexpr Kind kKinds[] = {
     // Bosses.
 
     // Story actors.
+    {"bodyguard", make<Bodyguard>},
+    {"kidScientist", make<KidScientist>},
+    {"brokenRobot", make<BrokenRobot>},
+    {"playerNPC", make<PlayerNPC>},
+    {"programmerDovrin", make<ProgrammerDovrin>},
+    {"programmerMaelis", make<ProgrammerMaelis>},
+    {"programmerTorvek", make<ProgrammerTorvek>},
+    {"programmerQuillon", make<ProgrammerQuillon>},
+    {"console", make<Console>},
+    {"helicopter", make<Helicopter>},
 };
 
 } // namespace
