@@ -212,13 +212,8 @@ DrawnTile* Ostrel::getTileObj(Cell loc, Layer layer) const {
 }
 
 std::vector<DrawnTile*> Ostrel::getTileObjsInLayer(Layer layer) const {
-    std::vector<DrawnTile*> tiles;
-    if (LayerView* shown = layerOf(loaded(), layer)) {
-        shown->drawn.forEachStored([&](Cell, const std::shared_ptr<DrawnTile>& tile) {
-            if (tile) tiles.push_back(tile.get());
-        });
-    }
-    return tiles;
+    const LayerView* shown = layerOf(loaded(), layer);
+    return shown ? shown->drawn.all() : std::vector<DrawnTile*>{};
 }
 
 std::vector<DrawnTile*> Ostrel::getTileObjects() const {

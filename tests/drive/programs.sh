@@ -25,6 +25,7 @@ refuses 9-9 duzizoza-drive --level 9-9
 refuses absent duzizoza-drive --input absent
 refuses absent duzizoza-drive --resources absent
 refuses absent/trace duzizoza-drive --trace absent/trace
+refuses absent.json duzizoza-drive --draw-map absent --out map.png
 refuses errors/save duzizoza-drive --documents errors/save
 
 printf '%s\n' '200 key d down' '230 key w down' '240 key w up' '260 touch 1 began 90 300' '270 touch 1 ended 90 300' >input

@@ -1,9 +1,11 @@
+#include "drive/DrawMap.h"
 #include "drive/Driver.h"
 #include "drive/EnterLevel.h"
 #include "drive/InputScript.h"
 #include "drive/Trace.h"
 #include "launch/CommandLine.h"
 #include "platform/core/Failure.h"
+#include "platform/display/Display.h"
 #include "platform/sdl/WindowLoop.h"
 
 #include <fstream>
@@ -20,6 +22,8 @@ struct Flags {
     std::optional<std::string> level;
     std::optional<std::string> input;
     std::optional<std::string> trace;
+    std::optional<std::string> drawMap;
+    std::optional<std::string> out;
     bool tracesSprites = false;
     bool usesWindow = false;
 };
@@ -32,9 +36,19 @@ void declare(CommandLine& commandLine, Flags& flags) {
     commandLine.addText("--trace", "FILE", flags.trace, "Write one JSON object a frame");
     commandLine.addSwitch("--sprites", flags.tracesSprites, "List the level's sprites in the trace");
     commandLine.addSwitch("--window", flags.usesWindow, "Run in real time, in a window");
+    commandLine.addText("--draw-map", "PATH", flags.drawMap, "Do not play, but draw this map among the resources");
+    commandLine.addText("--out", "FILE", flags.out, "The PNG file for --draw-map");
+}
+
+void drawMapOnly(const Flags& flags) {
+    if (!flags.drawMap || !flags.out) throw Failure("--draw-map and --out go together");
+    Session session(flags.launch);
+    Runtime& runtime = session.runtime();
+    runtime.display().codec().savePng(drawMap(runtime, *flags.drawMap), *flags.out);
 }
 
 void play(const Flags& flags) {
+    if (flags.drawMap || flags.out) return drawMapOnly(flags);
     InputScript script = flags.input ? InputScript::load(*flags.input) : InputScript();
     DriverOptions options{.launch = flags.launch, .reportsAloud = true};
     options.launch.seed = flags.seed.value_or(options.launch.seed);

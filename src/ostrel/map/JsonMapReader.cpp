@@ -87,7 +87,7 @@ void readTileProperties(const json& source, const std::string& field, TilesetRec
     if (!all->is_object()) failField(field + ".tileproperties", "must be an object");
     for (const auto& [key, value] : all->items()) {
         const std::string name = fmt::format("{}.tileproperties.{}", field, key);
-        const Gid id = wholeNumber(parseNumber(key), name, 0, std::numeric_limits<int>::max() - 1);
+        const Gid id = wholeNumber(parseNumber(key), name, 0, std::numeric_limits<int>::max());
         tileset.tileproperties[static_cast<int>(id)] = std::make_shared<Properties>(readProperties(&value, name));
     }
 }

@@ -13,6 +13,7 @@ namespace {
 constexpr int kFlipShift = 29;
 constexpr Gid kGidMask = (Gid{1} << kFlipShift) - 1;
 constexpr std::int64_t kMostLargeTileEntries = 1 << 22;
+constexpr double kFarthestObject = 1e9;
 constexpr std::array kOwnLightNames{"lightRed", "lightGreen", "lightBlue"};
 constexpr std::array kStartLightNames{"lightRedStart", "lightGreenStart", "lightBlueStart"};
 
@@ -33,6 +34,20 @@ void checkTilesets(const MapRecord& map) {
         checkPaths(tileset.properties, field + "properties.", {"normalMapSet", "physicsSource"});
         for (const auto& [id, properties] : tileset.tileproperties)
             checkPaths(*properties, fmt::format("{}tileproperties.{}.", field, id), {"physicsSource"});
+    }
+}
+
+void checkObjects(const MapRecord& map) {
+    const auto isAbsurd = [](Vec2 point) { return std::max(std::abs(point.x), std::abs(point.y)) > kFarthestObject; };
+    for (int number = 1; number <= map.layerCount(); ++number) {
+        int place = 0;
+        for (const auto& object : map.layer(number).objects) {
+            ++place;
+            if (isAbsurd({object->x, object->y}) || isAbsurd({object->width, object->height}) ||
+                std::any_of(object->points.begin(), object->points.end(), isAbsurd)) {
+                failField(fmt::format("layers[{}].objects[{}]", number, place), "has an absurd position or size");
+            }
+        }
     }
 }
 
@@ -168,6 +183,7 @@ MapRecord prepareMap(MapFile file, bool decodesFlips) {
         buildGrids(file, decodesFlips);
         if (map.isIsometric()) squareUp(map);
     }
+    checkObjects(map);
     map.lightLayerFalloff = rgbValue(map.properties, "lightLayerFalloff").value_or(map.lightLayerFalloff);
     map.lightLevelFalloff = rgbValue(map.properties, "lightLevelFalloff").value_or(map.lightLevelFalloff);
     indexLargeTiles(map);

@@ -118,9 +118,9 @@ void Bodies::changeBodies(int number, const char* unlessProperty, Change change)
         if (body && !(properties && properties->find(unlessProperty))) change(*body);
     };
     LayerView& layer = view_.layer(number);
-    layer.drawn.forEachStored([&](Cell, const std::shared_ptr<DrawnTile>& tile) {
-        if (tile && tile->image) apply(*tile->image, tile->properties.get());
-    });
+    for (const DrawnTile* tile : layer.drawn.all()) {
+        if (tile->image) apply(*tile->image, tile->properties.get());
+    }
     for (std::vector<Node*> pending{&layer.group}; !pending.empty();) {
         Node& node = *pending.back();
         pending.pop_back();

@@ -7,6 +7,15 @@
 namespace dz::ostrel {
 namespace {
 
+// Without the cells that are too far out to matter, and those that would come round a second time.
+CellRect worthWalking(const MapView& view, const LayerView& layer, CellRect cells) {
+    const CellRect extent = view.extent(layer);
+    cells = cells.clippedTo(extent.withFolds());
+    if (layer.wrap.x) cells.right = std::min(cells.right, cells.left + extent.width() - 1);
+    if (layer.wrap.y) cells.bottom = std::min(cells.bottom, cells.top + extent.height() - 1);
+    return cells;
+}
+
 // A copy, since a listener may grow the map while its tiles are drawn. Nearly always empty.
 std::vector<Cell> largeTilesAt(const MapView& view, const LayerView& layer, Cell cell) {
     return layer.record.largeTiles.get(view.extent(layer).fold(cell));
@@ -73,7 +82,7 @@ void TileCuller::shiftView(LayerView& layer, CellRect from, CellRect to) {
 }
 
 void TileCuller::draw(LayerView& layer, CellRect cells) {
-    cells.clippedTo(view_.extent(layer).withFolds()).forEach([&](Cell cell) {
+    worthWalking(view_, layer, cells).forEach([&](Cell cell) {
         tiles_.update({cell.x, cell.y, layer.number});
         if (view_.map.isIsometric()) return;
         objects_.drawWaitingAt(layer.number, cell);
@@ -90,7 +99,7 @@ void TileCuller::cull(LayerView& layer, CellRect cells, bool isForced) {
         tiles_.update(
             {cell.x, cell.y, layer.number, TileRequest::kCull, nullptr, false, isForced || map.isIsometric()});
     };
-    cells.clippedTo(view_.extent(layer).withFolds()).forEach([&](Cell cell) {
+    worthWalking(view_, layer, cells).forEach([&](Cell cell) {
         cullCell(cell);
         if (map.isIsometric()) return;
         for (const Cell anchor : largeTilesAt(view_, layer, cell)) {

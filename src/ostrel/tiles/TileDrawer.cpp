@@ -26,8 +26,19 @@ struct Flip {
 constexpr std::array<Flip, 8> kFlips{
     {{0, 1, 1}, {90, 1, -1}, {0, 1, -1}, {270, 1, 1}, {0, -1, 1}, {90, 1, 1}, {180, 1, 1}, {-90, 1, -1}}};
 
+void applyFlip(DrawnTile& tile, FlipCode code) {
+    const Flip& flip = kFlips[code % kFlips.size()];
+    tile.image->rotation = flip.rotation;
+    tile.image->scale(flip.xScale, flip.yScale);
+    // An oblong tile laid on its side still stands in the corner of its cell, as the editor shows it.
+    if (code % 2 == 0) return;
+    const double shift = (tile.size.height - tile.size.width) / 2;
+    tile.levelPos = tile.levelPos + Vec2{shift, shift};
+    tile.image->setPosition(tile.levelPos);
+}
+
 void remove(LayerView& layer, Cell cell) {
-    const std::shared_ptr<DrawnTile> tile = std::move(*layer.drawn.edit(cell));
+    const std::shared_ptr<DrawnTile> tile = layer.drawn.take(cell);
     if (!tile->image) return;
     tile->image.destroy();
     --layer.drawnTileCount;
@@ -127,7 +138,7 @@ bool TileDrawer::draw(LayerView& layer, Cell cell, Gid gid, const TileRequest& r
                           map.tileset(source->tileset).properties.has("noDraw") ||
                           layer.record.properties.has("noDraw");
     if (!isHidden && !show(*tile, layer)) return false;
-    layer.drawn.set(cell, tile);
+    layer.drawn.put(tile);
     if (!isHidden) {
         ++layer.drawnTileCount;
         if (tile->animation) helpers_.animator.add(tile);
@@ -174,11 +185,7 @@ bool TileDrawer::show(DrawnTile& tile, LayerView& layer) const {
     }
     if (tile.properties) applyCornerProperties(tile);
     helpers_.lighting.paintNew(tile);
-    if (view_.engine.tileFlipAndRotation) {
-        const Flip& flip = kFlips[layer.record.flipRotation.get(tile.loc) % kFlips.size()];
-        image.rotation = flip.rotation;
-        image.scale(flip.xScale, flip.yScale);
-    }
+    if (view_.engine.tileFlipAndRotation) applyFlip(tile, layer.record.flipRotation.get(tile.loc));
     return true;
 }
 

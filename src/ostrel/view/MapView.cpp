@@ -97,7 +97,6 @@ void MapView::addLayer() {
 }
 
 void MapView::fitLayer(LayerView& shown) const {
-    shown.drawn.resize(extent(shown));
     while (map.isIsometric() && std::ssize(shown.rows) < map.width + map.height)
         shown.rows.push_back(makeRow(shown.group));
     const auto depths = static_cast<std::size_t>(map.height * std::max(1, engine.settings.spriteSortResolution));
@@ -137,11 +136,10 @@ void MapView::correctIsometry() {
     const Vec2 shift = std::exchange(isoCorrection_, correction) - correction;
     // Tiles are placed once, so those already drawn must be told.
     for (const auto& shown : layers_) {
-        shown->drawn.forEachStored([&](Cell, const std::shared_ptr<DrawnTile>& tile) {
-            if (!tile) return;
+        for (DrawnTile* tile : shown->drawn.all()) {
             tile->levelPos = tile->levelPos + shift;
             if (tile->image) tile->image->translate(shift.x, shift.y);
-        });
+        }
     }
 }
 

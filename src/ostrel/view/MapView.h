@@ -1,7 +1,7 @@
 #pragma once
 
-#include "ostrel/DrawnTile.h"
 #include "ostrel/EngineState.h"
+#include "ostrel/view/DrawnTiles.h"
 #include "platform/display/Group.h"
 
 namespace dz {
@@ -34,7 +34,7 @@ struct LayerView {
     Wrap wrap;
     // The cells in view, not clipped to the map. Absent until the first update.
     std::optional<CellRect> camera;
-    Grid<std::shared_ptr<DrawnTile>> drawn;
+    DrawnTiles drawn;
     int drawnTileCount = 0;
 
     bool hasOwnLimits = false;
@@ -43,10 +43,7 @@ struct LayerView {
     Ramp fade;
     ColorRamp tint;
 
-    DrawnTile* tileAt(Cell cell) const {
-        const auto* slot = drawn.find(cell);
-        return slot ? slot->get() : nullptr;
-    }
+    DrawnTile* tileAt(Cell cell) const { return drawn.find(cell); }
     DrawnTile* shownTileAt(Cell cell) const {
         DrawnTile* tile = tileAt(cell);
         return tile && tile->image ? tile : nullptr;

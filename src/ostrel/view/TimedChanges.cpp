@@ -52,7 +52,7 @@ void TimedChanges::update() {
 DrawnTile* TimedChanges::enlist(int number, Cell cell) {
     const LayerView* layer = view_.findLayer(number);
     DrawnTile* tile = layer ? layer->shownTileAt(cell) : nullptr;
-    if (tile && !tile->fade.isRunning() && !tile->tint.isRunning()) changingTiles_.push_back(layer->drawn.get(cell));
+    if (tile && !tile->fade.isRunning() && !tile->tint.isRunning()) changingTiles_.push_back(layer->drawn.share(cell));
     return tile;
 }
 

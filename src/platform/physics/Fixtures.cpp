@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <tuple>
+#include <utility>
 
 namespace dz {
 namespace {
@@ -15,6 +16,26 @@ constexpr double kUnitsPerMetre = 30;
 // In content units. Box2D welds corners that are closer than about half of this.
 constexpr double kShortestEdge = 0.15;
 constexpr double kSmallestArea = 0.01;
+// Box2D works in single precision and aborts when that runs out. These keep it well inside.
+constexpr double kFlattestCorner = 0.05;
+constexpr double kLongestReach = 30000;
+constexpr double kFarthestPosition = 1e6;
+constexpr double kLightestDensity = 1e-4;
+constexpr double kLargestCoefficient = 1e4;
+constexpr double kLongestLever = 100; // in a piece's own lengths
+
+double distance(Vec2 a, Vec2 b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
+
+float coefficient(double value) {
+    return static_cast<float>(std::clamp(value, 0.0, kLargestCoefficient));
+}
+
+float lengthInMetres(double length) {
+    if (std::isnan(length)) return 0;
+    return static_cast<float>(std::clamp(length, -kFarthestPosition, kFarthestPosition) / kUnitsPerMetre);
+}
 
 double turn(Vec2 a, Vec2 b, Vec2 c) {
     return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
@@ -23,9 +44,7 @@ double turn(Vec2 a, Vec2 b, Vec2 c) {
 std::vector<Vec2> withoutNearTwins(const std::vector<Vec2>& points) {
     std::vector<Vec2> kept;
     for (const Vec2 point : points) {
-        const auto isNear = [&](Vec2 other) {
-            return std::hypot(point.x - other.x, point.y - other.y) < kShortestEdge;
-        };
+        const auto isNear = [&](Vec2 other) { return distance(point, other) < kShortestEdge; };
         if (std::none_of(kept.begin(), kept.end(), isNear)) kept.push_back(point);
     }
     return kept;
@@ -56,32 +75,59 @@ std::vector<Vec2> cornersOf(const Node& node) {
 void attachShape(b2Body& body, const Fixture& fixture, const b2Shape& shape) {
     b2FixtureDef definition;
     definition.shape = &shape;
-    definition.density = static_cast<float>(std::max(fixture.density, 0.0));
-    definition.friction = static_cast<float>(std::max(fixture.friction, 0.0));
-    definition.restitution = static_cast<float>(fixture.bounce);
+    definition.density = fixture.density < kLightestDensity ? 0 : coefficient(fixture.density);
+    definition.friction = coefficient(fixture.friction);
+    definition.restitution = coefficient(fixture.bounce);
     definition.filter.categoryBits = fixture.filter.categoryBits;
     definition.filter.maskBits = fixture.filter.maskBits;
     definition.filter.groupIndex = fixture.filter.groupIndex;
     body.CreateFixture(&definition);
 }
 
+void removeFlatCorners(std::vector<Vec2>& corners) {
+    for (std::size_t i = 0; corners.size() >= 3 && i < corners.size();) {
+        const Vec2 before = corners[(i + corners.size() - 1) % corners.size()];
+        const Vec2 after = corners[(i + 1) % corners.size()];
+        if (turn(before, corners[i], after) > kFlattestCorner * distance(before, after))
+            ++i;
+        else
+            corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(std::exchange(i, 0)));
+    }
+}
+
+void attachBlade(b2Body& body, Fixture fixture, std::vector<Vec2> corners) {
+    removeFlatCorners(corners);
+    if (corners.size() < 3) return;
+    std::vector<b2Vec2> inMetres;
+    double length = 0;
+    for (const Vec2 corner : corners) {
+        inMetres.push_back(toMetres(corner));
+        length = std::max(length, distance(corner, corners[0]));
+    }
+    // The inertia of a speck far from the body's origin would be lost in rounding.
+    if (distance(corners[0], {}) > kLongestLever * length) fixture.density = 0;
+    b2PolygonShape polygon;
+    polygon.Set(inMetres.data(), static_cast<int>(inMetres.size()));
+    attachShape(body, fixture, polygon);
+}
+
 void attachPolygon(b2Body& body, const Fixture& fixture, const std::vector<Vec2>& points) {
+    const auto isInReach = [](Vec2 point) { return distance(point, {}) <= kLongestReach; };
+    if (!std::all_of(points.begin(), points.end(), isInReach)) return;
     const std::vector<Vec2> hull = convexHull(withoutNearTwins(points));
     constexpr std::size_t kBladeEdges = b2_maxPolygonVertices - 2;
     for (std::size_t first = 1; first + 1 < hull.size(); first += kBladeEdges) {
-        std::vector<b2Vec2> corners{toMetres(hull[0])};
+        std::vector<Vec2> corners{hull[0]};
         for (std::size_t i = first; i < hull.size() && i <= first + kBladeEdges; ++i)
-            corners.push_back(toMetres(hull[i]));
-        b2PolygonShape polygon;
-        polygon.Set(corners.data(), static_cast<int>(corners.size()));
-        attachShape(body, fixture, polygon);
+            corners.push_back(hull[i]);
+        attachBlade(body, fixture, std::move(corners));
     }
 }
 
 } // namespace
 
 b2Vec2 toMetres(Vec2 point) {
-    return {static_cast<float>(point.x / kUnitsPerMetre), static_cast<float>(point.y / kUnitsPerMetre)};
+    return {lengthInMetres(point.x), lengthInMetres(point.y)};
 }
 
 Vec2 fromMetres(b2Vec2 point) {
@@ -91,9 +137,9 @@ Vec2 fromMetres(b2Vec2 point) {
 void attach(b2Body& body, const Fixture& fixture, const Node& node) {
     if (!fixture.shape.empty() || !fixture.radius) {
         attachPolygon(body, fixture, fixture.shape.empty() ? cornersOf(node) : fixture.shape);
-    } else if (*fixture.radius >= kShortestEdge) {
+    } else if (*fixture.radius >= kShortestEdge && *fixture.radius <= kLongestReach) {
         b2CircleShape circle;
-        circle.m_radius = static_cast<float>(*fixture.radius / kUnitsPerMetre);
+        circle.m_radius = lengthInMetres(*fixture.radius);
         attachShape(body, fixture, circle);
     }
 }

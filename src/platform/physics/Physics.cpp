@@ -6,6 +6,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <list>
 #include <numbers>
 #include <unordered_map>
@@ -37,7 +38,8 @@ struct Physics::State {
         void takePoseFromNode() {
             position = node->position();
             rotation = node->rotation;
-            body.body_->SetTransform(toMetres(position), static_cast<float>(rotation * kRadiansPerDegree));
+            body.body_->SetTransform(toMetres(position),
+                                     static_cast<float>(std::fmod(rotation, 360) * kRadiansPerDegree));
         }
 
         void givePoseToNode() {

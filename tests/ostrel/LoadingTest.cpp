@@ -1,0 +1,218 @@
+#include "MapFixture.h"
+#include "fuzz/MapTrial.h"
+#include "ostrel/map/JsonMap.h"
+#include "ostrel/map/Xml.h"
+#include "platform/core/Failure.h"
+
+namespace dz::ostrel {
+namespace {
+
+using namespace testing;
+using Loading = MapFixture;
+
+std::string replaced(std::string text, std::string_view from, std::string_view to) {
+    return text.replace(text.find(from), from.size(), to);
+}
+
+std::string tmx(std::string_view inside, std::string_view tileset = R"(<tileset firstgid="1" source="sets/t.tsx"/>)") {
+    return fmt::format(R"(<?xml version="1.0"?><map width="3" height="1" tilewidth="24" tileheight="24">{}{}</map>)",
+                       tileset, inside);
+}
+
+constexpr std::string_view kTilesetFile = R"(<tileset name="t" tilewidth="24" tileheight="24">
+    <image source="../tiles.png" width="96" height="96"/>
+    <tile id="1"><properties><property name="track" value='a&lt;b'/></properties><objectgroup/></tile></tileset>)";
+
+TEST_F(Loading, DerivesLayersFromTheirProperties) {
+    const MapRecord& map = load({.layers = {{R"({"parallax": "0.5", "toggleParallaxCrop": "true"})"},
+                                            {R"({"parallax": 2, "scale": 2, "level": "2", "spriteLayer": "false"})"},
+                                            {R"({"level": 2, "scale": "nonsense", "width": "50"})", {1, 2, 3, 4, 5}},
+                                            objectLayer("[]", R"({"level": 3, "lightRed": "0.2"})")},
+                                 .properties = R"({"lightingStyle": "diminish", "lightRate": "0.25"})"});
+    EXPECT_THAT(printed, IsSupersetOf({"test.json loaded", "Levels: 3", "Reference Layer: 3"}));
+    EXPECT_EQ(map.layer(2).parallaxX, 1);
+    EXPECT_EQ(ostrel.getLayerObj(2)->xScale, 2);
+    EXPECT_EQ(ostrel.getSpriteLayer(2), 2);
+    EXPECT_EQ(ostrel.getSpriteLayer(3), std::nullopt);
+    EXPECT_EQ(ostrel.getObjectLayer(3), 4);
+    EXPECT_EQ(map.layer(1).light, (Color{0.5, 0.5, 0.5}));
+    EXPECT_EQ(map.layer(4).light, (Color{0.2, 1, 1}));
+    EXPECT_EQ(ostrel.getTileAt({43, 1}, 3), 3) << "a wider layer repeats the map";
+
+    EXPECT_EQ(map.layer(1).width, 20);
+    EXPECT_EQ(ostrel.loadMap("test").layer(1).width, 20) << "a reload crops from the file's size";
+}
+
+TEST_F(Loading, ReplacingPropertiesMovesTheReferenceLayerAndResetsLight) {
+    const MapRecord& map = show({.layers = {{}, {R"({"lightRed": 0.5})"}}});
+    EXPECT_EQ(map.layer(2).light.r, 0.5);
+    ostrel.setLayerProperties(1, {{"parallax", 1.0}, {"scale", "2"}});
+    EXPECT_EQ(map.layer(1).parallaxY, 0.5);
+    EXPECT_EQ(ostrel.getLayerProperties(), &map.layer(2).properties);
+    EXPECT_EQ(ostrel.getLayerProperties(99), &map.layer(2).properties);
+    EXPECT_EQ(map.layer(2).light, kWhite);
+}
+
+TEST_F(Loading, TheCachedRecordIsTheLiveMap) {
+    load();
+    ostrel.updateTile({2, 2, 1, 7});
+    ostrel.cleanup(false);
+    ostrel.loadMap("test.json");
+    EXPECT_EQ(ostrel.getTileAt({2, 2}, 1), 7);
+
+    ostrel.cleanup(true);
+    EXPECT_THAT(ostrel.getLoadedMaps(), IsEmpty());
+    ostrel.preloadMap("test");
+    write("test.json", "no longer a map");
+    ostrel.loadMap("test");
+    EXPECT_EQ(ostrel.getTileAt({2, 2}, 1), 1);
+}
+
+TEST_F(Loading, AFaultyMapIsNamedAndChangesNothing) {
+    show();
+    const Handle<MapSprite> sprite = addSprite({50, 50});
+    const std::string good = MapText{.width = 2, .height = 1}.json();
+    const std::vector<std::pair<std::string, const char*>> cases{
+        {good.substr(0, 40), "not valid JSON"},
+        {replaced(good, "[1,1]", "[1]"), "layers[1].data has 1 tiles"},
+        {replaced(good, "[1,1]", "[1,-1]"), "layers[1].data"},
+        {replaced(good, R"("width": 2)", R"("width": 0)"), "width"},
+        {replaced(good, R"("height": 1)", R"("height": 1e9)"), "height"},
+        {replaced(good, R"("properties": {})", R"("properties": [{"name": "wrap"}])"),
+         "properties is in the editor's list"},
+        {replaced(good, "tiles.png", "../tiles.png"), "tilesets[1].image"},
+        {replaced(good, R"("properties": {})", R"("properties": {"defaultNormalMap": "/a.png"})"), "defaultNormalMap"},
+        {replaced(good, R"("firstgid": 1,)", ""), "tilesets[1].firstgid"},
+    };
+    for (const auto& [text, culprit] : cases)
+        EXPECT_THAT(refusal("bad.json", text), AllOf(StartsWith("bad.json: "), HasSubstr(culprit)));
+    EXPECT_THROW(ostrel.loadMap("absent", Folder::Resource, true), Failure);
+    ostrel.preloadMap("bad");
+    EXPECT_THAT(reported, ElementsAre(HasSubstr("bad.json")));
+
+    EXPECT_THAT(ostrel.getLoadedMaps(), ElementsAre("test.json"));
+    EXPECT_TRUE(sprite);
+    EXPECT_EQ(pixelAt({100, 100}), colorOfTile(1));
+}
+
+TEST_F(Loading, LooksForAMissingImageBesideTheMapsName) {
+    write("maps/cave.json", MapText{}.json());
+    write("maps/far.json", replaced(MapText{}.json(), "tiles.png", "lost.png"));
+    ostrel.loadMap("maps/cave");
+    EXPECT_THAT(printed, Contains("Found tiles.png in resource directory."));
+    ostrel.loadMap("maps/far");
+    ostrel.setCamera({});
+    EXPECT_THAT(printed,
+                IsSupersetOf({"Checking far folder...", "Checking lost folder...", "Could not find lost.png"}));
+    EXPECT_EQ(ostrel.getTileObj({1, 1}), nullptr);
+
+    write("more.tsx", kTilesetFile);
+    ostrel.loadTileSet("small", "tiles.png", "more.tsx");
+    ostrel.refresh();
+    EXPECT_EQ(pixelAt({5, 5}), colorOfTile(1));
+    EXPECT_TRUE(ostrel.getTileProperties(2)->has("track"));
+}
+
+TEST_F(Loading, ReadsEveryFormOfTmxData) {
+    write("sets/t.tsx", kTilesetFile);
+    ostrel.enableTileFlipAndRotation();
+    for (const char* data : {R"(<data encoding="csv">2, 0,
+                                2147483651</data>)",
+                             R"(<data encoding="base64"> AgAAAAAAAAADAACA </data>)",
+                             R"(<data><tile gid="2"/><tile/><tile gid="2147483651"/></data>)"}) {
+        ostrel.unloadMap("a.tmx");
+        ASSERT_EQ(refusal("a.tmx", tmx(fmt::format(R"(<layer>{}</layer><objectgroup>
+            <object id="4" x="1.5"><polygon points="0,0 4,-2 4,4"/></object></objectgroup>)",
+                                                   data))),
+                  "");
+        EXPECT_THAT(ostrel.getTileAt({1, 1}), ElementsAre(2, 0));
+        EXPECT_EQ(ostrel.getTileAt({2, 1}, 1), 0);
+        EXPECT_EQ(ostrel.getTileAt({3, 1}, 1), 3);
+        EXPECT_EQ(ostrel.getMap()->layer(1).flipRotation.get({3, 1}), 4);
+    }
+    EXPECT_EQ(ostrel.getTileProperties(2)->text("track"), "a<b");
+    EXPECT_THAT(ostrel.getObject().at(0)->points, ElementsAre(Vec2{0, 0}, Vec2{4, -2}, Vec2{4, 4}));
+
+    const std::string direct = writeJsonMap(*ostrel.getMap());
+    ostrel.unloadMap("a.tmx");
+    ostrel.preloadMap("a.tmx");
+    EXPECT_EQ(writeJsonMap(ostrel.loadMap("a.tmx")), direct);
+}
+
+TEST_F(Loading, RefusesFaultyTmx) {
+    write("sets/t.tsx", kTilesetFile);
+    const std::vector<std::pair<std::string, const char*>> cases{
+        {"</map>", "XmlParser: nothing to close with map"},
+        {tmx("<layer><data></layer>"), "XmlParser: trying to close data with layer"},
+        {"<map>", "XmlParser: unclosed map"},
+        {tmx(R"(<layer><data encoding="base64" compression="zlib">AA</data></layer>)"), "compression is not supported"},
+        {tmx(R"(<layer><data encoding="csv">1,x,3</data></layer>)"), "layers[1].data"},
+        {tmx("<objectgroup/>", R"(<tileset firstgid="1" source="../t.tsx"/>)"), "tilesets[1].source"},
+    };
+    for (const auto& [text, culprit] : cases)
+        EXPECT_THAT(refusal("bad.tmx", text), HasSubstr(culprit));
+    EXPECT_THAT(ostrel.getLoadedMaps(), IsEmpty());
+}
+
+TEST(Xml, EscapesAndAttributes) {
+    EXPECT_EQ(fromXmlString("&#x41;&#65;&amp;lt; & &what;"), "AA&lt; & &what;");
+    EXPECT_EQ(toXmlString("<\"a\"&'\n\xE9"), "&lt;&quot;a&quot;&amp;'&#xA;&#xE9;");
+    EXPECT_EQ(parseArgs(R"( a='x="1"' b-c="2" d="" )"), (Properties{{"a", "x=\"1\""}, {"d", ""}}));
+}
+
+TEST_F(Loading, ASavedMapLoadsAsItWas) {
+    write("maps/tiles.png", files.read(Folder::Resource, "tiles.png"));
+    write("maps/iso.json",
+          MapText{
+              .width = 4, .height = 4, .layers = {{}, objectLayer(R"([{"name": "a", "x": 10}])")}, .isIsometric = true}
+              .json());
+    ostrel.loadMap("maps/iso");
+    ostrel.expandMapBounds({.pushLeft = 2});
+    ostrel.updateTile({-1, 3, 1, 9});
+    ostrel.saveMap();
+
+    Ostrel other(runtime);
+    const MapRecord& map = other.loadMap("maps/iso", Folder::Documents);
+    EXPECT_EQ(other.getTileAt({-1, 3}, 1), 9);
+    EXPECT_EQ(other.getObject().at(0)->x, 20) << "doubled once";
+    EXPECT_EQ(map.isoRatio, 2);
+    EXPECT_EQ(map.tileset(1).image, "maps/tiles.png");
+    EXPECT_EQ(writeJsonMap(map), writeJsonMap(*ostrel.getMap()));
+
+    EXPECT_THROW(ostrel.saveMap({}, "../outside.json"), Failure);
+    EXPECT_THROW(ostrel.saveMap("never-loaded.json"), Failure);
+}
+
+TEST_F(Loading, WithoutAMapNothingHappens) {
+    for (int round = 0; round < 2; ++round) {
+        MapSprite& sprite = addSprite({5, 5});
+        ostrel.moveSpriteTo(sprite, {.levelPosX = 50});
+        ostrel.setCamera({});
+        ostrel.refresh();
+        frames();
+        EXPECT_EQ(sprite.node.x, 5);
+        EXPECT_FALSE(ostrel.updateTile({1, 1, 1}));
+        EXPECT_EQ(ostrel.getTileAt({1, 1}, 1), std::nullopt);
+
+        // The second time round, the map has gone with the scene that it was put into.
+        show();
+        Group& scene = runtime.stage().add<Group>();
+        ostrel.setParentGroup(scene);
+        scene.destroy();
+        step();
+    }
+}
+
+// The seeds must load, or the fuzzers would start from nothing; the rest is what they have found.
+TEST(MapFuzzing, SeedsAndFindingsDoNoHarm) {
+    MapTrial trial;
+    for (const std::string form : {"json", "tmx"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(sourcePath("tests/fuzz/" + form))) {
+            const bool hasLoaded = trial.run("map." + form, *readFileIfPresent(entry.path()));
+            EXPECT_TRUE(hasLoaded || !entry.path().filename().string().starts_with("seed")) << entry.path();
+        }
+    }
+}
+
+} // namespace
+} // namespace dz::ostrel
