@@ -12,8 +12,8 @@ namespace dz::pilot {
 namespace {
 
 // Directions before buttons, so that a jump or a punch goes the new way.
-constexpr std::pair<Pad, Key> kKeys[] = {{kLeft, Key::A},          {kRight, Key::D},         {kUp, Key::W},
-                                         {kDown, Key::S},          {kJump, Key::Apostrophe}, {kPunch, Key::Semicolon},
+constexpr std::pair<Pad, Key> kKeys[] = {{kLeft, Key::A},    {kRight, Key::D},         {kUp, Key::W},
+                                         {kDown, Key::S},    {kJump, Key::Apostrophe}, {kPunch, Key::Semicolon},
                                          {kItem, Key::Enter}};
 
 } // namespace

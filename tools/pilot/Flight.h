@@ -1,7 +1,6 @@
 #pragma once
 
 #include "drive/Driver.h"
-
 #include "pilot/Arena.h"
 
 #include <cstdint>

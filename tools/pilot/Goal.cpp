@@ -79,7 +79,8 @@ std::optional<Vec2> Goal::target(Level& level) const {
     case Kind::Gear:
         return nearest(level, [this](Sprite& s) { return s.as<Gear>() && s.properties.integer("id") == number; });
     case Kind::Exit:
-        return nearest(level, [this](Sprite& s) { return s.isSceneExit && s.properties.text("sceneName") == sceneName; });
+        return nearest(level,
+                       [this](Sprite& s) { return s.isSceneExit && s.properties.text("sceneName") == sceneName; });
     case Kind::Finish:
         if (const auto line = nearest(level, [](Sprite& s) { return s.isFinishLine; }))
             return *line + Vec2{0, 3 * kTileSize}; // the beam is tall; aim at its foot

@@ -18,9 +18,10 @@ namespace {
 constexpr int kLongestWait = 12000;
 constexpr int kReadingFrames = 6;
 
-const std::map<std::string, Goal::Kind> kGoalWords{
-    {"go", Goal::Kind::Go},     {"pass", Goal::Kind::Pass},     {"break", Goal::Kind::Break}, {"gear", Goal::Kind::Gear},
-    {"exit", Goal::Kind::Exit}, {"finish", Goal::Kind::Finish}, {"scene", Goal::Kind::Scene}};
+const std::map<std::string, Goal::Kind> kGoalWords{{"go", Goal::Kind::Go},       {"pass", Goal::Kind::Pass},
+                                                   {"break", Goal::Kind::Break}, {"gear", Goal::Kind::Gear},
+                                                   {"exit", Goal::Kind::Exit},   {"finish", Goal::Kind::Finish},
+                                                   {"scene", Goal::Kind::Scene}};
 
 template <class T>
 T read(std::istream& words, std::string_view what) {

@@ -2,9 +2,9 @@
 
 #include "game/Level.h"
 #include "game/sprite/Player.h"
-#include "platform/core/Failure.h"
 #include "pilot/Reflexes.h"
 #include "pilot/Terrain.h"
+#include "platform/core/Failure.h"
 
 #include <algorithm>
 #include <cmath>
@@ -142,7 +142,11 @@ private:
     Place placeHere(int frame, const Terrain& terrain) const {
         Level& level = *flight_.level();
         const Vec2 position = level.player().levelPos();
-        return {frame, position, changesOf(level), progress_.heartsLost, progress_.goalsReached,
+        return {frame,
+                position,
+                changesOf(level),
+                progress_.heartsLost,
+                progress_.goalsReached,
                 terrain.distanceAt(position)};
     }
 
@@ -162,6 +166,8 @@ private:
         heartsAtStart_ = along.back().heartsLost;
         for (std::size_t frames = 0; frames <= open.size(); ++frames) {
             if ((open.size() - frames) % kFramesBetweenPlaces != 0) continue;
+            // A place short of the last goal is no nearer to the next than that goal is.
+            along[frames].distance = along.back().distance;
             nodes_.push_back({along[frames], Pads(open.begin(), open.begin() + static_cast<long>(frames))});
         }
     }
@@ -228,6 +234,7 @@ private:
                 way = padsOfTry(attempt, attempt.framesToGoal);
             for (int i = 0; i < attempt.placeCount; ++i) {
                 const Place& place = attempt.places[i];
+                if (place.goalsReached < goalIndex_) continue;
                 if (known_.emplace(spotOf(place), place.frame / kFramesOfOneMoment, place.heartsLost).second)
                     nodes_.push_back({place, padsOfTry(attempt, place.frame - static_cast<int>(start.size()))});
             }
@@ -299,7 +306,8 @@ void fly(Flight& flight, const std::vector<Goal>& goals, const Pads& hint, const
             throw;
         }
         reach = reachOf(progress, open, Player::kMostHearts);
-        fmt::print("  {}: frame {}, {} tries\n", goal.text, flight.frame() + open.size(), leg.tryCount() + kTriesPerVisit);
+        fmt::print("  {}: frame {}, {} tries\n", goal.text, flight.frame() + open.size(),
+                   leg.tryCount() + kTriesPerVisit);
     }
     commit(progress, open, 0);
 }

@@ -16,8 +16,8 @@ struct SearchOptions {
     int spareHearts = 0;
 };
 
-// Plays a list of goals in turn. For each it tries short bursts of reckless play that it then takes back, keeps the safe
-// places they reach, and goes on from the most promising; only the way that worked is then played for real.
+// Plays a list of goals in turn. For each it tries short bursts of reckless play that it then takes back, keeps the
+// safe places they reach, and goes on from the most promising; only the way that worked is then played for real.
 //
 // `hint` is an earlier recording of the same stretch, which is followed for as long as it still works. A goal that
 // cannot be reached is a Failure that says how near the hero came.
