@@ -6,12 +6,18 @@
 #include "game/sprite/collectibles/ScrapMetal.h"
 #include "game/sprite/collectibles/WaterDrop.h"
 #include "game/sprite/enemies/AcidBot.h"
+#include "game/sprite/enemies/AlarmBot.h"
+#include "game/sprite/enemies/ClimbBot.h"
+#include "game/sprite/enemies/DropBot.h"
+#include "game/sprite/enemies/FlyBot.h"
 #include "game/sprite/enemies/GrowBot.h"
 #include "game/sprite/enemies/GuardBot.h"
+#include "game/sprite/enemies/MagnetMan.h"
 #include "game/sprite/enemies/PatrolBot.h"
 #include "game/sprite/enemies/PatrolBotGunner.h"
 #include "game/sprite/enemies/PatrolBotRunner.h"
 #include "game/sprite/enemies/PickBot.h"
+#include "game/sprite/enemies/PropellerBot.h"
 #include "game/sprite/enemies/WheelBot.h"
 #include "game/sprite/misc/FinishLine.h"
 #include "game/sprite/misc/Flag.h"
@@ -165,6 +171,13 @@ constexpr Kind kKinds[] = {
     {"pickBot", make<PickBot>},
     {"wheelBot", make<WheelBot>},
     {"walkingWheelBot", make<WalkingWheelBot>},
+    {"alarmBot", make<AlarmBot>},
+    {"climbBot", make<ClimbBot>},
+    {"dropBot", make<DropBot>},
+    {"flyBot", make<FlyBot>},
+    {"flyBot2", make<FlyBot2>},
+    {"propellerBot", make<PropellerBot>},
+    {"magnetMan", make<MagnetMan>},
 
     // Bosses.
 
