@@ -3,6 +3,7 @@
 #include "scripts/DeathAnimations.h"
 #include "scripts/LevelCompleteAnimation.h"
 #include "scripts/LevelStartAnimation.h"
+#include "scripts/Triggers.h"
 #include "scripts/tips/Tips.h"
 
 namespace dz {
@@ -27,6 +28,18 @@ constexpr Row kScripts[] = {
     {"AirDeathAnimation", make<AirDeathAnimation>},
 
     // Triggers.
+    {"ChangeRisingLava", make<TriggerScript, &TriggerScript::changeRisingLava>},
+    {"FlashLightsOnOff", make<TriggerScript, &TriggerScript::flashLightsOnOff>},
+    {"LightsOff", make<TriggerScript, &TriggerScript::lightsOff>},
+    {"LightsOn", make<TriggerScript, &TriggerScript::lightsOn>},
+    {"MineAfterPlatforms", make<TriggerScript, &TriggerScript::mineAfterPlatforms>},
+    {"RepositionRisingWater", make<TriggerScript, &TriggerScript::repositionRisingWater>},
+    {"StartFallingRocks", make<TriggerScript, &TriggerScript::startFallingRocks>},
+    {"StopFallingRocks", make<TriggerScript, &TriggerScript::stopFallingRocks>},
+    {"StartMovingCamera", make<TriggerScript, &TriggerScript::startMovingCamera>},
+    {"StartRunSpikes", make<TriggerScript, &TriggerScript::startRunSpikes>},
+    {"StopRunSpikes", make<TriggerScript, &TriggerScript::stopRunSpikes>},
+    {"LowerLavaAtEndOfLevel", make<LowerLavaAtEndOfLevel>},
 
     // Tips.
     {"EnableGrapple", make<EnableGrapple>},

@@ -21,6 +21,7 @@
 #include "game/sprite/enemies/WheelBot.h"
 #include "game/sprite/misc/FinishLine.h"
 #include "game/sprite/misc/Flag.h"
+#include "game/sprite/misc/Props.h"
 #include "game/sprite/misc/TreasureChest.h"
 #include "game/sprite/misc/WoodenSign.h"
 #include "game/sprite/npc/Bodyguard.h"
@@ -28,6 +29,9 @@
 #include "game/sprite/npc/StoryActors.h"
 #include "game/sprite/obstacles/AcidBlob.h"
 #include "game/sprite/obstacles/Blocks.h"
+#include "game/sprite/obstacles/BreakableBox.h"
+#include "game/sprite/obstacles/BreakableWall.h"
+#include "game/sprite/obstacles/Button.h"
 #include "game/sprite/obstacles/Cannon.h"
 #include "game/sprite/obstacles/Carts.h"
 #include "game/sprite/obstacles/Conveyor.h"
@@ -36,16 +40,20 @@
 #include "game/sprite/obstacles/FallingPlatform.h"
 #include "game/sprite/obstacles/FallingRocks.h"
 #include "game/sprite/obstacles/FireBarrel.h"
+#include "game/sprite/obstacles/FlashLightsOnOff.h"
 #include "game/sprite/obstacles/FloatingPlatform.h"
 #include "game/sprite/obstacles/GrapplePlatform.h"
 #include "game/sprite/obstacles/KillVolume.h"
 #include "game/sprite/obstacles/Ladder.h"
 #include "game/sprite/obstacles/Laser.h"
+#include "game/sprite/obstacles/Magnet.h"
 #include "game/sprite/obstacles/MeshMovingPlatform.h"
 #include "game/sprite/obstacles/MovingPlatformSpawner.h"
 #include "game/sprite/obstacles/Platform.h"
+#include "game/sprite/obstacles/Retractable.h"
 #include "game/sprite/obstacles/RisingLava.h"
 #include "game/sprite/obstacles/RisingLiquid.h"
+#include "game/sprite/obstacles/Rotating.h"
 #include "game/sprite/obstacles/ShootingPit.h"
 #include "game/sprite/obstacles/Spikes.h"
 #include "game/sprite/obstacles/Springs.h"
@@ -160,6 +168,32 @@ constexpr Kind kKinds[] = {
     {"trainGround", make<KillVolume, VolumeKind::TrainGround>},
 
     // Breakables, contraptions and props.
+    {"breakableBox", make<BreakableBox>},
+    {"breakableWall", make<BreakableWall>},
+    {"retractableGround", make<RetractableGround>},
+    {"retractableRoof", make<RetractableRoof>},
+    {"retractableWall", make<RetractableWall>},
+    {"rectangle", make<InvisibleSolidRectangle>},
+    {"climbingWall", make<ClimbingWall>},
+    {"enemyWall", make<EnemyWall>},
+    {"enemyMesh", make<EnemyMesh>},
+    {"flashLightsOnOff", make<FlashLightsOnOff>},
+    {"button", make<Button>},
+    {"magnet", make<MagnetFactory>},
+    {"magnetBeam", make<MagnetBeam>},
+    {"rotatingSaw", make<RotatingSaw>},
+    {"rotatingEnemy", make<RotatingEnemyColBox>},
+    {"desk", make<Prop, PropKind::Desk>},
+    {"factoryCrusherTop", make<Prop, PropKind::FactoryCrusherTop>},
+    {"mineDoor", make<Prop, PropKind::MineDoor>},
+    {"rebelBuilding", make<Prop, PropKind::RebelBuilding>},
+    {"shovel", make<Prop, PropKind::Shovel>},
+    {"dirtPile", make<Prop, PropKind::DirtPile>},
+    {"robotPile", make<Prop, PropKind::RobotPile>},
+    {"vat", make<Vat>},
+    {"torch", make<Torch>},
+    {"trainSmoke", make<TrainSmoke>},
+    {"switch", make<Switch>},
 
     // Enemies.
     {"patrolBot", make<PatrolBot>},

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/display/ImageFrame.h"
+
+#include <string_view>
+#include <vector>
+
+namespace dz {
+
+class Runtime;
+
+// For the few level objects whose art is a file of its own and in no atlas.
+
+ImageFrame loadPicture(Runtime& runtime, std::string_view path);
+// The cells of a picture, row by row.
+std::vector<ImageFrame> loadSheet(Runtime& runtime, std::string_view path, Size cell);
+
+} // namespace dz

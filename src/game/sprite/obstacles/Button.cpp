@@ -1,0 +1,45 @@
+#include "game/sprite/obstacles/Button.h"
+
+#include "game/Track.h"
+
+namespace dz {
+namespace {
+
+constexpr Size kArtSize{24, 24};
+constexpr Size kSidewaysSize{15, 24};
+
+} // namespace
+
+Button::Button(Level& level, const ObjectRecord& object)
+    : Sprite(level, "button", object), face_(properties.has("direction") ? startHeading(properties) : heading::kUp) {
+    isSolid = true;
+    const Atlas& art = atlas(AtlasId::ObstaclesSheet);
+    showAnimation({{"stationaryUp", art.frames("SpringAnimation", {1}), 200, kOnce},
+                   {"bounceUp", art.frames("SpringAnimation", {1, 5, 4, 3, 2, 3, 4, 5, 1}), 400, kOnce}},
+                  {.size = face_.x == 0 ? kArtSize : kSidewaysSize, .sourceSize = kArtSize});
+}
+
+void Button::onCollision(Player& /*hero*/, const Contact& contact) {
+    if (contact.normal != face_) return;
+    switchTo("bounceUp");
+    playSound(Sound::Bounce);
+    if (face_ == heading::kUp && !std::exchange(hasToggled_, true)) onToggle();
+}
+
+void Button::offCollision() {
+    hasToggled_ = false;
+    Sprite::offCollision();
+}
+
+void Button::onAnimation(const AnimationEvent& event) {
+    if (event.sequence == "bounceUp" && event.phase == AnimationPhase::Ended) play("stationaryUp");
+}
+
+void Button::onToggle() {
+    toggle_ = !toggle_;
+    for (const Handle<Sprite>& member : group_) {
+        if (member) member->onButton(toggle_);
+    }
+}
+
+} // namespace dz
