@@ -124,10 +124,18 @@ TEST(DropBot, BombsTheHeroBelowAndTakesItsTimeToRearm) {
     EXPECT_EQ(yard.timesPlayed("bomb_explode"), 1);
 }
 
+TEST(DropBot, StaysBetweenEnemyWalls) {
+    Yard yard("enemyWall 24,6 1x5\nenemyWall 27,6 1x5\ndropBot 25.5,8\n");
+    const Rect range = rangeOf(yard, yard.first<DropBot>(), 900);
+    EXPECT_EQ(range.left(), 616);
+    EXPECT_LE(range.right(), 636);
+    EXPECT_EQ(range.height, 0);
+}
+
 TEST(ClimbBot, CrawlsWithinItsAreaAndSitsStillWithoutOne) {
     const std::pair<std::string, Rect> cases[] = {
         {"ladder 16,5 1x6\nclimbBot 16,7\n", {396, 144, 0, 98}},
-        {"mesh 14,7 5x2\nclimbBot 16,7 direction=leftRight\n", {360, 180, 72, 0}},
+        {"enemyMesh 14,7 5x2\nclimbBot 16,7 direction=leftRight\n", {360, 180, 72, 0}},
         {"mesh 14,7 5x2\nclimbBot 16,7 stationary\n", {396, 180, 0, 0}},
         {"climbBot 16,7\n", {396, 180, 0, 0}},
     };

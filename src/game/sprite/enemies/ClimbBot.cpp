@@ -2,6 +2,7 @@
 
 #include "game/Level.h"
 #include "game/Track.h"
+#include "game/sprite/util/Markers.h"
 
 namespace dz {
 namespace {
@@ -69,7 +70,7 @@ void ClimbBot::update() {
 std::optional<Rect> ClimbBot::findBounds() const {
     const Vec2 centre = levelPos();
     const Level::Found areas = level.query({centre.x - 0.5, centre.y - 0.5, 1, 1}, [](Sprite& other) {
-        return other.isMesh || other.isLadder || other.type == "enemyMesh";
+        return other.isMesh || other.isLadder || other.as<EnemyMesh>() != nullptr;
     });
     if (areas.empty()) return {};
     const Rect area = areas[0]->levelRect();
