@@ -7,13 +7,18 @@
 namespace dz::ostrel {
 namespace {
 
-// Without the cells that are too far out to matter, and those that would come round a second time.
-CellRect worthWalking(const MapView& view, const LayerView& layer, CellRect cells) {
+// Skips the cells that are too far out to matter, and those that would come round a second time.
+template <class Visit>
+void walk(const MapView& view, LayerView& layer, CellRect cells, Visit visit) {
     const CellRect extent = view.extent(layer);
     cells = cells.clippedTo(extent.withFolds());
     if (layer.wrap.x) cells.right = std::min(cells.right, cells.left + extent.width() - 1);
     if (layer.wrap.y) cells.bottom = std::min(cells.bottom, cells.top + extent.height() - 1);
-    return cells;
+
+    layer.isCulling = layer.tiles != nullptr;
+    cells.forEach(visit);
+    if (std::exchange(layer.isCulling, false)) layer.tiles->destroyAllOf(layer.culledImages);
+    layer.culledImages.clear();
 }
 
 // A copy, since a listener may grow the map while its tiles are drawn. Nearly always empty.
@@ -75,14 +80,15 @@ void TileCuller::shiftView(LayerView& layer, CellRect from, CellRect to) {
     cull(layer, {from.left, from.top, from.right, to.top - 1});
     cull(layer, {to.right + 1, from.top, from.right, from.bottom});
     cull(layer, {from.left, to.bottom + 1, from.right, from.bottom});
+    const CellRect kept = from.clippedTo(to);
     draw(layer, {to.left, to.top, from.left - 1, to.bottom});
-    draw(layer, {to.left, to.top, to.right, from.top - 1});
+    draw(layer, {kept.left, to.top, kept.right, from.top - 1});
     draw(layer, {from.right + 1, to.top, to.right, to.bottom});
-    draw(layer, {to.left, from.bottom + 1, to.right, to.bottom});
+    draw(layer, {kept.left, from.bottom + 1, kept.right, to.bottom});
 }
 
 void TileCuller::draw(LayerView& layer, CellRect cells) {
-    worthWalking(view_, layer, cells).forEach([&](Cell cell) {
+    walk(view_, layer, cells, [&](Cell cell) {
         tiles_.update({cell.x, cell.y, layer.number});
         if (view_.map.isIsometric()) return;
         objects_.drawWaitingAt(layer.number, cell);
@@ -99,7 +105,7 @@ void TileCuller::cull(LayerView& layer, CellRect cells, bool isForced) {
         tiles_.update(
             {cell.x, cell.y, layer.number, TileRequest::kCull, nullptr, false, isForced || map.isIsometric()});
     };
-    worthWalking(view_, layer, cells).forEach([&](Cell cell) {
+    walk(view_, layer, cells, [&](Cell cell) {
         cullCell(cell);
         if (map.isIsometric()) return;
         for (const Cell anchor : largeTilesAt(view_, layer, cell)) {

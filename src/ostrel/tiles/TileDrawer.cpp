@@ -40,7 +40,10 @@ void applyFlip(DrawnTile& tile, FlipCode code) {
 void remove(LayerView& layer, Cell cell) {
     const std::shared_ptr<DrawnTile> tile = layer.drawn.take(cell);
     if (!tile->image) return;
-    tile->image.destroy();
+    if (layer.isCulling)
+        layer.culledImages.push_back(std::exchange(tile->image, nullptr).get());
+    else
+        tile->image.destroy();
     --layer.drawnTileCount;
 }
 

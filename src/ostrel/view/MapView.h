@@ -36,6 +36,10 @@ struct LayerView {
     std::optional<CellRect> camera;
     DrawnTiles drawn;
     int drawnTileCount = 0;
+    // While the culler walks a block of cells, the pictures of removed tiles gather here, to leave their group in one
+    // pass.
+    bool isCulling = false;
+    std::vector<Node*> culledImages;
 
     bool hasOwnLimits = false;
     std::optional<Alignment> alignment;

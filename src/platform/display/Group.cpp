@@ -37,6 +37,21 @@ void Group::destroyChildren() {
     }
 }
 
+void Group::destroyAllOf(std::vector<Node*>& doomed) {
+    if (doomed.empty()) return;
+    std::sort(doomed.begin(), doomed.end(), std::less<>());
+    // They are gathered on top, from where leaving costs nothing.
+    std::size_t kept = 0;
+    for (auto& node : children_) {
+        if (!std::binary_search(doomed.begin(), doomed.end(), node.get(), std::less<>())) node.swap(children_[kept++]);
+    }
+    doomed.clear();
+    for (std::size_t i = children_.size(); i > kept; --i)
+        doomed.push_back(children_[i - 1].get());
+    for (Node* node : doomed)
+        node->destroy();
+}
+
 Size Group::size() const {
     return localBounds().value_or(Rect{}).size();
 }

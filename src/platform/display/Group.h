@@ -34,6 +34,8 @@ public:
     std::size_t childCount() const { return children_.size(); }
     Node& child(std::size_t index) const { return *children_[index]; }
     void destroyChildren();
+    // Much faster than one by one, for many children of a large group. Reorders the list.
+    void destroyAllOf(std::vector<Node*>& doomed);
 
     Size size() const override;
     void setFillColor(Color color) override;
