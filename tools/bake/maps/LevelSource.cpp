@@ -39,6 +39,7 @@ public:
             source_.isChart = true;
         } else {
             source_.listed.push_back(readListed(line, words));
+            makeRoomForFoundation(source_.listed.back());
         }
     }
 
@@ -48,6 +49,13 @@ public:
     }
 
 private:
+    // Ground listed under the grids deepens the map, which spares them their rows of nothing but ground.
+    void makeRoomForFoundation(const Listed& listed) {
+        if (listed.thing.sort != Thing::Sort::Solid || !listed.corner || !listed.thing.size) return;
+        const double bottom = listed.corner->second + listed.thing.size->second;
+        source_.size.y = std::max(source_.size.y, static_cast<int>(std::ceil(bottom / kTileSize)));
+    }
+
     // WHAT [NAME] [PLACE] [SIZE] [SETTINGS]
     Listed readListed(const SourceLine& line, Words words) const {
         Listed listed{.thing = {.line = line, .sort = sortOf(words[0]), .name = words[0]}};
