@@ -97,7 +97,8 @@ void MapView::addLayer() {
 }
 
 void MapView::fitLayer(LayerView& shown) const {
-    while (map.isIsometric() && std::ssize(shown.rows) < map.width + map.height)
+    const int diagonals = std::max(map.width + map.height, shown.record.width + shown.record.height);
+    while (map.isIsometric() && std::ssize(shown.rows) < diagonals)
         shown.rows.push_back(makeRow(shown.group));
     const auto depths = static_cast<std::size_t>(map.height * std::max(1, engine.settings.spriteSortResolution));
     while (shown.depthBuffer && shown.depthBuffer->childCount() < depths)
