@@ -3,6 +3,8 @@
 #include "game/Hud.h"
 #include "game/Level.h"
 #include "game/sprite/Player.h"
+#include "game/sprite/enemies/FlyBot.h"
+#include "game/sprite/enemies/PropellerBot.h"
 #include "game/sprite/obstacles/FallingRocks.h"
 #include "game/sprite/obstacles/FlashLightsOnOff.h"
 #include "game/sprite/obstacles/RisingLava.h"
@@ -12,11 +14,18 @@
 #include "ostrel/Ostrel.h"
 
 #include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 
 namespace dz {
 namespace {
 
 constexpr double kDrainSpeed = 2.5 * RisingLava::maxAcc;
+
+bool isPairOfNumbers(const nlohmann::json& value) {
+    return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
+}
 
 } // namespace
 
@@ -77,6 +86,27 @@ void TriggerScript::repositionRisingWater() {
     }
 }
 
+void TriggerScript::spawnFlyBot() {
+    const std::optional<double> y = args.properties.number("startLevelPosY");
+    if (!y) return report("needs a startLevelPosY");
+    launchFlyBot(0, *y);
+}
+
+void TriggerScript::spawnFlyBots() {
+    const auto places = nlohmann::json::parse(args.properties.text("startPositions", ""), nullptr, false);
+    if (!places.is_array() || !std::all_of(places.begin(), places.end(), isPairOfNumbers))
+        return report("has startPositions that are not a list of pairs of numbers");
+    for (const nlohmann::json& place : places)
+        launchFlyBot(place[0].get<double>() * kTileSize, place[1].get<double>() * kTileSize);
+}
+
+void TriggerScript::launchFlyBot(double offsetX, double y) {
+    const Rect screen = level.screenRect();
+    const double entryX = hero().directionX == 1 ? screen.right() + kTileSize : screen.left() - kTileSize;
+    level.spawn<FlyBot>(objectAt({entryX + offsetX, y}, {1, 1}, level.layerOf(MapLayer::Sprites),
+                                 {{"flyingEnemyType", "flyOffscreen"}, {"directionX", -1.0 * hero().directionX}}));
+}
+
 void TriggerScript::startFallingRocks() {
     for (FallingRocks* rocks : namedBy<FallingRocks>("rockName"))
         rocks->start();
@@ -94,6 +124,12 @@ void TriggerScript::startMovingCamera() {
 void TriggerScript::startRunSpikes() {
     for (RunSpikes* chaser : namedBy<RunSpikes>("runSpikesName"))
         chaser->start();
+}
+
+void TriggerScript::stopRespawn() {
+    for (PropellerBot* bot : namedBy<PropellerBot>("objectName"))
+        bot->stopRespawn();
+    complete();
 }
 
 void TriggerScript::stopRunSpikes() {

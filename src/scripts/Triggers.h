@@ -26,16 +26,21 @@ public:
     void lightsOn();
     void mineAfterPlatforms();
     void repositionRisingWater();
+    void spawnFlyBot();
+    void spawnFlyBots();
     void startFallingRocks();
     void stopFallingRocks();
     void startMovingCamera();
     void startRunSpikes();
+    void stopRespawn();
     void stopRunSpikes();
 
 private:
     // Every sprite of that class whose name is the value of that property.
     template <class T>
     std::vector<T*> namedBy(std::string_view property) const;
+    // From just beyond the edge of the screen that the hero faces, towards him.
+    void launchFlyBot(double offsetX, double y);
     void report(std::string_view problem) const;
 
     Action action_;

@@ -56,17 +56,27 @@ void checkValue(const SourceLine& blame, const std::string& key, const std::stri
 
 } // namespace
 
+Cell Kind::sizeFor(const Settings& given) const {
+    for (const Variant& variant : variants) {
+        const auto found = given.find(variant.property);
+        if (found != given.end() && found->second == variant.value) return variant.size;
+    }
+    return size;
+}
+
 Kinds::Kinds(const std::filesystem::path& folder) {
     const std::vector<SourceLine> statements = readStatements(folder);
     for (const SourceLine& line : statements) {
         const auto words = line.words();
-        if (words.size() < 2) line.fail("expected kind, set, script or legend, and a name");
+        if (words.size() < 2) line.fail("expected kind, variant, set, script or legend, and a name");
         if (words[0] == "set") sets_[words[1]] = readRules(line, std::span(words).subspan(2));
     }
     for (const SourceLine& line : statements) {
         const auto words = line.words();
         if (words[0] == "kind") {
             readKind(line, std::span(words).subspan(1));
+        } else if (words[0] == "variant") {
+            readVariant(line, std::span(words).subspan(1));
         } else if (words[0] == "script") {
             scripts_[words[1]] = readRules(line, std::span(words).subspan(2));
         } else if (words[0] == "legend") {
@@ -97,6 +107,14 @@ void Kinds::readKind(const SourceLine& line, std::span<const std::string> words)
                     .placement = readSettings(line, {words.begin() + 4, colon}),
                     .properties = readRules(line, rules)};
     if (!kinds_.emplace(kind.name, kind).second) line.fail(fmt::format("{} is described twice", kind.name));
+}
+
+void Kinds::readVariant(const SourceLine& line, std::span<const std::string> words) {
+    const auto kind = kinds_.find(words[0]);
+    const auto sides = splitAt(words.size() == 3 ? words[1] : "", '=');
+    if (kind == kinds_.end() || sides.size() != 2)
+        line.fail("expected, after its kind: variant KIND PROPERTY=VALUE WIDTHxHEIGHT");
+    kind->second.variants.push_back({sides[0], sides[1], readWholePair(line, words[2], 'x')});
 }
 
 PropertyRules Kinds::readRules(const SourceLine& line, std::span<const std::string> words) const {

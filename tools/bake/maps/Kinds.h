@@ -29,12 +29,22 @@ using PropertyRules = std::map<std::string, PropertyRule, std::less<>>;
 
 // One subType of map object.
 struct Kind {
+    // Another size, for objects with that value of a property.
+    struct Variant {
+        std::string property;
+        std::string value;
+        Cell size;
+    };
+
     std::string name;
     Cell size; // in pixels
     Anchor anchor = Anchor::Stand;
     Layer layer = Layer::Sprites;
     Settings placement; // name, nudge, paint and the like, unless the object gives its own
     PropertyRules properties;
+    std::vector<Variant> variants;
+
+    Cell sizeFor(const Settings& given) const;
 };
 
 // Everything a level may name: the kinds, the scripts and the standing legend, read from the *.kinds files of a folder.
@@ -53,6 +63,7 @@ public:
 
 private:
     void readKind(const SourceLine& line, std::span<const std::string> words);
+    void readVariant(const SourceLine& line, std::span<const std::string> words);
     PropertyRules readRules(const SourceLine& line, std::span<const std::string> words) const;
 
     std::map<std::string, Kind, std::less<>> kinds_;

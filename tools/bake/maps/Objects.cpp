@@ -41,7 +41,8 @@ void addObject(LevelPlan& plan, const Thing& thing, double x, double y, bool isE
     for (const char* key : {"name", "layer", "nudge", "paint"}) {
         if (const auto value = take(given, key)) placement[key] = *value;
     }
-    const auto [width, height] = thing.size.value_or(std::pair<double, double>(kind.size.x, kind.size.y));
+    const Cell ownSize = kind.sizeFor(given);
+    const auto [width, height] = thing.size.value_or(std::pair<double, double>(ownSize.x, ownSize.y));
     const auto layer = take(placement, "layer");
     MapObject object{.line = line,
                      .kind = &kind,
