@@ -182,9 +182,8 @@ TEST(Magnet, LiftsTheHeroUntilHeStepsOut) {
 TEST(Magnet, AnUprightPairFloatsHimAndASidewaysHeadDrawsHim) {
     Yard pair("magnet 19,5 3x11 numMag=2");
     pair.lift(60);
-    pair.step(60);
-    for (int frame = 0; frame < 100; ++frame, pair.step())
-        ASSERT_NEAR(pair.hero().levelPosY(), 252, 60);
+    for (const int side : {-1, 1, -1, 1})
+        ASSERT_TRUE(pair.stepUntil([&] { return side * (pair.hero().levelPosY() - 252) > 10; }, 30));
     pair.key(Key::D, KeyPhase::Down);
     pair.step(50);
     EXPECT_EQ(pair.moved().y, 0);

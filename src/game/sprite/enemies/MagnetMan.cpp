@@ -1,9 +1,8 @@
 #include "game/sprite/enemies/MagnetMan.h"
 
 #include "game/Level.h"
+#include "game/sprite/Sheets.h"
 #include "platform/Runtime.h"
-#include "platform/display/Display.h"
-#include "platform/display/Textures.h"
 
 #include <cmath>
 
@@ -18,7 +17,7 @@ constexpr Vec2 kMillisecondsPerRadian{400, 200};
 
 MagnetMan::MagnetMan(Level& level, const ObjectRecord& object) : Sprite(level, "magnetMan", object) {
     updateNearScreen = true;
-    showImage(runtime().display().textures().load("images/magnet-man-sheet.png"), {.size = kSize});
+    showImage(loadPicture(runtime(), "images/magnet-man-sheet.png"), {.size = kSize});
 }
 
 void MagnetMan::update() {
