@@ -179,7 +179,7 @@ TEST(Magnet, LiftsTheHeroUntilHeStepsOut) {
     EXPECT_EQ(f.moved().y, 0);
 }
 
-TEST(Magnet, AnUprightPairFloatsHimAndASidewaysHeadDrawsHim) {
+TEST(Magnet, APairDrawsHimToItsMiddle) {
     Yard pair("magnet 19,5 3x11 numMag=2");
     pair.lift(60);
     for (const int side : {-1, 1, -1, 1})
@@ -188,9 +188,10 @@ TEST(Magnet, AnUprightPairFloatsHimAndASidewaysHeadDrawsHim) {
     pair.step(50);
     EXPECT_EQ(pair.moved().y, 0);
 
-    Yard single("magnet 16,12 8x3 orientation=horizontal placement=left");
-    single.step(150);
-    EXPECT_EQ(single.hero().box().left(), single.first<Magnet>().box().right());
+    Yard sideways("magnet 12,12 10x3 orientation=horizontal numMag=2");
+    EXPECT_TRUE(sideways.stepUntil([&] { return sideways.hero().levelPosX() < 408; }, 60));
+    sideways.step(60);
+    EXPECT_NEAR(sideways.hero().levelPosX(), 408, 24);
 }
 
 TEST(Rotating, TheBladeRidesItsEllipseAndCutsTheHeroInItsWay) {
