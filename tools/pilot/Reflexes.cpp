@@ -2,6 +2,7 @@
 
 #include "game/Level.h"
 #include "game/sprite/Player.h"
+#include "game/sprite/items/Grapple.h"
 #include "game/sprite/util/Grapple.h"
 #include "pilot/Terrain.h"
 
@@ -9,6 +10,8 @@ namespace dz::pilot {
 namespace {
 
 constexpr double kPunchReach = 52;
+constexpr double kMoverRange = 14 * kTileSize;
+constexpr int kMostPatience = 70; // frames
 
 // The strip of that width in front of the hero's box.
 Rect ahead(const Player& hero, int direction, double width) {
@@ -33,7 +36,28 @@ bool isClimbable(Sprite& s) {
 
 Reflexes::Reflexes(const Terrain& terrain, std::uint64_t seed)
     : terrain_(terrain), random_(seed), jumpiness_(random_.fraction() * random_.fraction() * 0.2),
-      caution_(random_.fraction()) {}
+      caution_(random_.fraction()), patience_(chance(0.4) ? random_.between(10, kMostPatience) : 0),
+      releaseAngle_(chance(0.7) ? random_.between(30, 65) : 0) {}
+
+// Standing still is the only way to ride a mover, or to let one come.
+bool Reflexes::waits(Level& level) {
+    const Player& hero = level.player();
+    if (patience_ == 0 || !hero.isStanding()) return false;
+    const Rect box = hero.box();
+    const auto isMover = [](Sprite& s) { return s.isMovingPlatform; };
+    const bool isRiding = any(level, box.movedBy({0, 4}), isMover);
+    const Rect nextStep{box.centre().x + hero.directionX * kTileSize, box.bottom(), 2, 4};
+    const Rect around{box.x - kMoverRange, box.y - kMoverRange, 2 * kMoverRange, 2 * kMoverRange};
+    if (!isRiding && (any(level, nextStep, &isFooting) || !any(level, around, isMover))) return false;
+    --patience_;
+    return true;
+}
+
+// Leans into the swing, and lets go on the way up.
+Pad Reflexes::swing(const Grapple& grapple, int direction) const {
+    const bool isHighEnough = (Pendulum::kBottom - grapple.getAngle()) * direction >= releaseAngle_;
+    return (direction == 1 ? kRight : kLeft) | (isHighEnough ? kJump : 0);
+}
 
 void Reflexes::chooseCourse(const Player& hero) {
     const Vec2 slope = terrain_.slopeAt(hero.levelPos());
@@ -82,6 +106,13 @@ bool Reflexes::wantsGrapple(Level& level) {
 
 Pad Reflexes::next(Level& level, Pad held) {
     const Player& hero = level.player();
+    if (waits(level)) return 0;
+    if (const Grapple* grapple = grappleOf(hero); grapple != nullptr && hero.isAttached && releaseAngle_ > 0) {
+        const int direction = terrain_.slopeAt(hero.levelPos()).x < 0 ? -1 : 1;
+        course_ = direction == 1 ? kRight : kLeft;
+        courseFrames_ = random_.between(12, 36);
+        return swing(*grapple, direction) & static_cast<Pad>(~(held & kJump));
+    }
     const bool passesLadder = !hero.isOnLadderOrMesh() && (course_ & (kUp | kDown)) == 0 && chance(0.2) &&
                               any(level, hero.box().movedBy({0, 4}), &isClimbable);
     const bool mayLeaveLadder = hero.isClimbing && terrain_.slopeAt(hero.levelPos()).x != 0 && chance(0.1);
