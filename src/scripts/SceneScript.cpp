@@ -68,8 +68,8 @@ void SceneScript::runFrame() {
     if (!isDestroyed()) delay_.update();
     if (isDestroyed()) return;
 
-    level.sprites.forEachBackward([](Sprite& sprite) {
-        if (sprite.isEffect && sprite.has(Hook::Update)) sprite.update();
+    level.sprites.forEachBackward([this](Sprite& sprite) {
+        if (updatesEffects && sprite.isEffect && sprite.has(Hook::Update)) sprite.update();
     });
     onFrame();
     if (const auto beat = beat_; beat && !isDestroyed()) (*beat)();

@@ -50,6 +50,9 @@ protected:
     virtual void giveUp();
     void onDestroy() override;
 
+    // Cleared by a scene in which pick-ups are only props, so that their totals never reach the hero.
+    bool updatesEffects = true;
+
     // The cast.
 
     // The first sprite of that name and class. One that is missing is reported.

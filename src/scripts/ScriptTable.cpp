@@ -1,10 +1,12 @@
 #include "scripts/ScriptTable.h"
 
 #include "scripts/DeathAnimations.h"
+#include "scripts/JunkyardIntro.h"
 #include "scripts/LevelCompleteAnimation.h"
 #include "scripts/LevelStartAnimation.h"
 #include "scripts/Triggers.h"
 #include "scripts/tips/Tips.h"
+#include "scripts/tutorial/Tutorial.h"
 
 namespace dz {
 namespace {
@@ -50,6 +52,8 @@ constexpr Row kScripts[] = {
     {"WaterTutorial", make<WaterTutorial>},
 
     // The story.
+    {"JunkyardIntro", make<JunkyardIntro>},
+    {"Tutorial", make<Tutorial>},
 
     // Boss fights.
 };

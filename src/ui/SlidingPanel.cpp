@@ -23,6 +23,7 @@ void SlidingPanel::slideTo(double offset, Callback onArrive) {
 }
 
 void SlidingPanel::step() {
+    if (isPaused) return;
     y = std::clamp(goal_, y - kSpeed, y + kSpeed);
     if (y != goal_) return;
     frames_.detach();

@@ -12,6 +12,9 @@ class SlidingPanel final : public Group {
 public:
     SlidingPanel(Runtime& runtime, const App& app);
 
+    // A slide under way stands still meanwhile.
+    bool isPaused = false;
+
     // A slide takes at least one frame, even to where the panel already is.
     void slideTo(double offset, Callback onArrive = {});
     void slideIn(Callback onArrive = {}) { slideTo(0, std::move(onArrive)); }

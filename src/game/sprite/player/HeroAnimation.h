@@ -5,10 +5,14 @@
 namespace dz {
 
 class App;
+class Atlas;
 class Player;
 
 // All the hero's sequences, the abilities' and the scripts' among them.
 Sequences heroSequences(const App& app);
+
+// The 84 frames of the basic punch whose names begin with `stem`.
+std::vector<ImageFrame> heroPunchFrames(const Atlas& atlas, const std::string& stem);
 
 // Shows what the hero is doing.
 void chooseHeroSequence(Player& hero);

@@ -23,16 +23,6 @@ Frames suffixed(const Atlas& atlas, const std::string& stem, std::initializer_li
     return frames;
 }
 
-// 84 frames: 32 out, 20 held, 32 back. `Punch` takes its hit box from the frame number.
-Frames punchFrames(const Atlas& atlas, const std::string& stem) {
-    const Frames arm =
-        suffixed(atlas, stem, {"04",   "04.1", "04.2", "04.3", "04.4",  "04.5",  "04.6",  "04.7",  "05",   "05.1",
-                               "05.2", "05.3", "05.4", "05.5", "06",    "06.1",  "06.2",  "06.3",  "06.4", "06.5",
-                               "06.6", "06.7", "06.8", "06.9", "06.91", "06.92", "06.93", "06.94", "06.95"});
-    return atlas.frames(stem, 1, 3) + arm + held(atlas, stem + "06.96", 20) + Frames(arm.rbegin(), arm.rend()) +
-           atlas.frames(stem, 4, 2);
-}
-
 void addMoves(Sequences& to, const Atlas& one, const Side& side) {
     const std::string& s = side.name;
     const std::string standing = "KelvoStanding" + s;
@@ -43,8 +33,8 @@ void addMoves(Sequences& to, const Atlas& one, const Side& side) {
     to.push_back({"walk" + s, one.frames("KelvoWalking" + s, 1, 8), 800});
     to.push_back({"run" + s, one.frames("KelvoRun" + s, 1, 8), 600});
     to.push_back({"jump" + s, one.frames("KelvoJump" + s, {3, 1, 2}), 250, kOnce});
-    to.push_back({"punch" + s, punchFrames(one, "KelvoPunch" + s), 400, kOnce});
-    to.push_back({"airPunch" + s, punchFrames(one, "KelvoAirPunch" + s), 400, kOnce});
+    to.push_back({"punch" + s, heroPunchFrames(one, "KelvoPunch" + s), 400, kOnce});
+    to.push_back({"airPunch" + s, heroPunchFrames(one, "KelvoAirPunch" + s), 400, kOnce});
     to.push_back({"gettingHit" + s, one.frames("HitAnimation" + s, {1, 2, 2, 2}), 400, kOnce});
 }
 
@@ -123,6 +113,16 @@ void addUnsided(Sequences& to, const Atlas& one) {
 }
 
 } // namespace
+
+// 32 out, 20 held, 32 back. `Punch` takes its hit box from the frame number.
+Frames heroPunchFrames(const Atlas& atlas, const std::string& stem) {
+    const Frames arm =
+        suffixed(atlas, stem, {"04",   "04.1", "04.2", "04.3", "04.4",  "04.5",  "04.6",  "04.7",  "05",   "05.1",
+                               "05.2", "05.3", "05.4", "05.5", "06",    "06.1",  "06.2",  "06.3",  "06.4", "06.5",
+                               "06.6", "06.7", "06.8", "06.9", "06.91", "06.92", "06.93", "06.94", "06.95"});
+    return atlas.frames(stem, 1, 3) + arm + held(atlas, stem + "06.96", 20) + Frames(arm.rbegin(), arm.rend()) +
+           atlas.frames(stem, 4, 2);
+}
 
 Sequences heroSequences(const App& app) {
     const Atlas& one = app.atlas(AtlasId::DuzizozaSheet);

@@ -12,8 +12,6 @@ constexpr double kRestBehindHero = 22;
 constexpr int kFirstReachingFrame = 8;
 constexpr int kLastReachingFrame = 77;
 constexpr int kFramesOfLookAhead = 2;
-constexpr double kComboTime = 1000;
-constexpr std::array kComboSounds{Sound::Punch1, Sound::Punch2, Sound::Punch3};
 
 // From `first` on, a value changes by `step` a frame until the next row takes over.
 struct Ramp {
@@ -60,9 +58,7 @@ Punch::Punch(Level& level, const ObjectRecord& heroObject) : Sprite(level, "punc
 
 void Punch::onPunch() {
     if (isPunching) return;
-    hero().playFx(kComboSounds[punchCount_]);
-    punchCount_ = (punchCount_ + 1) % kComboSounds.size();
-    comboReset_.start(kComboTime, [this] { punchCount_ = 0; });
+    hero().playFx(combo_.next());
 
     isPunchExtended = hero().currentVelX == 0;
     offset_ = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/sprite/Sprite.h"
+#include "game/sprite/player/PunchCombo.h"
 
 namespace dz {
 
@@ -17,7 +18,7 @@ public:
     void onPunch();
     void endPunch();
 
-    void update() override { comboReset_.update(); }
+    void update() override { combo_.update(); }
     Rect getBoundingBox() const override;
     Response filter(Sprite& other) override;
     void handleCollisions(const MoveResult& move) override;
@@ -32,8 +33,7 @@ private:
     int frame_ = 1;
     int offset_ = 0;
     bool hasStruck_ = false;
-    std::size_t punchCount_ = 0;
-    TimerSlot comboReset_;
+    PunchCombo combo_;
 };
 
 } // namespace dz

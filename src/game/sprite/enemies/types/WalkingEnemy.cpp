@@ -83,6 +83,8 @@ Response WalkingEnemy::filter(Sprite& other) {
 
 void WalkingEnemy::onAnimation(const AnimationEvent& event) {
     if (!finishesTurns || !endsSided(event, "turn")) return;
+    // A script that heard of the end first may have gone on to something else.
+    if (enemy_.sequence() != event.sequence) return;
     enemy_.head(-enemy_.directionX);
     enemy_.isTurning = false;
     enemy_.updateSequence();

@@ -1,0 +1,190 @@
+#include "scripts/tutorial/Tutorial.h"
+
+#include "app/App.h"
+#include "game/Controls.h"
+#include "game/Hud.h"
+#include "game/Level.h"
+#include "game/sprite/npc/TutorialPlayer.h"
+#include "ostrel/Ostrel.h"
+#include "scripts/tutorial/PhonePicture.h"
+#include "ui/BitmapFont.h"
+#include "ui/SlidingPanel.h"
+#include "util/Localization.h"
+
+namespace dz {
+namespace {
+
+// In the order of the steps.
+constexpr std::string_view kTexts[] = {
+    "  NOW HOLD YOUR DEVICE AS\nYOU WOULD HOLD A CONTROLLER.",
+    "  TAP AND HOLD ON THE\nLEFT TO SPAWN A JOYSTICK.",
+    "SLIDE RIGHT TO MOVE RIGHT.\n SLIDE LEFT TO MOVE LEFT.",
+    "TAP UP ICON TO JUMP.",
+    "TAP FIST ICON TO PUNCH.",
+    "HAVE FUN!",
+};
+
+constexpr double kTextRise = 100;
+constexpr Vec2 kButtonOffset{0, 110};
+constexpr Size kButtonHitSize{170, 60};
+constexpr double kSkipMargin = 20;
+constexpr Size kSkipHitSize{150, 70};
+constexpr double kSkipAlpha = 0.5;
+constexpr double kNextFadeIn = 150;
+constexpr double kNextFadeOut = 100;
+// Lets the player see what the press did before the tutorial answers.
+constexpr double kAnswerDelay = 200;
+
+} // namespace
+
+Tutorial::Tutorial(Level& owner, ScriptArgs arguments)
+    : LevelScript(owner, std::move(arguments)), root_(runtime().stage().add<Group>()),
+      panel_(root_->add<SlidingPanel>(app())), menu_(app(), scope(), [this] { return panel_.isAtRest(); }) {
+    app().log().print("Tutorial: new");
+    for (int pass = 0; pass < 2; ++pass) {
+        level.ostrel.update();
+        level.updateBackground();
+    }
+    buildPanel();
+    buildSkip();
+    controls_.emplace(app(), *root_, *puppet_).alwaysDpadNone = true;
+    configureTutorialScreen();
+}
+
+Tutorial::~Tutorial() = default;
+
+void Tutorial::execute() {
+    level.hud->hideMenuButton();
+    level.hud->isBackKeyLent = true;
+    panel_.slideIn();
+    startStepping([this] {
+        delay_.update();
+        puppet_->update();
+        phone_->update();
+    });
+}
+
+void Tutorial::onPause() {
+    gamePaused = panel_.isPaused = true;
+}
+
+void Tutorial::onUnpause() {
+    gamePaused = panel_.isPaused = false;
+}
+
+void Tutorial::onDestroy() {
+    if (level.hud) level.hud->isBackKeyLent = false;
+    controls_.reset();
+    root_.destroy();
+    app().log().print("Tutorial: destroy");
+}
+
+// The picture
+
+bool Tutorial::hasLongWords() const {
+    return app().localization().language() != Language::English;
+}
+
+void Tutorial::buildPanel() {
+    const Vec2 centre = app().edges().center();
+    text_ = &addText(app(), panel_,
+                     {.x = centre.x, .y = centre.y - kTextRise, .font = hasLongWords() ? Font::Px14 : Font::Px16});
+    phone_ = &panel_.add<PhonePicture>(app());
+    phone_->setPosition(centre);
+    puppet_ = &panel_.add<TutorialPlayer>(app(), centre,
+                                          TutorialPlayer::Reports{.onDpadStart = [this] { onDpadStart(); },
+                                                                  .onJumpButton = [this] { onJumpButton(); },
+                                                                  .onPunchButton = [this] { onPunchButton(); }});
+
+    start_ = &addButton("StartButton", "START", [this] { leave(); });
+    start_->setAlpha(0);
+    next_ = &addButton(hasLongWords() ? "StartButton" : "ItemPriceButton", "NEXT", [this] { advance(); });
+    done_ = &menu_.add(panel_, {.action = [this] { advance(); }});
+}
+
+// A button takes no taps while it fades.
+MenuButton& Tutorial::addButton(std::string frame, std::string_view label, Callback action) {
+    const Vec2 at = app().edges().center() + kButtonOffset;
+    const auto isShown = [this] { return (step_ == Step::HaveFun ? start_ : next_)->alpha() == 1; };
+    MenuButton& button = menu_.add(panel_, {.frame = std::move(frame),
+                                            .at = at,
+                                            .hitArea = rectAround(at, kButtonHitSize),
+                                            .isEnabled = isShown,
+                                            .action = std::move(action)});
+    addText(app(), button, {.text = app().translate(label), .x = at.x, .y = at.y});
+    return button;
+}
+
+void Tutorial::buildSkip() {
+    const Vec2 corner{app().edges().rightX - kSkipMargin, app().edges().topY + kSkipMargin};
+    Node& label = addText(app(), *root_,
+                          {.text = app().translate("SKIP"), .x = corner.x, .y = corner.y, .anchorX = 1, .anchorY = 0});
+    label.setAlpha(kSkipAlpha);
+    const Rect area{corner.x - kSkipHitSize.width, corner.y, kSkipHitSize.width, kSkipHitSize.height};
+    menu_.setBackButton(menu_.add(*root_, {.hitArea = area, .tinted = label, .action = [this] { leave(); }}));
+}
+
+void Tutorial::enableNext() {
+    if (next_->alpha() == 0) tween(*next_, {.time = kNextFadeIn, .alpha = 1});
+}
+
+void Tutorial::disableNext() {
+    tween(*next_, {.time = kNextFadeOut, .alpha = 0});
+}
+
+// The steps
+
+void Tutorial::configureTutorialScreen() {
+    text_->setText(app().translate(kTexts[static_cast<int>(step_)]));
+    switch (step_) {
+    case Step::HoldDeviceController: break;
+    case Step::SpawnJoystick:
+        controls_->enableDpadListeners();
+        controls_->alwaysDpadNone = false;
+        puppet_->enableMovement();
+        disableNext();
+        phone_->showJoystickPress();
+        break;
+    case Step::SlideMovement: phone_->showSlide([this] { enableNext(); }); break;
+    case Step::TapJump:
+        disableNext();
+        phone_->showJump();
+        controls_->fadeInJump2();
+        break;
+    case Step::TapPunch:
+        phone_->showPunch();
+        controls_->fadeInPunch2();
+        break;
+    case Step::HaveFun:
+        next_->setAlpha(0);
+        start_->setAlpha(1);
+        puppet_->celebrate();
+        controls_->fadeOut();
+        controls_->disableDpad();
+        phone_->showNothing();
+        break;
+    }
+}
+
+void Tutorial::advance() {
+    step_ = static_cast<Step>(static_cast<int>(step_) + 1);
+    configureTutorialScreen();
+}
+
+void Tutorial::leave() {
+    panel_.slideDown([this] { complete(); });
+}
+
+void Tutorial::onDpadStart() {
+    if (step_ == Step::SpawnJoystick) done_->press();
+}
+
+void Tutorial::onJumpButton() {
+    if (!std::exchange(hasJumped_, true)) delay_.start(kAnswerDelay, [this] { done_->press(); });
+}
+
+void Tutorial::onPunchButton() {
+    if (!std::exchange(hasPunched_, true)) delay_.start(kAnswerDelay, [this] { enableNext(); });
+}
+
+} // namespace dz

@@ -1,0 +1,275 @@
+#include "game/Hud.h"
+#include "game/sprite/npc/Bodyguard.h"
+#include "game/sprite/npc/KidScientist.h"
+#include "game/sprite/npc/StoryActors.h"
+#include "game/sprite/npc/TutorialPlayer.h"
+#include "maps/MapBaker.h"
+#include "platform/files/Files.h"
+#include "scenes/Game.h"
+#include "support/FrontEndFixture.h"
+#include "support/LevelFixture.h"
+#include "support/Showing.h"
+#include "util/Localization.h"
+
+#include <gmock/gmock.h>
+
+namespace dz {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+constexpr int kLongestScene = 4000;
+constexpr drive::LevelId kIntro{1, 0};
+constexpr Vec2 kToMap{400, 278};
+
+// Somebody with a mouse, who reads nothing.
+struct Newcomer : drive::Driver {
+    using Driver::Driver;
+
+    Game* game() { return Game::of(app()); }
+    Level& level() { return *game()->level(); }
+    Vec2 centre() { return app().edges().center(); }
+    bool sees(std::string_view text) { return showingText(app(), app().translate(text)) != nullptr; }
+    bool isIn(int number) { return game() != nullptr && game()->level() != nullptr && level().levelNumber == number; }
+    bool hasTutorial() { return !showing<TutorialPlayer>(runtime()).empty(); }
+    TutorialPlayer& puppet() { return *showing<TutorialPlayer>(runtime()).at(0); }
+    template <class T>
+    T& actor() {
+        return *level().sprites.all<T>().at(0);
+    }
+
+    bool readUntil(FunctionRef<bool()> condition) {
+        for (int frame = 0; frame < kLongestScene; ++frame) {
+            if (condition()) return true;
+            touch(1, frame % 2 == 0 ? TouchPhase::Began : TouchPhase::Ended, centre() + Vec2{0, -45});
+            step();
+        }
+        return false;
+    }
+    bool reachesTutorial() {
+        const bool isThere = stepUntil([&] { return hasTutorial(); }, 200);
+        step(10);
+        return isThere;
+    }
+    bool reachesPlay() {
+        return stepUntil([&] { return isIn(1) && game()->isPlaying(); }, 400);
+    }
+    void tapAndWait(Vec2 at, int frames = 20) {
+        tap(at);
+        step(frames);
+    }
+    void tapSkip() { tapAndWait({app().edges().rightX - 40, 30}, 0); }
+    // On the half of the button that lies over the d-pad's side of the screen.
+    void tapNext() { tapAndWait(centre() + Vec2{-20, 110}); }
+    Vec2 thumbRest() { return {60, app().edges().bottomY - 50}; }
+
+    void learnToMove() {
+        tapNext();
+        tapAndWait(thumbRest(), 160);
+        tapNext();
+    }
+    void learnEverything() {
+        learnToMove();
+        tapAndWait(app().gameData().controls.jumpButton, 30);
+        tapAndWait(app().gameData().controls.punchButton);
+        tapNext();
+    }
+};
+
+// The first level is cut down to a straight run; the routes play the real one.
+TEST(Opening, LeadsANewPlayerToTheMapAndKeepsTheProgress) {
+    const TemporaryFolder documents;
+    const TemporaryFolder resources;
+    Files({.resources = {resources.path()}}).write(Folder::Resource, "map/w1-l1.json", bake::bakeMap(R"(camera
+        levelSettings levelIntroScript=Tutorial
+        grid 0,14
+        ....P..... ..F....T..
+        ########## ##########
+        end)"));
+    const drive::DriverOptions options{
+        .launch = {.documents = documents.path().string(), .resources = resources.path().string()}};
+    const auto play = [](Newcomer& player) {
+        player.step(180);
+        player.tapAndWait(player.centre(), 120);
+    };
+    {
+        Newcomer player(options);
+        play(player);
+        ASSERT_TRUE(player.isIn(0));
+        ASSERT_TRUE(player.readUntil([&] { return player.hasTutorial(); }));
+        player.step(10);
+        player.learnEverything();
+        ASSERT_TRUE(player.sees("HAVE FUN!"));
+        player.tapNext();
+        ASSERT_TRUE(player.reachesPlay());
+
+        player.touch(1, TouchPhase::Began, player.thumbRest());
+        player.step(10);
+        player.touch(1, TouchPhase::Moved, player.thumbRest() + Vec2{40, 0});
+        ASSERT_TRUE(player.stepUntil([&] { return player.app().scenes().overlayName() == scene::kLevelComplete; }, 900));
+        player.touch(1, TouchPhase::Ended, player.thumbRest());
+        player.step(400);
+        player.tapAndWait(kToMap, 150);
+        EXPECT_EQ(player.app().scenes().currentName(), scene::kLevelSelect);
+        EXPECT_THAT(player.reported(), IsEmpty());
+    }
+    Newcomer player(options);
+    play(player);
+    EXPECT_EQ(player.app().scenes().currentName(), scene::kLevelSelect);
+}
+
+TEST(Opening, PlaysItsBeatsInEveryLanguage) {
+    for (const Language language : {Language::English, Language::Spanish, Language::French, Language::Portuguese}) {
+        Newcomer player({.level = kIntro});
+        player.app().localization().setLocale(language);
+        ASSERT_TRUE(player.stepUntil([&] { return player.isIn(0); }, 100));
+        PlayerNPC& kelvo = player.actor<PlayerNPC>();
+        const double ground = kelvo.levelPosY();
+        double peak = ground;
+        std::vector<std::string> guardPoses;
+        ASSERT_TRUE(player.readUntil([&] {
+            peak = std::min(peak, kelvo.levelPosY());
+            const std::string& pose = player.actor<Bodyguard>().sequence();
+            if (guardPoses.empty() || guardPoses.back() != pose) guardPoses.push_back(pose);
+            return kelvo.levelPosX() > 960;
+        }));
+
+        EXPECT_NEAR(ground - peak, 153.9, 0.2);
+        EXPECT_NEAR(kelvo.levelPosY(), ground, 1e-6);
+        EXPECT_THAT(guardPoses, ElementsAre("standIdle", "turnRight", "punchRight", "standIdle", "walkRight"));
+        EXPECT_EQ(std::count(player.soundsPlayed().begin(), player.soundsPlayed().end(), "jump_attack_bounce"), 4);
+        EXPECT_THAT(player.soundsPlayed(), Contains("pick_up_item"));
+        EXPECT_EQ(player.level().player().scrap, 0);
+        EXPECT_TRUE(player.reachesTutorial());
+        EXPECT_THAT(player.reported(), IsEmpty());
+    }
+}
+
+TEST(Opening, CanBeSkippedAtAnyMomentAndHandsOverOnce) {
+    const auto skipsOnce = [](Newcomer& player, bool byKey) {
+        byKey ? player.press(Key::Back) : player.tapSkip();
+        ASSERT_TRUE(player.reachesTutorial());
+        const Handle<Level> first = player.level();
+        player.step(60);
+        EXPECT_TRUE(first);
+        EXPECT_THAT(player.app().scenes().overlayName(), IsEmpty());
+        EXPECT_FALSE(player.sees(" KELVO") || player.sees(" KID SCIENTIST"));
+        EXPECT_THAT(player.reported(), IsEmpty());
+    };
+    for (int frames = 0; frames < 2100; frames += 131) {
+        SCOPED_TRACE(frames);
+        Newcomer player({.level = kIntro});
+        ASSERT_TRUE(player.stepUntil([&] { return player.sees("SKIP"); }, 100));
+        int left = frames;
+        player.readUntil([&] { return left-- == 0 || player.actor<PlayerNPC>().levelPosX() > 950; });
+        skipsOnce(player, frames % 2 == 0);
+    }
+    for (const int framesIntoTheFade : {2, 11, 13, 15}) {
+        SCOPED_TRACE(framesIntoTheFade);
+        Newcomer player({.level = kIntro});
+        ASSERT_TRUE(player.readUntil([&] { return player.isIn(0) && player.actor<PlayerNPC>().levelPosX() > 960; }));
+        player.step(framesIntoTheFade);
+        skipsOnce(player, true);
+    }
+}
+
+TEST(Opening, NamesAMissingActorAndGoesOnToTheFirstLevel) {
+    LevelFixture f("levelSettings startScript=JunkyardIntro\ngrid\n.P.\n###\nend",
+                   {.level = kIntro, .waitsForPlay = false});
+    EXPECT_TRUE(f.stepUntil([&] { return !showing<TutorialPlayer>(f.runtime()).empty(); }, 200));
+    EXPECT_THAT(f.reported(), Contains(HasSubstr("\"bodyguard2\"")));
+}
+
+struct TutorialTest : testing::Test, Newcomer {
+    TutorialTest() : Newcomer({.level = kIntro}) {
+        stepUntil([&] { return sees("SKIP"); }, 100);
+        tapSkip();
+        reachesTutorial();
+    }
+};
+
+TEST_F(TutorialTest, EachStepWaitsForWhatItAsks) {
+    tapNext();
+    tapNext();
+    tapAndWait({60, 130});
+    EXPECT_TRUE(sees("  TAP AND HOLD ON THE\nLEFT TO SPAWN A JOYSTICK."));
+    tapAndWait(thumbRest());
+    tapAndWait(thumbRest());
+    tapNext();
+    EXPECT_TRUE(sees("SLIDE RIGHT TO MOVE RIGHT.\n SLIDE LEFT TO MOVE LEFT."));
+    step(120);
+    tapNext();
+    step(120);
+    tapNext();
+    EXPECT_TRUE(sees("TAP UP ICON TO JUMP."));
+    tapAndWait(app().gameData().controls.jumpButton, 30);
+    tapAndWait(app().gameData().controls.jumpButton, 30);
+    tapNext();
+    EXPECT_TRUE(sees("TAP FIST ICON TO PUNCH."));
+}
+
+TEST_F(TutorialTest, ThePuppetRunsAndJumpsWithinThePicture) {
+    learnToMove();
+    touch(2, TouchPhase::Began, thumbRest());
+    touch(2, TouchPhase::Moved, thumbRest() + Vec2{40, 0});
+    step(10);
+    EXPECT_NEAR(puppet().x - centre().x, 21, 1e-9);
+    step(40);
+    EXPECT_EQ(puppet().x - centre().x, 75);
+    EXPECT_EQ(puppet().sequence(), "runRight");
+
+    touch(1, TouchPhase::Began, app().gameData().controls.jumpButton);
+    step(11);
+    EXPECT_NEAR(centre().y - puppet().y, 25.3, 1e-9);
+    step(11);
+    EXPECT_EQ(puppet().y, centre().y);
+}
+
+TEST_F(TutorialTest, TheBackKeySkipsWhateverIsPendingAndThenPausesTheLevel) {
+    learnToMove();
+    press(Key::Back);
+    tap(app().gameData().controls.jumpButton);
+    press(Key::Back);
+    ASSERT_TRUE(reachesPlay());
+    EXPECT_FALSE(hasTutorial());
+    EXPECT_THAT(app().scenes().overlayName(), IsEmpty());
+    press(Key::Back);
+    step(10);
+    EXPECT_EQ(app().scenes().overlayName(), scene::kInGameMenu);
+}
+
+TEST(StoryActors, HaveAllTheirPicturesAndKeepToTheirOwnRules) {
+    LevelFixture f(R"(grid
+                      .......... ..........
+                      .......... ..........
+                      .......... ..........
+                      .P........ ..........
+                      ########## ##########
+                      end
+                      bodyguard 8,3
+                      kidScientist 12,3 scene=bgBoss
+                      console 14,3
+                      helicopter 14,2
+                      programmerDovrin 4,3
+                      programmerMaelis 5,3
+                      programmerTorvek 6,3
+                      programmerQuillon 7,3)");
+    const Vec2 puppetPlace = f.first<KidScientist>().levelPos();
+    Bodyguard& guard = f.first<Bodyguard>();
+    f.first<Console>().play("animationStart");
+    guard.onTakeDamage({});
+    EXPECT_EQ(guard.sequence(), "gettingHitLeft");
+    f.step(50);
+    EXPECT_EQ(guard.sequence(), "dashLeft");
+    EXPECT_EQ(f.first<KidScientist>().levelPos(), puppetPlace);
+    EXPECT_EQ(f.first<Console>().sequence(), "animation");
+    guard.onTakeDamage({});
+    EXPECT_TRUE(guard.isDead);
+    EXPECT_THAT(f.reported(), IsEmpty());
+}
+
+} // namespace
+} // namespace dz
