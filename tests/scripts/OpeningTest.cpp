@@ -109,7 +109,8 @@ TEST(Opening, LeadsANewPlayerToTheMapAndKeepsTheProgress) {
         player.touch(1, TouchPhase::Began, player.thumbRest());
         player.step(10);
         player.touch(1, TouchPhase::Moved, player.thumbRest() + Vec2{40, 0});
-        ASSERT_TRUE(player.stepUntil([&] { return player.app().scenes().overlayName() == scene::kLevelComplete; }, 900));
+        ASSERT_TRUE(
+            player.stepUntil([&] { return player.app().scenes().overlayName() == scene::kLevelComplete; }, 900));
         player.touch(1, TouchPhase::Ended, player.thumbRest());
         player.step(400);
         player.tapAndWait(kToMap, 150);
