@@ -193,8 +193,11 @@ struct TutorialTest : testing::Test, Newcomer {
 };
 
 TEST_F(TutorialTest, EachStepWaitsForWhatItAsks) {
-    tapNext();
-    tapNext();
+    for (int frame = 0; frame < 20; ++frame) {
+        touch(1, TouchPhase::Began, centre() + Vec2{0, 110});
+        touch(1, TouchPhase::Ended, centre() + Vec2{0, 110});
+        step();
+    }
     tapAndWait({60, 130});
     EXPECT_TRUE(sees("  TAP AND HOLD ON THE\nLEFT TO SPAWN A JOYSTICK."));
     tapAndWait(thumbRest());

@@ -102,14 +102,12 @@ void Tutorial::buildPanel() {
     done_ = &menu_.add(panel_, {.action = [this] { advance(); }});
 }
 
-// A button takes no taps while it fades.
 MenuButton& Tutorial::addButton(std::string frame, std::string_view label, Callback action) {
     const Vec2 at = app().edges().center() + kButtonOffset;
-    const auto isShown = [this] { return (step_ == Step::HaveFun ? start_ : next_)->alpha() == 1; };
     MenuButton& button = menu_.add(panel_, {.frame = std::move(frame),
                                             .at = at,
                                             .hitArea = rectAround(at, kButtonHitSize),
-                                            .isEnabled = isShown,
+                                            .isEnabled = [this] { return isNextOffered_; },
                                             .action = std::move(action)});
     addText(app(), button, {.text = app().translate(label), .x = at.x, .y = at.y});
     return button;
@@ -125,10 +123,12 @@ void Tutorial::buildSkip() {
 }
 
 void Tutorial::enableNext() {
-    if (next_->alpha() == 0) tween(*next_, {.time = kNextFadeIn, .alpha = 1});
+    if (next_->alpha() != 0) return;
+    tween(*next_, {.time = kNextFadeIn, .alpha = 1, .onComplete = [this] { isNextOffered_ = true; }});
 }
 
 void Tutorial::disableNext() {
+    isNextOffered_ = false;
     tween(*next_, {.time = kNextFadeOut, .alpha = 0});
 }
 

@@ -55,6 +55,8 @@ private:
 
     Step step_ = Step::HoldDeviceController;
     TimerSlot delay_;
+    // Not while the button fades, lest a double tap pass over a step.
+    bool isNextOffered_ = true;
     bool hasJumped_ = false;
     bool hasPunched_ = false;
 };
