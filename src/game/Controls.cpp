@@ -97,6 +97,7 @@ void Controls::fadeInJump(bool withCentreTap) {
     reveal(buttons_, [this, withCentreTap] {
         jumpButtonEnabled = buttons_.jump.isAttached = true;
         if (withCentreTap) buttons_.isCentreAttached = true;
+        keyboard_.attach(); // a level that is only a scene has never attached it
     });
 }
 

@@ -34,8 +34,13 @@ SceneScript::~SceneScript() = default;
 
 void SceneScript::execute() {
     if (!hasCast_) return giveUp();
-    startStepping([this] { runFrame(); });
+    resumeScene();
     begin();
+}
+
+void SceneScript::resumeScene() {
+    stopStepping();
+    startStepping([this] { runFrame(); });
 }
 
 void SceneScript::giveUp() {
@@ -105,7 +110,9 @@ void SceneScript::say(Speaker speaker, LocalizedDialogue dialogue) {
     } else {
         textBox_.emplace(app(), TextBoxOptions{.speaker = speaker});
     }
-    textBox_->show([this, dialogue = std::move(dialogue)] { textBox_->write(dialogue, controls()); });
+    textBox_->show([this, dialogue = std::move(dialogue)] {
+        if (textBox_) textBox_->write(dialogue, controls());
+    });
 }
 
 void SceneScript::say(Speaker speaker, std::string_view id, const Callback& then) {
@@ -113,6 +120,7 @@ void SceneScript::say(Speaker speaker, std::string_view id, const Callback& then
 }
 
 void SceneScript::closeBox(Callback then) {
+    if (textBox_ && !textBox_->isOpen()) textBox_.reset(); // one that is still growing cannot shrink
     if (!textBox_) {
         if (then) then();
         return;

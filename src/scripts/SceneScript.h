@@ -73,6 +73,8 @@ protected:
 
     // Replaces the beat; a beat may do so from inside.
     void everyFrame(Callback beat);
+    // Undoes `stopStepping`, with which a director stands aside for the fight.
+    void resumeScene();
     void rest() { beat_.reset(); }
     // Game time. There is one slot: a new delay replaces a pending one.
     void wait(double milliseconds, Callback then) { delay_.start(milliseconds, std::move(then)); }

@@ -2,8 +2,10 @@
 
 #include "scripts/DeathAnimations.h"
 #include "scripts/JunkyardIntro.h"
+#include "scripts/KSFight.h"
 #include "scripts/LevelCompleteAnimation.h"
 #include "scripts/LevelStartAnimation.h"
+#include "scripts/RebelBaseFinale.h"
 #include "scripts/Triggers.h"
 #include "scripts/tips/Tips.h"
 #include "scripts/tutorial/Tutorial.h"
@@ -56,6 +58,8 @@ constexpr Row kScripts[] = {
     {"Tutorial", make<Tutorial>},
 
     // Boss fights.
+    {"KSFight", make<KSFight>},
+    {"RebelBaseFinale", make<RebelBaseFinale>},
 };
 
 } // namespace

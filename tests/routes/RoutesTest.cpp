@@ -19,6 +19,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr int kFramesForAnEnding = 900;
+constexpr int kFramesForTheCredits = 2400;
 
 std::vector<std::string> levelRoutes() {
     std::vector<std::string> names;
@@ -39,7 +40,8 @@ void play(drive::Driver& driver, const std::string& route) {
 }
 
 bool reachesSplash(drive::Driver& driver) {
-    return driver.stepUntil([&] { return driver.app().scenes().currentName() == scene::kSplash; }, kFramesForAnEnding);
+    return driver.stepUntil([&] { return driver.app().scenes().currentName() == scene::kSplash; },
+                            kFramesForTheCredits);
 }
 
 class Route : public testing::TestWithParam<std::string> {};

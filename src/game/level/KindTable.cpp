@@ -19,6 +19,7 @@
 #include "game/sprite/enemies/PickBot.h"
 #include "game/sprite/enemies/PropellerBot.h"
 #include "game/sprite/enemies/WheelBot.h"
+#include "game/sprite/enemies/bosses/KidScientistBoss.h"
 #include "game/sprite/misc/FinishLine.h"
 #include "game/sprite/misc/Flag.h"
 #include "game/sprite/misc/Props.h"
@@ -214,6 +215,7 @@ constexpr Kind kKinds[] = {
     {"magnetMan", make<MagnetMan>},
 
     // Bosses.
+    {"ksBoss", make<KidScientistBoss>},
 
     // Story actors.
     {"bodyguard", make<Bodyguard>},

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "scripts/DeathSmoke.h"
+#include "scripts/SceneScript.h"
+
+namespace dz {
+
+class KidScientistBoss;
+class RetractableWall;
+
+// Stages the last fight: the hero's arrival in the laboratory, the kid scientist's boasts and two dashes for show, and
+// after the fight his last words. It leads straight on to the finale.
+class KSFight final : public SceneScript {
+public:
+    KSFight(Level& owner, ScriptArgs arguments);
+
+private:
+    void begin() override;
+    void onFrame() override;
+    void onSkip() override;
+
+    void runIn();
+    void panToKid();
+    void greet();
+    void stepForward();
+    void showOff();
+    void rainFireballs();
+    void mock();
+    void setupFight();
+    void startFight();
+
+    void onBossDeath();
+    void lastWords();
+    void startLevel();
+    void faceKid();
+
+    Handle<KidScientistBoss> kid_;
+    Handle<RetractableWall> door_;
+    DeathSmoke smoke_;
+    bool hasFiredFirstShot_ = false;
+    bool isHeroYetToLand_ = false;
+    bool isLeaving_ = false;
+};
+
+} // namespace dz
