@@ -322,7 +322,10 @@ void Game::unpauseGame() {
     if (!run_.hasLeftLoopForGood) mainLoop_.attach();
     countDown_->enable();
     controls_->enableAllListeners();
+    // A scene that has taken the d-pad keeps it through a pause.
+    const bool wasDpadEnabled = controls_->dpadEnabled;
     controls_->enableDpadListeners();
+    controls_->dpadEnabled = wasDpadEnabled;
     hud_->enableAllListeners();
 }
 

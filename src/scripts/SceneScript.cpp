@@ -228,7 +228,7 @@ void SceneScript::withdrawSkip() {
 }
 
 void SceneScript::skip() {
-    if (!isSkipOffered_) return;
+    if (!isSkipOffered_ || fade_) return;
     hud().onSkipClick();
     withdrawSkip();
     delay_.cancel();

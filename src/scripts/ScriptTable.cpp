@@ -7,6 +7,7 @@
 #include "scripts/LevelStartAnimation.h"
 #include "scripts/RebelBaseFinale.h"
 #include "scripts/Triggers.h"
+#include "scripts/RebelBase.h"
 #include "scripts/tips/Tips.h"
 #include "scripts/tutorial/Tutorial.h"
 
@@ -60,6 +61,7 @@ constexpr Row kScripts[] = {
     // Boss fights.
     {"KSFight", make<KSFight>},
     {"RebelBaseFinale", make<RebelBaseFinale>},
+    {"RebelBase", make<RebelBase>},
 };
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "game/sprite/enemies/PropellerBot.h"
 #include "game/sprite/enemies/WheelBot.h"
 #include "game/sprite/enemies/bosses/KidScientistBoss.h"
+#include "game/sprite/enemies/bosses/JunkyardBoss.h"
 #include "game/sprite/misc/FinishLine.h"
 #include "game/sprite/misc/Flag.h"
 #include "game/sprite/misc/Props.h"
@@ -216,6 +217,7 @@ constexpr Kind kKinds[] = {
 
     // Bosses.
     {"ksBoss", make<KidScientistBoss>},
+    {"jyBoss", make<JunkyardBoss>},
 
     // Story actors.
     {"bodyguard", make<Bodyguard>},
