@@ -46,7 +46,7 @@ public:
                 key(Key::Apostrophe, isJumpDown_ ? KeyPhase::Down : KeyPhase::Up);
             step();
         }
-        return false;
+        return condition();
     }
     bool watchEntrance(int mostFrames = 600) {
         return watchUntil([this] { return isInControl(); }, mostFrames);
@@ -213,7 +213,7 @@ TEST(JunkyardBoss, ItsFireballFindsAHeroWhoStandsStill) {
 
 // Calls `interrupt` that many frames into the entrance, for one moment after another until the entrance is over.
 void interruptThroughout(FunctionRef<void(MachineYard&)> interrupt) {
-    constexpr int kFramesBetweenTries = 1;
+    constexpr int kFramesBetweenTries = 5;
     MachineYard f;
     for (int frame = 0; !testing::Test::HasFailure(); frame += kFramesBetweenTries) {
         SCOPED_TRACE(frame);

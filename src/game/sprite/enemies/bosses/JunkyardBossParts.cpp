@@ -48,6 +48,7 @@ JunkyardBossBody::JunkyardBossBody(Level& level, JunkyardBoss& machine)
           {"turnRight", art.frames({"JunkyardBossBody01", "JunkyardBossFront", "JunkyardBossBodyRight01"}), 500, kOnce},
           {"turnLeft", art.frames({"JunkyardBossBodyRight01", "JunkyardBossFront", "JunkyardBossBody01"}), 500, kOnce}});
     setBoundingBox({55, 97, 113, 24});
+    setLighting(false); // or the tile map would paint over the machine's hit flash
     showRolling();
 }
 
