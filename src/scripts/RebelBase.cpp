@@ -57,12 +57,13 @@ RebelBase::RebelBase(Level& level, ScriptArgs args)
     : SceneScript(level, std::move(args), "RebelBase"), boss_(actor<JunkyardBoss>("junkyardBoss")),
       introWall_(actor("enemyWallIntro")), centreRightWall_(actor("enemyWallCentreRight")),
       gate_(actor<RetractableWall>("retractableWall")), door_(actor<BreakableWall>("secretArea")),
-      console_(actor("console")), maelis_{actor("programmerMaelis"), kMaelisHomeX},
-      quillon_{actor("programmerQuillon"), kQuillonHomeX} {}
+      console_(actor("console")), maelis_{actor("programmerMaelis"), kMaelisHomeX}, quillon_{actor("programmerQuillon"),
+                                                                                             kQuillonHomeX} {}
 
 void RebelBase::begin() {
     centreRightWall_->collisionDisabled = true;
-    boss_->script = {.hitWall = scope().guard([this] { hitWall(); }), .bossDead = scope().guard([this] { bossDead(); })};
+    boss_->script = {.hitWall = scope().guard([this] { hitWall(); }),
+                     .bossDead = scope().guard([this] { bossDead(); })};
     level.host.stopCountDownTimer();
     disarmHero();
     takeControl();

@@ -43,10 +43,11 @@ JunkyardBossBody::JunkyardBossBody(Level& level, JunkyardBoss& machine)
     isJunkyardBossBody = true;
     playerIsOnTop = false;
     const Atlas& art = atlas(AtlasId::BossSpritesheet);
-    show({{"body", art.frames("JunkyardBossBody", 1, 4), 2000},
-          {"bodyRight", art.frames("JunkyardBossBodyRight", 1, 4), 2000},
-          {"turnRight", art.frames({"JunkyardBossBody01", "JunkyardBossFront", "JunkyardBossBodyRight01"}), 500, kOnce},
-          {"turnLeft", art.frames({"JunkyardBossBodyRight01", "JunkyardBossFront", "JunkyardBossBody01"}), 500, kOnce}});
+    show(
+        {{"body", art.frames("JunkyardBossBody", 1, 4), 2000},
+         {"bodyRight", art.frames("JunkyardBossBodyRight", 1, 4), 2000},
+         {"turnRight", art.frames({"JunkyardBossBody01", "JunkyardBossFront", "JunkyardBossBodyRight01"}), 500, kOnce},
+         {"turnLeft", art.frames({"JunkyardBossBodyRight01", "JunkyardBossFront", "JunkyardBossBody01"}), 500, kOnce}});
     setBoundingBox({55, 97, 113, 24});
     setLighting(false); // or the tile map would paint over the machine's hit flash
     showRolling();
@@ -95,7 +96,8 @@ JunkyardBossWheels::JunkyardBossWheels(Level& level, JunkyardBoss& machine)
             sequences.push_back({"wheels" + mirror + gait + "Left", art.frames(stem, kWheelFrames, 1), time});
             sequences.push_back({"wheels" + mirror + gait + "Right", art.frames(stem, 1, kWheelFrames), time});
         }
-        sequences.push_back({sided("wheelsStand", mirror.empty() ? -1 : 1), art.frames(stem, {kWheelFrames}), 0, kOnce});
+        sequences.push_back(
+            {sided("wheelsStand", mirror.empty() ? -1 : 1), art.frames(stem, {kWheelFrames}), 0, kOnce});
     }
     show(std::move(sequences));
 }

@@ -21,7 +21,8 @@ JYBossProjectile::JYBossProjectile(Level& level, Vec2 centre, double speedX)
                          .isDestroyedByGround = true}) {
     cannotBeAttacked = cantJumpAttack = true;
     homingSpeed = kHomingSpeed;
-    AnimatedImage& image = showShot({{"shoot", atlas(AtlasId::BossSpritesheet).frames("KidScientistFireball", 1, 4), 400}});
+    AnimatedImage& image =
+        showShot({{"shoot", atlas(AtlasId::BossSpritesheet).frames("KidScientistFireball", 1, 4), 400}});
     setBoundingBox({5, 5, 15, 15});
     setLighting(false);
     image.setFillColor(kTint);
