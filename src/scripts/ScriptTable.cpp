@@ -5,9 +5,9 @@
 #include "scripts/KSFight.h"
 #include "scripts/LevelCompleteAnimation.h"
 #include "scripts/LevelStartAnimation.h"
+#include "scripts/RebelBase.h"
 #include "scripts/RebelBaseFinale.h"
 #include "scripts/Triggers.h"
-#include "scripts/RebelBase.h"
 #include "scripts/tips/Tips.h"
 #include "scripts/tutorial/Tutorial.h"
 
