@@ -1,5 +1,6 @@
 #include "scripts/ScriptTable.h"
 
+#include "scripts/BodyguardFight.h"
 #include "scripts/DeathAnimations.h"
 #include "scripts/JunkyardIntro.h"
 #include "scripts/KSFight.h"
@@ -62,6 +63,7 @@ constexpr Row kScripts[] = {
     {"KSFight", make<KSFight>},
     {"RebelBaseFinale", make<RebelBaseFinale>},
     {"RebelBase", make<RebelBase>},
+    {"BodyguardFight", make<BodyguardFight>},
 };
 
 } // namespace

@@ -19,6 +19,7 @@
 #include "game/sprite/enemies/PickBot.h"
 #include "game/sprite/enemies/PropellerBot.h"
 #include "game/sprite/enemies/WheelBot.h"
+#include "game/sprite/enemies/bosses/BodyguardBoss.h"
 #include "game/sprite/enemies/bosses/JunkyardBoss.h"
 #include "game/sprite/enemies/bosses/KidScientistBoss.h"
 #include "game/sprite/misc/FinishLine.h"
@@ -218,6 +219,7 @@ constexpr Kind kKinds[] = {
     // Bosses.
     {"ksBoss", make<KidScientistBoss>},
     {"jyBoss", make<JunkyardBoss>},
+    {"bgBoss", make<BodyguardBoss>},
 
     // Story actors.
     {"bodyguard", make<Bodyguard>},

@@ -75,7 +75,7 @@ void Ladder::startClimb(Way way) {
                          ladder->hero().isClimbing = true;
                      });
     // The director belongs to the level: it removes this ladder, and must go on after that.
-    if (properties.text("scene") == "bgBoss")
+    if (properties.text("scene") == "bgBoss" && !std::exchange(hasStartedFight_, true))
         after(kFightDelay, [this] { level.runScript("BodyguardFight", {.properties = properties}); });
 }
 

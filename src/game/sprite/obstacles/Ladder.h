@@ -25,6 +25,7 @@ private:
     void destroySprite() override;
 
     bool disabledLadder_; // it cannot be entered from above
+    bool hasStartedFight_ = false;
     Handle<Sprite> ladderTop_;
 };
 

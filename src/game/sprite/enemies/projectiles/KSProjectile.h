@@ -4,7 +4,7 @@
 
 namespace dz {
 
-// The kid scientist's fireball. It flies straight, and neither a punch nor a stomp harms it.
+// The fireball of the kid scientist and his bodyguards. It flies straight, and neither a punch nor a stomp harms it.
 class KSProjectile final : public Projectile {
 public:
     enum class Kind {
