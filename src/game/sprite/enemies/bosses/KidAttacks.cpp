@@ -136,26 +136,29 @@ void KidAttacks::drop() {
 
 void KidAttacks::onLanding() {
     move_ = Move::Standing;
+    hasThrownBomb_ = false;
     wait(kBombDelay, [this] { throwBomb(); });
 }
 
 void KidAttacks::throwBomb() {
     keep(boss_.level.spawn<KsBomb>(boss_.object, boss_.directionX, boss_.levelPos() + kBombOffset));
+    hasThrownBomb_ = true;
     wait(kAfterAttackDelay, [this] { takeOff(); });
 }
 
 // Rise, corner, centre, corner, rise, centre, and round again.
+KidAttacks::Move KidAttacks::nextTakeOff() const {
+    if (floatCount_ % 3 == 0) return Move::CentreDash;
+    return floatCount_ % 2 == 0 ? Move::CornerDash : Move::Rising;
+}
+
 void KidAttacks::takeOff() {
-    const int count = floatCount_++;
-    if (count % 3 == 0) {
-        playDashSound(boss_);
-        dashDiagonally(Move::CentreDash, kCentreSpeed, kCentreSlope);
-    } else if (count % 2 == 0) {
-        playDashSound(boss_);
-        dashDiagonally(Move::CornerDash, kCornerSpeed, kCornerSlope);
-    } else {
-        rise();
-    }
+    const Move move = nextTakeOff();
+    ++floatCount_;
+    if (move == Move::Rising) return rise();
+    playDashSound(boss_);
+    if (move == Move::CentreDash) return dashDiagonally(move, kCentreSpeed, kCentreSlope);
+    dashDiagonally(move, kCornerSpeed, kCornerSlope);
 }
 
 void KidAttacks::flee() {

@@ -36,6 +36,8 @@ public:
 
     Move move() const { return move_; }
     bool isDashing() const { return move_ == Move::Dashing || move_ == Move::CornerDash || move_ == Move::CentreDash; }
+    // On the floor, between his bomb and a dash that would otherwise come without warning.
+    bool isWindingUp() const { return move_ == Move::Standing && hasThrownBomb_ && nextTakeOff() != Move::Rising; }
     // The crouch and leap of a rise, which outlasts the rise itself.
     bool isPreJumping() const { return isPreJumping_; }
 
@@ -63,6 +65,7 @@ private:
     void begin(Move move, Vec2 velocity = {});
     void hover();
     void throwBomb();
+    Move nextTakeOff() const;
     void takeOff();
     void rise();
     void endRise();
@@ -83,6 +86,7 @@ private:
     TimerSlot attackTimer_;
     double timeScale_ = 1;
     int floatCount_ = 1;
+    bool hasThrownBomb_ = false;
     bool isPreJumping_ = false;
     bool isRainDue_ = false;
     Callback afterShowOff_;

@@ -40,6 +40,7 @@ Sequences sequencesOf(const Atlas& sheet) {
         sequences.insert(sequences.end(),
                          {{"fly" + side.name, sheet.frames("KidScientistFloatingBattleStance" + side.name, 1, 3), 1000},
                           {"preDash" + side.name, sheet.frames("KidScientistDash" + side.name, 1, 3), 500, kOnce},
+                          {"windUp" + side.name, sheet.frames("KidScientistDash" + side.name, 1, 3), 330},
                           {"dash" + side.name, sheet.frames("KidScientistDash" + side.name, 4, 5), 500},
                           {"battle" + side.name, sheet.frames("KidScientistBattleStance" + side.name, 1, 3), 800},
                           {"battleJump" + side.name, sheet.frames(leap, 1, 3), 700, kOnce}});
@@ -82,7 +83,7 @@ void KidScientistBoss::updateSequence() {
     if (deathShow_ || attacks_->move() == Move::InCentre) {
         showWithTrails("flyFront");
     } else if (isGrounded) {
-        switchTo(sided("battle", directionX));
+        switchTo(sided(attacks_->isWindingUp() ? "windUp" : "battle", directionX));
     } else if (attacks_->isPreJumping()) {
         switchTo(sided("battleJump", directionX));
     } else if (attacks_->move() == Move::PreDashing) {
