@@ -6,7 +6,7 @@
 namespace dz::bake {
 namespace {
 
-constexpr int kLongestSide = 8192;
+constexpr int kLongestSide = 16384; // room for the preview of the longest level
 constexpr int kGrowthSlack = 8;
 
 } // namespace
