@@ -51,6 +51,13 @@ struct BakedMap {
     Json json;
 };
 
+TEST(MapBaker, ContinuesABackWallBehindLettersButNotBeyondItsGrid) {
+    const BakedMap map("grid 2,2\n:o:\n###\nend");
+    EXPECT_NE(map.gid(1, 3, 2), 0);
+    EXPECT_EQ(map.gid(1, 2, 1), 0);
+    EXPECT_EQ(map.gid(1, 1, 2), 0);
+}
+
 TEST(MapBaker, MergesSolidsIntoSeamlessFloorsAcrossGrids) {
     const BakedMap map(R"(
         grid
@@ -150,7 +157,9 @@ TEST(MapBaker, RefusesALevelThatCouldNotBePlayed) {
                    "camera\nlevelSettings\ngrid\n..........\nPF......T.\n##########\nend\n" + more);
         return bakeLevelFile(folder.path() / "w9-l1.level");
     };
-    EXPECT_NO_THROW(bake(""));
+    EXPECT_THAT([&] { bake("solid ground 0,3 10x11"); }, ThrowsMessage<SourceError>(HasSubstr("needs 15 rows")));
+    const std::string foundation = "solid ground 0,3 10x12\n";
+    EXPECT_NO_THROW(bake(foundation));
     const std::pair<std::string, std::string> cases[] = {
         {"solid ground 5,1", "clear floor"},
         {"movingPlatform 3,0", "not on a track"},
@@ -160,7 +169,7 @@ TEST(MapBaker, RefusesALevelThatCouldNotBePlayed) {
         {"sceneExit 9,0 sceneName=cave startPositionName=a", "there is no w9-l1-cave.level"},
         {"sceneExit 9,0 sceneName= startPositionName=a", "no startPosition \"a\""}};
     for (const auto& [more, message] : cases) {
-        const std::string& lines = more;
+        const std::string lines = foundation + more;
         EXPECT_THAT([&] { bake(lines); }, ThrowsMessage<SourceError>(HasSubstr(message)));
     }
 }

@@ -91,6 +91,12 @@ TEST(BreakableWall, HeedsItsDirectionAndDropsAHeroWhoStandsOnIt) {
     EXPECT_EQ(f.moved().y, 0);
 }
 
+TEST(BreakableWall, WithstandsTheCrusherThatBreaksACrateBesideIt) {
+    Yard f("crusher 23,7 6x8\nbreakable 24,12 1x2\nbreakableBox 26,12");
+    ASSERT_TRUE(f.stepUntil([&] { return f.first<BreakableBox>().isBroken; }, 30));
+    EXPECT_FALSE(f.first<BreakableWall>().isBroken);
+}
+
 TEST(RetractableGround, ItsBoxFollowsItsTilesThroughACycle) {
     struct Stage {
         int frames;

@@ -6,6 +6,8 @@ namespace {
 constexpr double kFinishLineHeight = 216;
 constexpr double kVictoryWalk = 100;
 constexpr double kTrainGroundY = 792;
+// Under a lower map the backdrop would show.
+constexpr int kRowsOnScreen = 15;
 
 std::vector<const MapObject*> allOf(const LevelPlan& plan, std::string_view subType) {
     std::vector<const MapObject*> found;
@@ -32,6 +34,9 @@ Cell centreCell(const MapObject& object) {
 }
 
 void checkEssentials(const LevelPlan& plan) {
+    if (const int rows = plan.plots.bounds().height; rows < kRowsOnScreen)
+        plan.start.fail(fmt::format("a level needs {} rows to fill the screen, and this has {}", kRowsOnScreen, rows));
+
     const MapObject& hero = theOnly(plan, "player");
     if (hero.name != "player" || hero.layer != Layer::Player)
         hero.fail("the hero keeps the name and the layer \"player\"");

@@ -154,7 +154,7 @@ private:
     void inferWhatStampsHide() {
         for (const Cell cell : plan_.plots.bounds().cells()) {
             Plot& plot = plan_.plots[cell];
-            if (plot.showsItsBack || plot.solid != nullptr) continue;
+            if (plot.showsItsBack || plot.solid != nullptr || !isInAGrid(cell)) continue;
             const Plot* model = plainerOf(nearestPlain(cell, kLeft), nearestPlain(cell, kRight));
             if (model == nullptr) model = plainerOf(nearestPlain(cell, kUp), nearestPlain(cell, kDown));
             if (model == nullptr) continue;
@@ -163,6 +163,11 @@ private:
         }
         for (const Cell cell : objectCells_)
             bridgeTrack(cell);
+    }
+
+    bool isInAGrid(Cell cell) const {
+        return std::any_of(source_.grids.begin(), source_.grids.end(),
+                           [cell](const CellRect& grid) { return grid.contains(cell); });
     }
 
     const Plot* nearestPlain(Cell cell, Cell step) const {

@@ -135,6 +135,7 @@ private:
         }
         letters_.clear();
         grid_.reset();
+        source_.grids.push_back(area_);
         source_.size = {std::max(source_.size.x, area_.x + area_.width),
                         std::max(source_.size.y, area_.y + area_.height)};
     }

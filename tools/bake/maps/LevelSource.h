@@ -50,6 +50,7 @@ struct LevelSource {
     Cell size;
     bool isFenced = false;
     bool isChart = false; // it is looked at and not played, like the world map
+    std::vector<CellRect> grids;
     std::vector<Stamped> stamped;
     std::vector<Listed> listed;
 };

@@ -33,9 +33,10 @@ void BreakableWall::breakInScene(int direction) {
     onTakeDamageInternal(direction);
 }
 
-// A dash has no direction, so it breaks only the walls that ask for none.
-void BreakableWall::onTakeDamage(const DamageInfo& /*blow*/) {
-    onTakeDamageInternal(hero().punchDirection);
+// Only a blow from the side counts, not a crusher's. A dash has no `punchDirection`, so it breaks only the walls that
+// ask for none.
+void BreakableWall::onTakeDamage(const DamageInfo& blow) {
+    if (blow.attackDirection) onTakeDamageInternal(hero().punchDirection);
 }
 
 void BreakableWall::offCollision() {

@@ -1,6 +1,6 @@
 #include "game/sprite/obstacles/Ladder.h"
 #include "game/sprite/obstacles/MeshMovingPlatform.h"
-#include "support/LevelFixture.h"
+#include "support/Yard.h"
 
 #include <fmt/core.h>
 #include <gtest/gtest.h>
@@ -119,6 +119,18 @@ TEST(Mesh, IsClimbedInBothAxesAndLeftAtAnOpenSideOnly) {
     EXPECT_NEAR(hero.levelPosX(), 194, 2);
     EXPECT_EQ(hero.levelPosY(), height);
     EXPECT_TRUE(f.stepUntil([&] { return hero.isGrounded; }, 30));
+}
+
+TEST(ClimbingWall, StopsAClimberAndNobodyElse) {
+    Yard f("mesh 19,8 3x7\nclimbingWall 19,11 3x1");
+    f.hero().jump();
+    EXPECT_TRUE(f.stepUntil([&] { return f.hero().box().top() < 11 * 24; }, 20));
+    ASSERT_TRUE(f.stepUntil([&] { return f.moved().y == 0; }, 40));
+
+    f.key(Key::W, KeyPhase::Down);
+    f.step(60);
+    EXPECT_TRUE(f.hero().isClimbingMesh);
+    EXPECT_EQ(f.hero().box().top(), 12 * 24);
 }
 
 TEST(MeshMovingPlatform, StartsWhenClimbedCarriesTheHeroAndKeepsHimBelowItsBar) {
