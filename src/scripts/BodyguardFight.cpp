@@ -224,7 +224,7 @@ void BodyguardFight::breakFloor() {
 
     // The piece under his own feet counts as a wall that the hero has broken.
     hero().punchDirection = 1;
-    kelvoPlatform_->onTakeDamage({});
+    kelvoPlatform_->onTakeDamage({.attackDirection = 1});
     for (const Handle<BreakableWall>& platform : otherPlatforms_)
         platform->breakInScene(1);
     hero().isGrounded = false;
