@@ -165,6 +165,7 @@ void App::startServices() {
 }
 
 void App::start() {
+    runtime_.input().setMultitouch(false); // menus take one finger at a time; a level switches it on
     startServices();
     scenes().gotoScene(scene::kSplash);
     if (config().debugMode) startMemoryLog(runtime_, state_->scope);

@@ -18,7 +18,7 @@ namespace dz {
 Level::Level(App& owner, ostrel::Ostrel& tileMap, LevelHost& scene, std::optional<LevelCarryOver> carryOver)
     : Mortal(owner.runtime()), app(owner), ostrel(tileMap), host(scene), worldNumber(owner.currentWorldNumber),
       levelNumber(owner.currentLevelNumber), isBossLevel(LevelDetails(owner).isBossLevel(worldNumber, levelNumber)),
-      carryOver_(std::move(carryOver)), effectFactory_(std::make_unique<EffectFactory>(*this)) {
+      carryOver_(std::move(carryOver)) {
     app.log().print("Level: new");
     const LevelDetails details(app);
     haul = carryOver_ ? carryOver_->haul : Haul{.gearStatus = details.getGearStatus(worldNumber, levelNumber)};
@@ -39,6 +39,8 @@ void Level::onDestroy() {
     backgroundGroup_.destroy();
     for (std::size_t i = updateListeners_.size(); i-- > 0;)
         updateListeners_[i].reset();
+    // The pool's splashes are sprites, and go with the rest.
+    app.log().print("effectFactory: destroy");
     sprites.forEachBackward([](Sprite& sprite) { sprite.destroy(); });
     camera.reset();
     currentScript_.reset();

@@ -7,13 +7,13 @@
 #include "game/CountDownTimer.h"
 #include "game/Hud.h"
 #include "game/LevelDetails.h"
-#include "game/LevelIntro.h"
 #include "model/GameData.h"
 #include "model/LevelResult.h"
 #include "platform/core/Failure.h"
 #include "platform/input/Input.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Services.h"
+#include "scenes/game/LevelOpening.h"
 #include "scenes/game/TutorialGate.h"
 #include "scripts/ScriptTable.h"
 #include "transitions/Transition.h"
@@ -27,9 +27,7 @@
 namespace dz {
 namespace {
 
-constexpr int kIntroLevel = 0;
 constexpr int kBossLevel = 9;
-constexpr int kFinaleLevel = 10;
 constexpr double kEndDelay = 1000; // between the last animation and the tally or the restart
 constexpr double kReloadDelay = 10;
 constexpr double kBossRestartDelay = 1500;
@@ -41,10 +39,6 @@ std::string_view nameOf(SystemEvent event) {
     constexpr std::string_view kNames[] = {"applicationStart", "applicationSuspend", "applicationResume",
                                            "applicationExit"};
     return kNames[static_cast<int>(event)];
-}
-
-std::optional<Music> musicOf(const Level& level) {
-    return LevelDetails(level.app).getBackgroundMusicAsset(level.worldNumber, level.levelNumber);
 }
 
 LevelResult resultOf(const Level& level, std::optional<double> timeRemaining) {
@@ -104,6 +98,7 @@ void Game::onDestroy() {
 // Building and tearing down
 
 void Game::build(const Entry& entry) {
+    runtime().input().setMultitouch(true);
     const Size madeFor = app_.gameData().controls.device;
     if (madeFor != app_.edges().size()) {
         app_.log().print("Game: Controls were setup for an alternate device. Resetting them.");
@@ -119,7 +114,7 @@ void Game::build(const Entry& entry) {
     buildInterface(entry.sceneChange.has_value());
     run_.loop.emplace(*level_, *countDown_);
     level_->pause();
-    prepareEntrance(entry);
+    prepareOpening(entry);
     if (entry.onLoadComplete) entry.onLoadComplete();
     app_.logScreenName(fmt::format("Level_w{}-l{}", level_->worldNumber, level_->levelNumber));
 }
@@ -155,34 +150,27 @@ void Game::buildInterface(bool isSceneChange) {
     level_->hud = *hud_;
 }
 
-void Game::prepareEntrance(const Entry& entry) {
-    const int number = level_->levelNumber;
-    const LevelSettings& settings = level_->levelSettings;
-    if (!entry.sceneChange && settings.startScript) {
-        run_.startScript = level_->loadScript(*settings.startScript, {.onComplete = [this] { onStartScriptComplete(); },
-                                                                      .restartLevel = [this] { restartLevel(true); }});
-    }
-    if (!entry.sceneChange && number != kIntroLevel && number != kFinaleLevel) {
-        // A level that keeps the pause menu out of its tutorial gets it back with the card.
-        const bool owesSystemEvent = entry.restartFromScript && settings.noSystemEvent;
-        const auto onComplete = [this, owesSystemEvent] {
-            onCardDone();
-            if (owesSystemEvent) addSystemEvent();
-        };
-        levelIntro_.emplace(*level_, view(), onComplete, entry.restartFromScript);
-    }
+void Game::prepareOpening(const Entry& entry) {
+    opening_.emplace(*level_, view(),
+                     OpeningOptions{.isSceneChange = entry.sceneChange.has_value(),
+                                    .restartFromScript = entry.restartFromScript,
+                                    .restartLevel = [this] { restartLevel(true); },
+                                    .listenToSystem = [this] { addSystemEvent(); },
+                                    .startGame = [this] { startGame(); }});
     ostrel_.update();
     level_->updateBackground();
 
     if (entry.sceneChange) {
-        hud_->show();
         level_->bringToFront();
-        return onTransitionComplete();
+        return opening_->begin();
     }
-    const bool slidesOpen = entry.isRestart && number != kFinaleLevel;
+    const bool slidesOpen = entry.isRestart && level_->levelNumber != kFinaleLevel;
     if (slidesOpen) hud_->show();
-    sceneTransition_.emplace(app_, slidesOpen ? TransitionKind::UnfillBlackFromSides : TransitionKind::UnfadeBlack,
-                             [this] { onTransitionComplete(); });
+    const auto kind = slidesOpen ? TransitionKind::UnfillBlackFromSides : TransitionKind::UnfadeBlack;
+    sceneTransition_.emplace(app_, kind, [this] {
+        sceneTransition_.reset();
+        opening_->begin();
+    });
 }
 
 // The level cannot be built. Say why, and go back to the world map from under the black.
@@ -205,7 +193,8 @@ void Game::tearDown(bool keepInterface) {
         controls_.reset();
         hud_.reset();
     }
-    levelIntro_.reset();
+    runtime().input().setMultitouch(false);
+    opening_.reset();
 
     app_.log().print("Game: cleaning OSTREL");
     ostrel_.cameraFrozen = false;
@@ -217,52 +206,13 @@ void Game::tearDown(bool keepInterface) {
     systemEvents_.clear();
 }
 
-// The way in: transition, title card, start script, play
+// Playing and pausing
 
-void Game::onTransitionComplete() {
-    sceneTransition_.reset();
-    hud_->show();
-    if (!startsWithAnimation()) playLevelMusic();
-    if (levelIntro_) {
-        levelIntro_->start();
-    } else {
-        onCardDone();
-    }
-    if (run_.startScript) run_.startScript->beforeExecute();
-    hud_->enableAllListeners();
-    if (!level_->levelSettings.noSystemEvent) addSystemEvent();
-}
-
-void Game::onCardDone() {
-    levelIntro_.reset();
-    controls_->enableDpadListeners();
-    if (run_.startScript) {
-        run_.startScript->execute();
-    } else {
-        onStartScriptComplete();
-    }
-}
-
-void Game::onStartScriptComplete() {
-    const bool isFirstLevel = level_->worldNumber == 1 && level_->levelNumber == 1;
-    controls_->fadeIn(isFirstLevel);
-    if (startsWithAnimation()) playLevelMusic();
-    hud_->fadeInPlayerMeter();
-
+void Game::startGame() {
     run_.gameStarted = true;
     level_->sprites.forEach([](Sprite& sprite) { sprite.onGameStart(); });
     unpauseGame();
 }
-
-bool Game::startsWithAnimation() const {
-    return level_->levelSettings.startScript == "LevelStartAnimation";
-}
-
-void Game::playLevelMusic() {
-    if (const std::optional<Music> music = musicOf(*level_)) app_.sfx().playMusic(*music);
-}
-
-// Playing and pausing
 
 void Game::onFrame() {
     if (std::exchange(level_->disableSystemRuntime, false)) systemEvents_.clear();
@@ -294,10 +244,7 @@ void Game::pause(bool keepControls) {
     hud_->pause();
     controls_->pause();
     app_.sfx().pause(Channel::BackgroundMusic);
-    if (!run_.gameStarted) {
-        if (levelIntro_) levelIntro_->pause();
-        return;
-    }
+    if (!run_.gameStarted) return opening_->pause();
     countDown_->disable();
     mainLoop_.detach();
     if (!keepControls) {
@@ -314,13 +261,10 @@ void Game::unpauseGame() {
     hud_->unpause();
     controls_->unpause();
     app_.sfx().resume(Channel::BackgroundMusic);
-    if (!run_.gameStarted) {
-        if (levelIntro_) levelIntro_->unpause();
-        return;
-    }
+    if (!run_.gameStarted) return opening_->unpause();
     run_.gamePaused = false;
     if (!run_.hasLeftLoopForGood) mainLoop_.attach();
-    countDown_->enable();
+    if (!run_.isClockStoppedForGood) countDown_->enable();
     controls_->enableAllListeners();
     // A scene that has taken the d-pad keeps it through a pause.
     const bool wasDpadEnabled = controls_->dpadEnabled;
@@ -341,7 +285,9 @@ void Game::enableHud() {
     hud_->enableAllListeners();
 }
 
+// A boss fight is off the clock, and a visit to the pause menu must not put it back on.
 void Game::stopCountDownTimer() {
+    run_.isClockStoppedForGood = true;
     countDown_->disable();
 }
 
@@ -364,7 +310,8 @@ void Game::endRun(Sound jingle) {
     run_.hasEnded = true;
     app_.sfx().play(jingle, {.channel = Channel::Jingles});
     pauseGame();
-    app_.sfx().fadeMusic(Channel::BackgroundMusic, musicOf(*level_));
+    app_.sfx().fadeMusic(Channel::BackgroundMusic,
+                         LevelDetails(app_).getBackgroundMusicAsset(level_->worldNumber, level_->levelNumber));
 }
 
 void Game::onLevelComplete(const LevelCompleteOptions& options) {

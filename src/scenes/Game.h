@@ -9,7 +9,7 @@
 namespace dz {
 
 class CountDownTimer;
-class LevelIntro;
+class LevelOpening;
 class Loading;
 class Transition;
 enum class TransitionKind;
@@ -69,11 +69,11 @@ private:
     // What lasts for one run.
     struct Run {
         Owned<MainLoop> loop;
-        Handle<LevelScript> startScript;
         bool gameStarted = false;
         bool gamePaused = false;
         bool isTutorialGateOpen = true;
         bool hasLeftLoopForGood = false;
+        bool isClockStoppedForGood = false;
         bool hasEnded = false;
     };
 
@@ -89,16 +89,11 @@ private:
     void build(const Entry& entry);
     void buildLevel(const Entry& entry);
     void buildInterface(bool isSceneChange);
-    void prepareEntrance(const Entry& entry);
+    void prepareOpening(const Entry& entry);
     void abandon(std::string_view problem);
     void tearDown(bool keepInterface);
 
-    void onTransitionComplete();
-    void onCardDone();
-    void onStartScriptComplete();
-    bool startsWithAnimation() const;
-    void playLevelMusic();
-
+    void startGame();
     void onFrame();
     void addSystemEvent();
     void pause(bool keepControls);
@@ -118,7 +113,7 @@ private:
     Owned<Level> level_;
     Owned<Controls> controls_;
     Owned<Hud> hud_;
-    Owned<LevelIntro> levelIntro_;
+    Owned<LevelOpening> opening_;
     Owned<Transition> sceneTransition_;
     Owned<Loading> loading_;
     FrameListener mainLoop_;

@@ -96,6 +96,16 @@ TEST(Level, ASubSceneKeepsTheHaulTheSpeedAndTheTimeRoundedUp) {
     EXPECT_TRUE(f.game().isPlaying());
 }
 
+TEST(Level, APauseDoesNotRestartAClockThatAFightHasStopped) {
+    LevelFixture f(kLedge);
+    f.level().host.stopCountDownTimer();
+    const auto timeLeft = f.game().timeRemaining();
+    f.game().pauseGame();
+    f.game().unpauseGame();
+    f.step(10);
+    EXPECT_EQ(f.game().timeRemaining(), timeLeft);
+}
+
 TEST(Level, TheSplashPoolKeepsFiveAndGivesTheKindAskedFor) {
     LevelFixture f(kLedge);
     for (int i = 0; i < 6; ++i)

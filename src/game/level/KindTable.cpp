@@ -87,7 +87,7 @@ void make(Level& level, const ObjectRecord& object) {
 void nothing(Level& /*level*/, const ObjectRecord& /*object*/) {}
 
 constexpr Kind kKinds[] = {
-    // The loader reads these three itself; the other two are kinds of old maps.
+    // The loader reads these three itself; the other two are reserved, and must not become walls.
     {"levelSettings", nothing},
     {"camera", nothing},
     {"startPosition", nothing},

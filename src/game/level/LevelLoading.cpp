@@ -5,6 +5,7 @@
 #include "game/LevelDetails.h"
 #include "game/level/KindTable.h"
 #include "game/sprite/Player.h"
+#include "game/sprite/effects/EffectFactory.h"
 #include "game/sprite/util/Camera.h"
 #include "ostrel/Ostrel.h"
 #include "platform/core/Failure.h"
@@ -51,6 +52,7 @@ void Level::loadMap(const Properties& sceneProperties, Group& parent) {
     ostrel.loadMap(mapFileName_);
     ostrel.setParentGroup(parent);
 
+    effectFactory_ = std::make_unique<EffectFactory>(*this);
     initializeSprites(sceneProperties);
     buildBackground();
     player().updateSequence();

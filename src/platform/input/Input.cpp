@@ -51,6 +51,8 @@ struct Input::State {
     std::map<int, Handle<Node>> focus;
     std::vector<Capture> captures;
     std::set<Key> capturedKeys;
+    std::set<int> ignoredFingers;
+    bool isMultitouch = true;
     bool isBackUnclaimed = false;
 
     const Capture* newestCapture() const {
@@ -83,7 +85,17 @@ struct Input::State {
         return finger;
     }
 
+    bool ignores(const TouchEvent& event) {
+        if (event.phase == TouchPhase::Moved) return ignoredFingers.contains(event.id);
+        const bool wasIgnored = ignoredFingers.erase(event.id) > 0;
+        if (event.phase != TouchPhase::Began) return wasIgnored;
+        if (isMultitouch || fingers.empty() || fingers.contains(event.id)) return false;
+        ignoredFingers.insert(event.id);
+        return true;
+    }
+
     void deliver(TouchEvent event) {
+        if (ignores(event)) return;
         const Finger finger = track(event);
         event.start = finger.start;
         // Found before any listener runs, so that the tap cannot land on something the touch itself has just opened.
@@ -127,6 +139,10 @@ struct Input::State {
 Input::Input(Runtime& runtime) : state_(std::make_unique<State>(State{runtime, *this})) {}
 
 Input::~Input() = default;
+
+void Input::setMultitouch(bool isOn) {
+    state_->isMultitouch = isOn;
+}
 
 void Input::setFocus(Node& node, int touchId) {
     state_->focus[touchId] = node;

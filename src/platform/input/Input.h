@@ -22,6 +22,9 @@ public:
     Signal<TouchEvent&> touched;
     Signal<TapEvent&> tapped;
 
+    // While off, a finger that lands beside another is ignored until it lifts.
+    void setMultitouch(bool isOn);
+
     // Sends the rest of that touch to this node alone.
     void setFocus(Node& node, int touchId);
     void clearFocus(int touchId);

@@ -106,6 +106,19 @@ TEST(SceneExit, KeepsTheHerosHeightAndWaitsOutAPause) {
     EXPECT_NEAR(f.hero().levelPosY(), 96 - 24, 2);
 }
 
+TEST(SceneExit, AHatchKeepsTheHerosOffsetAndOpensFromBelowOnlyIfItSaysSo) {
+    for (const bool opens : {false, true}) {
+        const std::string hatch = "sceneExit 1,1 4x1 sceneName=loft startPositionName=trap direction=upDown";
+        LevelFixture f(room(hatch + (opens ? " enterFromBottom" : "")),
+                       {.subScenes = {{"loft", room("startPosition @192,72 positionName=trap")}}});
+        const double offset = f.hero().levelRect().left() - f.first<SceneExit>().levelRect().left();
+        f.hero().jump();
+        f.step(20);
+        EXPECT_EQ(f.level().mapFileName(), opens ? "map/w1-l2-loft.json" : "map/w1-l2.json");
+        EXPECT_EQ(f.hero().levelRect().left(), (opens ? 192 : 24) + offset);
+    }
+}
+
 TEST(SceneExit, WithoutASceneNameItIsInert) {
     LevelFixture f(room(""));
     f.level().spawn<SceneExit>(objectAt({150, 72}, {24, 96}, 1));
@@ -125,6 +138,20 @@ TEST(ScriptExecutor, FiresOnceUnlessItKeepsRunning) {
         // Each attempt at the unknown script is reported.
         EXPECT_EQ(std::min<std::size_t>(f.reported().size(), 5), keepsRunning ? 5U : 1U);
     }
+}
+
+TEST(ScriptExecutor, WaitsOutAPause) {
+    LevelFixture f(room(""));
+    auto& zone =
+        f.level().spawn<ScriptExecutor>(objectAt({150, 72}, {48, 96}, 1, {{"script", std::string("Unheard")}}));
+    f.hero().right();
+    ASSERT_TRUE(f.stepUntil([&] { return zone.collisionDisabled; }, 60));
+    f.game().pauseGame();
+    f.step(5);
+    EXPECT_TRUE(f.reported().empty());
+    f.game().unpauseGame();
+    f.step(2);
+    EXPECT_EQ(f.reported().size(), 1U);
 }
 
 TEST(KillVolume, EachKindHasItsOwnWayWithTheHero) {
@@ -176,6 +203,19 @@ TEST(TreasureChest, BorrowsTheJumpButtonAndGivesBackOnlyItsOwnHold) {
     EXPECT_TRUE(jumpButtonOverride);
     chests[1]->destroy();
     EXPECT_FALSE(jumpButtonOverride);
+}
+
+TEST(TreasureChest, IsStillOpenWhenTheHeroComesBackFromASubScene) {
+    LevelFixture f(room("treasureChest 3,4"), {.subScenes = {{"cave", room("")}}});
+    f.hero().right();
+    ASSERT_TRUE(f.stepUntil([&] { return f.first<TreasureChest>().isOnCollision; }, 20));
+    f.press(Key::Apostrophe);
+    ASSERT_TRUE(f.stepUntil([&] { return !f.level().haul.collectedItems.empty(); }, 90));
+    for (const std::string scene : {"cave", ""}) {
+        f.level().onSceneChange({{"sceneName", scene}});
+        f.step();
+    }
+    EXPECT_EQ(f.first<TreasureChest>().sequence(), "open");
 }
 
 TEST(WoodenSign, ShowsItsPictureUntilAMomentAfterTheHeroHasLeft) {

@@ -71,6 +71,17 @@ TEST_F(InputTest, FocusHoldsOneFingerUntilItLifts) {
     EXPECT_EQ(touch(TouchPhase::Began, kElsewhere), "");
 }
 
+TEST_F(InputTest, WithoutMultitouchASecondFingerIsIgnoredUntilItLifts) {
+    button(stage, 'a');
+    input.setMultitouch(false);
+    EXPECT_EQ(touch(TouchPhase::Began), "a");
+    EXPECT_EQ(touch(TouchPhase::Began, kSpot, 2), "");
+    EXPECT_EQ(touch(TouchPhase::Ended), "aa!");
+    EXPECT_EQ(touch(TouchPhase::Moved, kSpot, 2), "");
+    EXPECT_EQ(touch(TouchPhase::Ended, kSpot, 2), "");
+    EXPECT_EQ(touch(TouchPhase::Began, kSpot, 2), "a");
+}
+
 TEST_F(InputTest, AListenerMayReplaceThePanelWithoutTappingTheNewOne) {
     button(stage, 'b');
     button(stage, 'a').touched().connect(scope, [&](TouchEvent& event) {

@@ -30,6 +30,10 @@ public:
     }
 };
 
+EffectFactory::EffectFactory(Level& level) : level_(level) {
+    level.runtime().log.print("EffectFactory: new");
+}
+
 Effect& EffectFactory::get(EffectKind kind, Vec2 centre) {
     for (auto splash = free_.rbegin(); splash != free_.rend(); ++splash) {
         if (!*splash || (*splash)->kind != kind) continue;

@@ -10,7 +10,7 @@ namespace dz {
 // those gets an ordinary effect. Every splash it hands out is already in the level.
 class EffectFactory {
 public:
-    explicit EffectFactory(Level& level) : level_(level) {}
+    explicit EffectFactory(Level& level);
 
     Effect& getAcidSplash(Vec2 centre) { return get(EffectKind::AcidSplash, centre); }
     Effect& getWaterSplash(Vec2 centre) { return get(EffectKind::WaterSplash, centre); }

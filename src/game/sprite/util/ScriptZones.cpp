@@ -12,7 +12,8 @@ constexpr double kTriggerDelay = 10;
 } // namespace
 
 void ScriptZone::runScriptAfter(double delay, std::string scriptName) {
-    after(delay, [this, scriptName = std::move(scriptName)] {
+    if (start_.isPending()) return;
+    start_ = after(delay, [this, scriptName = std::move(scriptName)] {
         script_ = level.runScript(scriptName, {.properties = properties, .source = this});
     });
 }

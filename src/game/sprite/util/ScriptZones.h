@@ -11,12 +11,17 @@ class ScriptZone : public Sprite {
 public:
     using Sprite::Sprite;
 
+    // The script must not start, and play on, under the pause menu.
+    void onPause() override { start_.pause(); }
+    void onUnpause() override { start_.resume(); }
+
 protected:
     void runScriptAfter(double delay, std::string scriptName);
 
 private:
     void destroySprite() override;
 
+    Timer start_;
     Handle<LevelScript> script_;
 };
 
