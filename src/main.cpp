@@ -1,7 +1,5 @@
 #include "launch/CommandLine.h"
 #include "launch/Session.h"
-#include "platform/display/Display.h"
-#include "platform/display/Textures.h"
 #include "platform/files/StandardFolders.h"
 #include "platform/sdl/MixerOutput.h"
 #include "platform/sdl/WindowLoop.h"
@@ -19,9 +17,9 @@ void play(LaunchOptions options) {
     options.seed = static_cast<std::uint64_t>(std::time(nullptr));
     options.audio = audio.get();
     options.host = &host;
+    options.decodesOnLoad = true;
 
     Session session(options);
-    session.runtime().display().textures().setDecodesOnLoad(true);
     session.start();
     runInWindow(session.runtime(), kGameTitle, [&](double now) { session.runtime().step(now); });
 }

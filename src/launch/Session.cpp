@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "platform/core/Failure.h"
+#include "platform/display/Display.h"
+#include "platform/display/Textures.h"
 #include "platform/files/StandardFolders.h"
 #include "scenes/Screens.h"
 
@@ -33,7 +35,9 @@ Files::Folders foldersFor(const LaunchOptions& options, const fs::path& scratch)
 
 Session::Session(const LaunchOptions& options)
     : device_(deviceNamed(options.device)), files_(foldersFor(options, scratch_.path())),
-      runtime_({device_, files_, codec_, options.audio, options.host, options.seed}) {}
+      runtime_({device_, files_, codec_, options.audio, options.host, options.seed}) {
+    runtime_.display().textures().setDecodesOnLoad(options.decodesOnLoad);
+}
 
 Session::~Session() {
     try {

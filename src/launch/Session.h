@@ -23,6 +23,7 @@ struct LaunchOptions {
     std::uint64_t seed = 1;
     AudioOutput* audio = nullptr;
     Host* host = nullptr;
+    bool decodesOnLoad = false; // see Textures::setDecodesOnLoad
 };
 
 // One run of the whole game, from the start event to the exit event. Whoever holds it steps the runtime.

@@ -7,8 +7,10 @@
 
 #include <gmock/gmock.h>
 
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
+#include <mutex>
 #include <thread>
 
 namespace dz {
@@ -16,30 +18,56 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// Sends events from a thread of its own, each only once the one before has been heard, so that a busy machine cannot
+// merge or reorder them.
+class Conversation {
+public:
+    void hear(std::string what) {
+        const std::lock_guard lock(mutex_);
+        heard_.push_back(std::move(what));
+        changed_.notify_one();
+    }
+
+    void send(std::string_view command, const std::string& answer) {
+        if (testing::Test::HasFailure()) return;
+        const std::string line = fmt::format("window=$(xdotool search --sync --name '^events$') && xdotool {}", command);
+        ASSERT_EQ(std::system(line.c_str()), 0) << command;
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, 60s, [this] { return !heard_.empty(); });
+        EXPECT_THAT(std::exchange(heard_, {}), testing::ElementsAre(answer)) << command;
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<std::string> heard_;
+};
+
 TEST(Desktop, RealEventsReachTheRuntimeInContentCoordinates) {
     TestRuntime test;
     Runtime& runtime = test.runtime;
-    std::vector<std::string> heard;
+    Conversation talk;
     const Scope scope;
     runtime.input().keyed.connect(scope, [&](KeyEvent& event) {
         event.isHandled = true;
-        if (event.phase == KeyPhase::Down) heard.emplace_back(nameOf(event.key));
+        if (event.phase == KeyPhase::Down) talk.hear(std::string(nameOf(event.key)));
     });
     runtime.input().tapped.connect(
-        scope, [&](TapEvent& tap) { heard.push_back(fmt::format("tap {} {}", tap.position.x, tap.position.y)); });
+        scope, [&](TapEvent& tap) { talk.hear(fmt::format("tap {} {}", tap.position.x, tap.position.y)); });
     runtime.system.connect(scope, [&](SystemEvent event) {
-        heard.emplace_back(event == SystemEvent::ApplicationSuspend ? "suspend" : "resume");
+        talk.hear(event == SystemEvent::ApplicationSuspend ? "suspend" : "resume");
     });
 
-    // A square window has bars of 70 above and below the picture, which is at half size.
-    const auto play = [] {
-        const int status = std::system(R"(
-            window=$(xdotool search --sync --onlyvisible --name '^events$')
-            xdotool windowmove $window 0 0 windowsize --sync $window 320 320 windowfocus --sync $window sleep 1 \
-                    key a Escape mousemove 100 120 click 1 click 3 sleep 1
-            xdotool windowunmap --sync $window sleep 1 windowmap --sync $window windowfocus --sync $window sleep 1 \
-                    key Left sleep 1)");
-        EXPECT_EQ(status, 0);
+    const auto play = [&] {
+        talk.send("windowmove $window 0 0 windowsize --sync $window 320 320 windowfocus --sync $window key a", "a");
+        talk.send("key Escape", "back");
+        // A square window has bars of 70 above and below the picture, which is at half size. SDL ignores a click that
+        // comes right after the focus.
+        talk.send("sleep 0.1 mousemove 100 120 click 1", "tap 200 100");
+        talk.send("click 3", "back");
+        talk.send("windowunmap --sync $window", "suspend");
+        talk.send("windowmap --sync $window windowfocus --sync $window", "resume");
+        talk.send("key Left", "left");
         std::raise(SIGTERM);
     };
     std::jthread player;
@@ -48,8 +76,6 @@ TEST(Desktop, RealEventsReachTheRuntimeInContentCoordinates) {
         if (!player.joinable()) player = std::jthread(play);
         runtime.step(now);
     });
-
-    EXPECT_THAT(heard, testing::ElementsAre("a", "back", "tap 200 100", "suspend", "resume", "left"));
 }
 
 // Plays into a file, until that holds something other than silence.
@@ -61,7 +87,7 @@ bool isHeard(const char* path, bool isStream) {
     const std::unique_ptr<AudioOutput> output = openMixerOutput();
     Audio audio(test.files, test.runtime.log, output.get());
     audio.play(isStream ? audio.loadStream(path) : audio.loadSound(path), {.channel = kAudioChannels});
-    for (int attempt = 0; attempt < 100; ++attempt) {
+    for (int attempt = 0; attempt < 600; ++attempt) {
         if (readFileIfPresent(recording).value_or("").find_first_not_of('\0') != std::string::npos) return true;
         std::this_thread::sleep_for(100ms);
     }

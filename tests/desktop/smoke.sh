@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs the real game, starts it in a window, sends it keys and clicks and ends it. It needs an X server of its own.
+# Installs the real game, starts it in a window, plays it from the splash into the opening scene with real keys and
+# clicks, and ends it. It needs an X server of its own.
 # Usage: smoke.sh BUILD_FOLDER
 set -euo pipefail
 scratch=$(mktemp -d)
@@ -20,13 +21,25 @@ game=$!
 window=$(timeout 60 xdotool search --sync --onlyvisible --name '^DuzizOza$') || fail "no window appeared"
 xdotool getwindowgeometry "$window" | grep -q 1280x720 || fail "the window is not 1280 x 720"
 
-# Past the splash; into the quit question and out again; then start the game in a window of another shape.
-xdotool windowmove "$window" 0 0 windowfocus --sync "$window" sleep 6 \
-    key Escape sleep 2 key Escape sleep 2 \
-    windowsize --sync "$window" 900 700 mousemove 450 400 click 1 sleep 3 key d w
+# until_shown SCREEN XDOTOOL_COMMAND...: repeats the command until the game has counted a visit to the screen. A busy
+# machine then only takes longer, so every command must be harmless when it comes too early or too often.
+until_shown() {
+    local deadline=$((SECONDS + 120))
+    until grep -qs "\"$1\"" "$scratch/data/duzizoza/ledgers/screen-visits.json"; do
+        ((SECONDS < deadline)) || fail "'${*:2}' did not lead to $1"
+        xdotool "${@:2}" sleep 1
+    done
+}
+
+xdotool windowmove "$window" 0 0 windowfocus --sync "$window"
+until_shown CloseGameOverlay key Escape
+# In a window of this shape the click is on the question's NO, and on the title it starts the game.
+xdotool windowsize --sync "$window" 900 700
+until_shown Level_w1-l0 mousemove 562 371 click 1
 
 rm -f "$scratch/data/duzizoza/saveData.json"
 kill -TERM "$game" || fail "the game ended by itself"
 wait "$game" || fail "the game ended with status $?"
 game=
 [[ -s $scratch/data/duzizoza/saveData.json ]] || fail "the exit wrote no save"
+[[ ! -s $scratch/errors ]] || fail "the game complained"

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+namespace dz::measure {
+
+// One line of the output.
+void printFigure(const char* name, double value);
+
+double secondsSinceEpoch();
+// Used so far, by all threads.
+double cpuMilliseconds();
+double peakResidentMebibytes();
+// Allocated and not yet freed.
+double heapMebibytes();
+
+// Watches how well the frames in a window keep to their times.
+class PaceMeter {
+public:
+    // Around each frame's step. `due` is in milliseconds on the window's clock.
+    void begin(double due);
+    void end();
+    void print() const;
+
+private:
+    std::optional<double> firstDue_;
+    double origin_ = 0; // of the window's clock
+    double due_ = 0;
+    double began_ = 0;
+    double workBefore_ = 0;
+    double longestWork_ = 0;
+    std::int64_t frames_ = 0;
+    std::int64_t lateFrames_ = 0;
+};
+
+} // namespace dz::measure
