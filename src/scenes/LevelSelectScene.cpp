@@ -14,6 +14,7 @@
 #include "platform/services/Services.h"
 #include "scenes/LevelEntrance.h"
 #include "scenes/SceneParams.h"
+#include "spritesheets/Atlases.h"
 #include "ui/Pictures.h"
 #include "util/Sfx.h"
 
@@ -33,6 +34,8 @@ LevelSelectScene::LevelSelectScene(App& app)
 LevelSelectScene::~LevelSelectScene() = default;
 
 void LevelSelectScene::create() {
+    // Or the art of every world that has been visited would pile up.
+    app_.atlases().forgetPixels();
     after(1, [this] { app_.purchases().loadProducts(); });
     map_ = std::make_unique<MapView>(app_, view().add<Group>(), params<CompletionSummary>());
     map_->nodes().tapped.connect(scope(), [this](const LevelNode& node) { onNodeTap(node); });

@@ -2,8 +2,17 @@
 
 #include "platform/Runtime.h"
 #include "platform/core/Failure.h"
+#include "platform/display/Display.h"
+#include "platform/display/Textures.h"
 
 namespace dz {
+namespace {
+
+std::string sheetOf(std::string_view stem) {
+    return std::string(stem) + ".png";
+}
+
+} // namespace
 
 std::string_view stemOf(AtlasId id) {
     switch (id) {
@@ -40,13 +49,23 @@ std::string_view stemOf(AtlasId id) {
 }
 
 const Atlas& Atlases::get(std::string_view stem) {
-    if (const auto found = loaded_.find(stem); found != loaded_.end()) return found->second;
+    if (const auto found = loaded_.find(stem); found != loaded_.end()) {
+        if (forgotten_.erase(&found->second) > 0) runtime_.display().textures().decodeAhead(sheetOf(stem));
+        return found->second;
+    }
     const std::string key(stem);
     try {
         return loaded_.try_emplace(key, runtime_, key).first->second;
     } catch (const Failure& failure) {
         runtime_.log.report("{}", failure.what());
         return loaded_.try_emplace(key, runtime_.log, key).first->second;
+    }
+}
+
+void Atlases::forgetPixels() {
+    for (const auto& [stem, atlas] : loaded_) {
+        runtime_.display().textures().forgetPixels(sheetOf(stem));
+        forgotten_.insert(&atlas);
     }
 }
 

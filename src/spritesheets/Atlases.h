@@ -15,9 +15,13 @@ public:
     const Atlas& get(AtlasId id) { return get(stemOf(id)); }
     const Atlas& get(std::string_view stem);
 
+    // Frees the pixels of them all, each until it is next used. Atlases and their frames stay good.
+    void forgetPixels();
+
 private:
     Runtime& runtime_;
     std::map<std::string, Atlas, std::less<>> loaded_;
+    std::set<const Atlas*> forgotten_;
 };
 
 } // namespace dz

@@ -30,7 +30,8 @@ public:
 
     void send(std::string_view command, const std::string& answer) {
         if (testing::Test::HasFailure()) return;
-        const std::string line = fmt::format("window=$(xdotool search --sync --name '^events$') && xdotool {}", command);
+        const std::string line =
+            fmt::format("window=$(xdotool search --sync --name '^events$') && xdotool {}", command);
         ASSERT_EQ(std::system(line.c_str()), 0) << command;
         std::unique_lock lock(mutex_);
         changed_.wait_for(lock, 60s, [this] { return !heard_.empty(); });
@@ -54,9 +55,8 @@ TEST(Desktop, RealEventsReachTheRuntimeInContentCoordinates) {
     });
     runtime.input().tapped.connect(
         scope, [&](TapEvent& tap) { talk.hear(fmt::format("tap {} {}", tap.position.x, tap.position.y)); });
-    runtime.system.connect(scope, [&](SystemEvent event) {
-        talk.hear(event == SystemEvent::ApplicationSuspend ? "suspend" : "resume");
-    });
+    runtime.system.connect(
+        scope, [&](SystemEvent event) { talk.hear(event == SystemEvent::ApplicationSuspend ? "suspend" : "resume"); });
 
     const auto play = [&] {
         talk.send("windowmove $window 0 0 windowsize --sync $window 320 320 windowfocus --sync $window key a", "a");

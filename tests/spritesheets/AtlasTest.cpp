@@ -1,4 +1,6 @@
 #include "platform/display/Bitmap.h"
+#include "platform/display/Display.h"
+#include "platform/display/Textures.h"
 #include "spritesheets/Atlases.h"
 #include "support/TestApp.h"
 
@@ -32,6 +34,17 @@ TEST_F(AtlasTest, GivesFramesByNameAndReportsAnUnknownOneOnce) {
     EXPECT_EQ(atlas.frameOr("Vat06", "Vat").size, (Size{2, 2}));
     EXPECT_FALSE(atlas.frame("Vat06").texture);
     EXPECT_THAT(reported, testing::ElementsAre(HasSubstr("Vat06")));
+}
+
+TEST_F(AtlasTest, ForgottenPixelsComeBackWithTheNextUse) {
+    Textures& textures = runtime.display().textures();
+    textures.setDecodesOnLoad(true);
+    load("vats", "frame Vat 1 1 2 2\n");
+    const std::size_t decoded = textures.decodedBytes();
+    app.atlases().forgetPixels();
+    EXPECT_LT(textures.decodedBytes(), decoded);
+    app.atlases().get("art/vats");
+    EXPECT_EQ(textures.decodedBytes(), decoded);
 }
 
 TEST_F(AtlasTest, ADamagedOneIsReportedByRow) {

@@ -24,6 +24,8 @@ public:
     const raster::BlockImage& pixels() const;
     // The pixels that a rectangle in content units stands for.
     raster::PixelRect pixelsUnder(Rect area) const;
+    // Frees the pixels until they are asked for again. Only for a picture that has a file.
+    void forgetPixels() const { pixels_.reset(); }
     std::size_t decodedBytes() const { return pixels_ ? pixels_->byteCount() : 0; }
 
 private:

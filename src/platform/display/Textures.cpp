@@ -59,6 +59,11 @@ struct Textures::State {
     bool decodesOnLoad = false;
     bool isReleaseDue = false;
 
+    const Texture* find(std::string_view resourcePath) const {
+        const auto found = loaded.find({Folder::Resource, std::string(resourcePath)});
+        return found == loaded.end() ? nullptr : found->second.get();
+    }
+
     // The plain file gives the size, the variant the pixels.
     std::shared_ptr<const Texture> open(Folder folder, std::string_view path) const {
         if (!files.exists(folder, path)) throw Failure(fmt::format("The picture \"{}\" is missing", path));
@@ -100,6 +105,14 @@ void Textures::endFrame() {
 
 void Textures::setDecodesOnLoad(bool decodesOnLoad) {
     state_->decodesOnLoad = decodesOnLoad;
+}
+
+void Textures::forgetPixels(std::string_view resourcePath) {
+    if (const Texture* texture = state_->find(resourcePath)) texture->forgetPixels();
+}
+
+void Textures::decodeAhead(std::string_view resourcePath) {
+    if (const Texture* texture = state_->find(resourcePath); texture && state_->decodesOnLoad) texture->pixels();
 }
 
 void Textures::setImageSuffix(std::string_view suffix) {

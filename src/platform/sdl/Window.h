@@ -18,10 +18,13 @@ public:
     Vec2 toContent(Vec2 windowPoint) const;
 
 private:
+    void presentThroughRenderer(const Bitmap& frame);
+    void presentOnSurface(const Bitmap& frame);
+
     SdlSubsystem video_{SDL_INIT_VIDEO, "open a window"};
     Size content_;
     SdlPointer<SDL_Window, SDL_DestroyWindow> window_;
-    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer_;
+    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer_; // null where there is no graphics card to scale
     SdlPointer<SDL_Texture, SDL_DestroyTexture> texture_;
 };
 

@@ -39,7 +39,7 @@ private:
     Milliseconds elapsed() const { return Milliseconds(static_cast<double>(frame_) * 1000 / kFramesPerSecond); }
 
     std::chrono::time_point<Clock, Milliseconds> origin_ = Clock::now();
-    std::int64_t frame_ = 0;
+    std::int64_t frame_ = -1; // the first is due at once
 };
 
 class WindowLoop {

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Prints the figures of a finished build, each beside its target, and fails if one is missed.
+# Usage: figures.sh BUILD_FOLDER
+set -euo pipefail
+shopt -s inherit_errexit
+build=$(realpath "$1")
+routes=$(dirname "$0")/../tests/routes
+
+# An X server of its own, no graphics card, and a sound card that mixes in real time and plays nothing.
+if [[ ${2-} != --under-xvfb ]]; then
+    exec env SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy \
+        xvfb-run --auto-servernum "--server-args=-screen 0 1400x900x24 -noreset" "$0" "$build" --under-xvfb
+fi
+
+measure() { "$build/duzizoza-measure" "$@"; }
+measure_level() { measure --level "${1:1:1}-${1:4:1}" --input "$routes/$1.input" "${@:2}"; }
+figure() { awk -v name="$1" '$1 == name { print $2; found = 1 } END { exit !found }'; }
+calculate() { awk "BEGIN { printf \"%.4f\", $1 }"; }
+
+# row TITLE FORMAT VALUE TARGET_IN_WORDS CONDITION_ON_X
+missed=0
+row() {
+    local verdict=met
+    awk -v x="$3" "BEGIN { exit !(x != \"\" && $5) }" || { verdict=MISSED && missed=1; }
+    printf '%-52s %12s   %-20s %s\n' "$1" "$(LC_ALL=C printf "$2" "$3")" "$4" "$verdict"
+}
+
+busiest_route() {
+    for route in "$routes"/w?-l?.input; do
+        route=$(basename "$route" .input)
+        echo "$(measure_level "$route" --draw | figure cpu_ms_a_frame) $route"
+    done | sort -g | awk 'END { print $2 }'
+}
+
+median_launch() {
+    for _ in {1..9}; do
+        local began=${EPOCHREALTIME/,/.}
+        calculate "$(measure --window | figure ended_at) - $began" && echo
+    done | sort -g | sed -n 5p
+}
+
+installed_size() {
+    local prefix
+    prefix=$(mktemp -d)
+    cmake --install "$build" --prefix "$prefix" >/dev/null
+    calculate "$(du -sk "$prefix" | cut -f1) / 1024"
+    rm -rf "$prefix"
+}
+
+pace_rows() {
+    row "frames a second, $1" %.2f "$(figure frames_a_second <<<"$2")" "30.00" "x >= 29.995 && x < 30.005"
+    row "  late by a whole frame" %.0f "$(figure late_frames <<<"$2")" "none" "x == 0"
+    row "  CPU of the longest step" "%.1f ms" "$(figure longest_step_cpu_ms <<<"$2")" "under 33.3 ms" "x < 33.3"
+}
+
+echo "Load $(cut -d' ' -f1 /proc/loadavg) on $(nproc) cores"
+row "launch to first frame, median of nine" "%.3f s" "$(median_launch)" "at most 0.16 s" "x <= 0.16"
+row "installed size" "%.1f MiB" "$(installed_size)" "at most 24 MiB" "x <= 24"
+
+busiest=$(busiest_route)
+level=$(measure_level "$busiest" --window)
+row "CPU per frame, all threads, $busiest (the busiest)" "%.2f ms" "$(figure cpu_ms_a_frame <<<"$level")" \
+    "at most 1.75 ms" "x <= 1.75"
+row "peak memory, $busiest" "%.1f MiB" "$(figure peak_mib <<<"$level")" "at most 60 MiB" "x <= 60"
+pace_rows "$busiest" "$level"
+
+with_sub_scenes=$(basename "$(grep -c '^exit' "$routes"/w?-l?.plan | sort -t: -k2 -n | tail -n 1 | cut -d: -f1)" .plan)
+pace_rows "$with_sub_scenes (most sub-scene changes)" "$(measure_level "$with_sub_scenes" --window)"
+
+unseen=$(measure --input "$routes/campaign.input" | figure cpu_ms_a_frame)
+row "frames a CPU second without drawing, campaign" %.0f "$(calculate "1000 / $unseen")" "at least 10000" "x >= 10000"
+
+campaign=$(measure --input "$routes/campaign.input" --window --haste 100 --heap)
+row "peak memory, campaign with all its menus" "%.1f MiB" "$(figure peak_mib <<<"$campaign")" "at most 60 MiB" "x <= 60"
+first=$(figure heap_after_first_world_mib <<<"$campaign")
+row "heap after the campaign, less after world 1 ($(calculate "$first" | sed 's/...$//'))" "%+.1f MiB" \
+    "$(calculate "$(figure heap_after_campaign_mib <<<"$campaign") - $first")" "under 1 MiB" "x < 1"
+echo "Load $(cut -d' ' -f1 /proc/loadavg)"
+exit "$missed"
