@@ -18,6 +18,9 @@ struct LevelResult;
 // world 1, has no catalogue entry. Nothing here writes the save file.
 class LevelDetails {
 public:
+    // In the whole game.
+    static constexpr int kAllGears = 63;
+
     explicit LevelDetails(const App& app) : app_(app) {}
 
     // Null where the catalogue has none.

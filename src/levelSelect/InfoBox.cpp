@@ -5,7 +5,6 @@
 #include "levelSelect/MapRules.h"
 #include "ui/BitmapFont.h"
 #include "ui/Pictures.h"
-#include "util/GlyphText.h"
 #include "util/Localization.h"
 
 #include <cmath>
@@ -13,7 +12,6 @@
 namespace dz {
 namespace {
 
-constexpr int kAllGears = 63;
 constexpr Vec2 kTopCentre{0.5, 0};
 
 // "TO UNLOCK" is longer in these languages.
@@ -36,7 +34,7 @@ void InfoBox::addGearTotal() {
     const int found = LevelDetails(app_).getTotalGearsFound();
     addPicture(*this, app_.atlas(AtlasId::UISprites).frame("HUDGear"), corner + Vec2{-99, 0}, kTopRight);
     addText(app_, *this, {.text = std::to_string(found), .x = corner.x - 94, .y = corner.y, .anchorX = 0, .anchorY = 0})
-        .setFillColor(found == kAllGears ? textColor::kOrange : kWhite);
+        .setFillColor(found == LevelDetails::kAllGears ? textColor::kOrange : kWhite);
 }
 
 void InfoBox::show(Stop stop) {
@@ -48,11 +46,8 @@ void InfoBox::show(Stop stop) {
 }
 
 void InfoBox::addTitle(Stop stop) {
-    const WorldEntry* world = LevelDetails(app_).getWorld(stop.world);
-    const std::string number = stop.level == Stop::kBossLevel ? std::string{kBossSymbol} : std::to_string(stop.level);
-    addText(
-        app_, details_,
-        {.text = (world ? world->worldName : "") + '-' + number, .x = -2, .y = 33, .font = Font::Px16, .anchorY = 0});
+    const std::string title = LevelDetails(app_).getTitle(stop.world, stop.level);
+    addText(app_, details_, {.text = title, .x = -2, .y = 33, .font = Font::Px16, .anchorY = 0});
 }
 
 void InfoBox::addGearRow(Stop stop) {

@@ -4,7 +4,6 @@
 #include "levelSelect/Lock.h"
 #include "levelSelect/MapRules.h"
 #include "model/Enums.h"
-#include "ostrel/MapRecord.h"
 #include "ostrel/Ostrel.h"
 #include "platform/core/Failure.h"
 #include "platform/display/Group.h"
@@ -16,6 +15,12 @@ namespace dz {
 namespace {
 
 constexpr int kNodeLayer = 2;
+// Of two nodes in one column, a marker who is out of sight jumps to the one that is listed first.
+constexpr ostrel::Cell kNodeCells[] = {
+    {7, 9},  {10, 7},  {13, 11}, {16, 7}, {19, 9}, {22, 11}, {28, 11}, {25, 7}, {28, 7},
+    {34, 7}, {34, 11}, {40, 7},  {40, 9}, {43, 9}, {46, 7},  {49, 11}, {52, 7}, {52, 11},
+    {58, 9}, {61, 7},  {61, 11}, {67, 9}, {70, 7}, {73, 7},  {73, 11}, {76, 9}, {82, 9},
+};
 constexpr Size kTapArea{48, 48};
 constexpr double kLockDelay = 1000;
 constexpr double kUnlockSoundDelay = 1000;
@@ -36,10 +41,10 @@ RoadCell roadCellAt(const ostrel::Ostrel& ostrel, ostrel::Cell cell) {
 }
 
 LevelNodes::LevelNodes(App& app, ostrel::Ostrel& ostrel, const CompletionSummary* result) : app_(app), ostrel_(ostrel) {
-    ostrel.getMap()->extent().forEach([&](ostrel::Cell cell) {
+    for (const ostrel::Cell cell : kNodeCells) {
         if (const auto stop = roadCellAt(ostrel, cell).stop)
             nodes_.push_back({*stop, cell, ostrel.locToLevelPos(cell)});
-    });
+    }
     if (nodes_.empty()) throw Failure(fmt::format("{}: has no level nodes", ostrel.mapPath()));
     for (const LevelNode& node : nodes_) {
         if (isOnMap(app, node.stop)) place(node, result);

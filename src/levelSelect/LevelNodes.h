@@ -33,7 +33,7 @@ public:
 
     Signal<const LevelNode&> tapped;
 
-    // Column by column.
+    // The first is level 1-1.
     const std::vector<LevelNode>& all() const { return nodes_; }
     // The node that stands for that level, or null.
     const LevelNode* find(Stop stop) const;

@@ -16,6 +16,8 @@ constexpr double kButtonFadeTime = 150;
 constexpr double kHeartFadeTime = 500;
 // From where a level's HUD has it.
 constexpr double kPartsCounterShift = 8;
+// From where the modals have it.
+constexpr double kHeartAreaShift = 9;
 
 Sequences glintOf(const Atlas& art, const std::string& name) {
     std::vector<ImageFrame> frames = art.frames({name, name + '2', name + '3', name + '2'});
@@ -31,7 +33,9 @@ MapCounters::MapCounters(Runtime& runtime, App& app, const LevelMapPlayer& marke
     parts_.x = kPartsCounterShift;
     for (int number = 1; number <= std::min(marker.maxHp(), kMostHeartsForSale); ++number)
         addHeart(number);
-    heartPlus_ = &addPlusButton(menu, heartPlusButton(app, marker.maxHp(), shops.buyHearts), shops);
+    ButtonOptions heartPlus = heartPlusButton(app, marker.maxHp(), shops.buyHearts);
+    heartPlus.hitArea->x += kHeartAreaShift;
+    heartPlus_ = &addPlusButton(menu, std::move(heartPlus), shops);
     heartPlus_->isVisible = marker.maxHp() < kMostHeartsForSale;
     addPlusButton(menu, partsPlusButton(app, shops.buyScrap), shops);
 }

@@ -3,14 +3,12 @@
 #include "app/App.h"
 #include "modals/PlusButtons.h"
 #include "network/GameServices.h"
-#include "platform/services/Services.h"
 #include "ui/BitmapFont.h"
 #include "ui/Pictures.h"
+#include "ui/YesOrNo.h"
 
 namespace dz {
 namespace {
-
-constexpr int kYes = 2;
 
 int priceOfHeartAfter(int hearts) {
     if (hearts < 4) return 500;
@@ -51,12 +49,9 @@ void BuyHeartModal::buy() {
 }
 
 void BuyHeartModal::offerParts() {
-    runtime().services().showAlert({.title = "BUY HEARTS",
-                                    .message = "NOT ENOUGH PARTS. WANT TO GET SOME MORE?",
-                                    .buttons = {"NO", "YES"},
-                                    .onClose = scope().guard([this](std::optional<int> button) {
-                                        if (button == kYes) close(onGotoScrap_);
-                                    })});
+    askYesOrNo(*this, "BUY HEARTS", "NOT ENOUGH PARTS. WANT TO GET SOME MORE?", [this](bool isYes) {
+if (isYes) close(onGotoScrap_);
+});
 }
 
 } // namespace dz

@@ -13,11 +13,6 @@
 #include "util/Sfx.h"
 
 namespace dz {
-namespace {
-
-constexpr int kAllGears = 63;
-
-} // namespace
 
 LevelCompleteOverlay::LevelCompleteOverlay(App& app)
     : Scene(app.runtime()), app_(app),
@@ -60,7 +55,7 @@ void LevelCompleteOverlay::store(const LevelResult& result) {
 void LevelCompleteOverlay::reportGears(int newGears, int total) const {
     for (const Achievement achievement : {Achievement::Gears10, Achievement::Gears25, Achievement::Gears50})
         app_.gameServices().incrementAchievement(achievement, newGears);
-    if (total >= kAllGears) app_.gameServices().unlockAchievement(Achievement::GearsAll);
+    if (total >= LevelDetails::kAllGears) app_.gameServices().unlockAchievement(Achievement::GearsAll);
 }
 
 void LevelCompleteOverlay::addButton(const char* frame, double across, Callback action) {

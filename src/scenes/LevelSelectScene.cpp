@@ -16,6 +16,7 @@
 #include "scenes/SceneParams.h"
 #include "spritesheets/Atlases.h"
 #include "ui/Pictures.h"
+#include "ui/YesOrNo.h"
 #include "util/Sfx.h"
 
 namespace dz {
@@ -23,7 +24,6 @@ namespace {
 
 constexpr double kPanelSpeed = 24;
 constexpr double kInterruptionDelay = 750;
-constexpr int kYes = 2;
 
 } // namespace
 
@@ -154,14 +154,10 @@ void LevelSelectScene::interrupt() {
 
 void LevelSelectScene::askForRating() {
     app_.gameData().gameSettings.rateAppShown = true;
-    const auto onAnswer = [this](std::optional<int> button) {
-        if (button == kYes) runtime().services().showRatingPopup(app_.config().iOSAppId);
-        map_->nodes().breakLocks();
-    };
-    runtime().services().showAlert({.title = "LIKE THE GAME?",
-                                    .message = "HELP US MAKE IT BETTER. RATE IT NOW!",
-                                    .buttons = {"NO", "YES"},
-                                    .onClose = scope().guard(onAnswer)});
+    askYesOrNo(*this, "LIKE THE GAME?", "HELP US MAKE IT BETTER. RATE IT NOW!", [this](bool isYes) {
+if (isYes) runtime().services().showRatingPopup(app_.config().iOSAppId);
+map_->nodes().breakLocks();
+});
 }
 
 void LevelSelectScene::onNodeTap(const LevelNode& node) {

@@ -2,7 +2,7 @@
 
 #include "model/SaveFile.h"
 #include "platform/services/Services.h"
-#include "platform/services/Store.h"
+#include "support/ScriptedStore.h"
 #include "support/TestApp.h"
 #include "util/DataManager.h"
 #include "util/Upgrades.h"
@@ -15,22 +15,6 @@ namespace {
 using enum TransactionState;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// Says only what the test tells it to.
-struct ScriptedStore final : Store {
-    void start(Listener newListener) override { listener = std::move(newListener); }
-    bool isActive() const override { return true; }
-    bool canMakePurchases() const override { return isAllowed; }
-    bool canLoadProducts() const override { return false; }
-    void loadProducts(const std::vector<std::string>&, ProductsCallback) override {}
-    void purchase(const std::string&, ProductKind) override {}
-    void restore() override {}
-    void finishTransaction(const Transaction&) override { onFinish(); }
-
-    Listener listener;
-    Callback onFinish = [] {};
-    bool isAllowed = true;
-};
 
 struct Shop : TestRuntime {
     explicit Shop(std::string_view deviceName, bool isScripted = false) : TestRuntime(deviceName) {

@@ -1,6 +1,7 @@
 #include "scenes/SceneParams.h"
 #include "support/FrontEndFixture.h"
 #include "support/LevelFixture.h"
+#include "support/Showing.h"
 #include "util/DataManager.h"
 
 #include <gtest/gtest.h>
@@ -145,6 +146,23 @@ TEST_F(WorldMapTest, HeartsCostMoreEachTimeAndStopAtSix) {
     saved() = {};
     app().dataManager().load();
     EXPECT_EQ(saved().totalHearts, 6);
+}
+
+TEST_F(WorldMapTest, TheShopsLeadToEachOtherUntilTheHeartsAreSoldOut) {
+    saved().totalHearts = 5;
+    saved().totalScrap = 2000;
+    openMap({1, 1});
+    tapAndSettle(heartPlus());
+    tapAndSettle(partsPlus());
+    EXPECT_TRUE(showingText(app(), "BUY PARTS"));
+    const Vec2 shortcut = heartPlus();
+    tapAndSettle(shortcut);
+    tapFromCentre({});
+    EXPECT_EQ(saved().totalHearts, 6);
+
+    tapAndSettle(partsPlus());
+    tapAndSettle(shortcut + Vec2{15, 0});
+    EXPECT_TRUE(showingText(app(), "BUY PARTS"));
 }
 
 TEST_F(WorldMapTest, TooFewPartsLeadToThePartsShopWhosePackCanBeSpentAtOnce) {

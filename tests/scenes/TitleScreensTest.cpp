@@ -1,6 +1,10 @@
 #include "app/Config.h"
+#include "network/InAppPurchases.h"
 #include "support/FrontEndFixture.h"
+#include "support/ScriptedStore.h"
+#include "support/Showing.h"
 #include "util/Localization.h"
+#include "util/Upgrades.h"
 
 #include <gtest/gtest.h>
 
@@ -97,6 +101,47 @@ TEST_F(TitleScreensTest, ARefusedRestoreGivesTheOptionsBack) {
     EXPECT_EQ(alertTitle(), "RESTORE");
     pressAlertButton("OK");
     expectBackLeadsToTitle();
+}
+
+TEST_F(TitleScreensTest, ARestoreCountsInTimeOrLateAndALateOneStopsNothing) {
+    services().use(std::make_unique<ScriptedStore>());
+    app().purchases().initialize();
+    const auto answerRestored = [&] {
+        app().gameData().upgrades.clear();
+        static_cast<ScriptedStore&>(services().store())
+            .listener({TransactionState::Restored, *app().upgrades().getProductIdentifier(Product::NoAds)});
+        EXPECT_TRUE(app().upgrades().hasUpgrade(Upgrades::kNoAds));
+        EXPECT_EQ(services().alert()->message, "YOUR PURCHASES HAVE BEEN RESTORED.");
+        pressAlertButton("OK");
+    };
+    openOptions();
+    tapFromCentre({105, 70});
+    pressBack();
+    ASSERT_EQ(overlay(), scene::kOptionsMenu);
+    answerRestored();
+    EXPECT_TRUE(hasPlayed("in_app_purchase"));
+
+    tapFromCentre({105, 70});
+    ASSERT_TRUE(stepUntil([&] { return !services().isActivityIndicatorShown(); }, 600));
+    tap(app().edges().center() + Vec2{105, -70});
+    step(6); // the credits are on their way up
+    answerRestored();
+    step(kSettleFrames);
+    const Node* heading = showingText(app(), "DUZIZOZA");
+    ASSERT_TRUE(heading);
+    const double atRest = heading->contentBounds().y;
+    step(60);
+    EXPECT_LT(heading->contentBounds().y, atRest);
+    pressBack();
+    expectBackLeadsToTitle();
+}
+
+TEST_F(TitleScreensTest, TheAchievementsOpenOverTheTitle) {
+    openTitle();
+    tapFromCentre({200, 115});
+    EXPECT_EQ(alertTitle(), "ACHIEVEMENTS");
+    pressBack();
+    EXPECT_TRUE(isTitleIdle());
 }
 
 TEST_F(TitleScreensTest, TheQuitQuestionStaysUsableIfTheExitIsRefused) {

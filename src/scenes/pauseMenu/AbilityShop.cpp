@@ -2,9 +2,9 @@
 
 #include "app/App.h"
 #include "game/sprite/Player.h"
-#include "platform/services/Services.h"
 #include "ui/BitmapFont.h"
 #include "ui/Pictures.h"
+#include "ui/YesOrNo.h"
 #include "util/Sfx.h"
 #include "util/Upgrades.h"
 
@@ -21,8 +21,6 @@ struct Offer {
     const char* description;
     std::optional<int> price;
 };
-
-constexpr int kYes = 2; // the second button of the alert
 
 // The grapple is found, not bought.
 constexpr Offer kOffers[] = {
@@ -112,12 +110,9 @@ void AbilityShop::buy() {
         player_->buyItem(selected_, price);
         return refresh();
     }
-    runtime().services().showAlert({.title = "BUY ITEMS",
-                                    .message = "NOT ENOUGH PARTS. WANT TO GET SOME MORE?",
-                                    .buttons = {"NO", "YES"},
-                                    .onClose = scope().guard([this](std::optional<int> button) {
-                                        if (button == kYes) onNeedParts_();
-                                    })});
+    askYesOrNo(*this, "BUY ITEMS", "NOT ENOUGH PARTS. WANT TO GET SOME MORE?", [this](bool isYes) {
+if (isYes) onNeedParts_();
+});
 }
 
 } // namespace dz
