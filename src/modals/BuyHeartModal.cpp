@@ -50,8 +50,8 @@ void BuyHeartModal::buy() {
 
 void BuyHeartModal::offerParts() {
     askYesOrNo(*this, "BUY HEARTS", "NOT ENOUGH PARTS. WANT TO GET SOME MORE?", [this](bool isYes) {
-if (isYes) close(onGotoScrap_);
-});
+        if (isYes) close(onGotoScrap_);
+    });
 }
 
 } // namespace dz

@@ -155,9 +155,9 @@ void LevelSelectScene::interrupt() {
 void LevelSelectScene::askForRating() {
     app_.gameData().gameSettings.rateAppShown = true;
     askYesOrNo(*this, "LIKE THE GAME?", "HELP US MAKE IT BETTER. RATE IT NOW!", [this](bool isYes) {
-if (isYes) runtime().services().showRatingPopup(app_.config().iOSAppId);
-map_->nodes().breakLocks();
-});
+        if (isYes) runtime().services().showRatingPopup(app_.config().iOSAppId);
+        map_->nodes().breakLocks();
+    });
 }
 
 void LevelSelectScene::onNodeTap(const LevelNode& node) {

@@ -111,8 +111,8 @@ void AbilityShop::buy() {
         return refresh();
     }
     askYesOrNo(*this, "BUY ITEMS", "NOT ENOUGH PARTS. WANT TO GET SOME MORE?", [this](bool isYes) {
-if (isYes) onNeedParts_();
-});
+        if (isYes) onNeedParts_();
+    });
 }
 
 } // namespace dz
