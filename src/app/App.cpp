@@ -40,7 +40,7 @@ void swallowBackKey(KeyEvent& event) {
 struct App::State {
     State(App& app, Config settings)
         : config(std::move(settings)), device(app.runtime().device()), dataManager(app), upgrades(app), sfx(app),
-          localization(app), atlases(app.runtime()), purchases(app), ads(app.log()), gameServices(app) {}
+          localization(app), atlases(app.runtime()), purchases(app), ads(app), gameServices(app) {}
 
     Config config;
     Device device;

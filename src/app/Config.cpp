@@ -32,6 +32,9 @@ public:
     int integer() const { return require(value_->is_number_integer(), "a whole number").get<int>(); }
     double number() const { return require(value_->is_number(), "a number").get<double>(); }
     std::string text() const { return require(value_->is_string(), "a text").get<std::string>(); }
+    std::optional<std::string> textIfAny(const std::string& key) const {
+        return has(key) ? std::optional((*this)[key].text()) : std::nullopt;
+    }
 
     template <class Enum>
     Enum named(std::optional<Enum> (*lookUp)(std::string_view)) const {
@@ -64,21 +67,26 @@ private:
     std::string path_;
 };
 
-PlatformIds readIds(const Setting& entry) {
-    PlatformIds ids;
-    if (entry.has("apple")) ids.apple = entry["apple"].text();
-    if (entry.has("google")) ids.google = entry["google"].text();
-    return ids;
+PlatformIds readIds(const Setting& entry, const std::string& keySuffix = {}) {
+    return {entry.textIfAny("apple" + keySuffix), entry.textIfAny("google" + keySuffix)};
 }
 
 template <class Enum>
-std::map<Enum, PlatformIds> readIdTable(const Setting& table, std::optional<Enum> (*lookUp)(std::string_view)) {
+std::map<Enum, PlatformIds> readIdTable(const Setting& table, std::optional<Enum> (*lookUp)(std::string_view),
+                                        const std::string& keySuffix = {}) {
     std::map<Enum, PlatformIds> ids;
     for (const std::string& key : table.keys()) {
         table[key].require(lookUp(key).has_value(), "a key that the game knows");
-        ids[*lookUp(key)] = readIds(table[key]);
+        ids[*lookUp(key)] = readIds(table[key], keySuffix);
     }
     return ids;
+}
+
+AdNetworkIds readAdNetwork(const Setting& network) {
+    const auto unit = [&network](const char* key) {
+        return PlatformIds{network["apple"].textIfAny(key), network["google"].textIfAny(key)};
+    };
+    return {unit("default"), unit("loadingScreen"), unit("deathScreen"), unit("freeScrapVideo")};
 }
 
 LevelEntry readLevel(const Setting& entry) {
@@ -133,10 +141,13 @@ Config readConfig(const Setting& root) {
         .checksumTokens = readTokens(persistence["checksumTokens"]),
         .googleAnalytics = readIds(root["googleAnalytics"]),
         .inAppPurchases = readIdTable(root["inAppPurchases"], productNamed),
+        .listPrices = readIdTable(root["inAppPurchases"], productNamed, "Price"),
         .achievements = readIdTable(root["achievements"], achievementNamed),
         .upgradeTimeoutInMs = root["upgradeTimeoutInMs"].number(),
         .internetVerifiction = {probe["host"].text(), probe["port"].integer(), probe["timeoutInSec"].number()},
     };
+    for (const std::string& network : root["ads"].keys())
+        config.ads[network] = readAdNetwork(root["ads"][network]);
     for (const Setting& world : root["worlds"].list())
         config.worlds.push_back(readWorld(world));
     for (const Setting& entry : root["localization"]["languages"].list())

@@ -21,6 +21,14 @@ struct PlatformIds {
     std::optional<std::string> google;
 };
 
+// What one advert network calls the game, and each place where it may show an advert.
+struct AdNetworkIds {
+    PlatformIds application;
+    PlatformIds loadingScreen;
+    PlatformIds deathScreen;
+    PlatformIds freeScrapVideo;
+};
+
 struct LanguageEntry {
     Language language = Language::English;
     std::string languageName;
@@ -63,7 +71,10 @@ struct Config {
 
     PlatformIds googleAnalytics;
     std::map<Product, PlatformIds> inAppPurchases;
+    // Price texts that a product's entry may carry. The shop shows the store's own.
+    std::map<Product, PlatformIds> listPrices;
     std::map<Achievement, PlatformIds> achievements;
+    std::map<std::string, AdNetworkIds> ads; // by network
     double upgradeTimeoutInMs = 0;
     struct {
         std::string host;

@@ -52,23 +52,37 @@ void GameServices::loadAchievements() {
     serviceOf(app_).loadAchievements(scope_.guard([this](const GameService::Answer& answer) {
         const bool isApple = app_.device().isApple;
         if (answer.isError) app_.log().print("{}", isApple ? "Error on login" : "ACHIEVEMENT LOAD ERROR");
-        if (!isApple) return; // that service does the counting itself
-        if (answer.achievements.empty()) app_.log().print("no achivements to load");
-        for (const AchievementProgress& progress : answer.achievements)
-            percentDone_[progress.identifier] = progress.percentComplete;
+        if (isApple && answer.achievements.empty()) app_.log().print("no achivements to load");
+        for (const AchievementProgress& progress : answer.achievements) {
+            if (isApple) {
+                setCurrentPercentageDone(progress.identifier, progress.percentComplete);
+            } else {
+                setStepsDone(progress.identifier, progress.currentSteps);
+            }
+        }
     }));
 }
 
-const std::string* GameServices::reportableId(Achievement achievement) const {
+std::optional<std::string> GameServices::getAchievementForDevice(Achievement achievement) const {
     const auto& table = app_.config().achievements;
     const auto entry = table.find(achievement);
-    if (!isLoggedIn_ || entry == table.end()) return nullptr;
-    const auto& id = app_.device().choose(entry->second);
-    return id ? &*id : nullptr;
+    return entry == table.end() ? std::nullopt : app_.device().choose(entry->second);
+}
+
+std::optional<std::string> GameServices::reportableId(Achievement achievement) const {
+    return isLoggedIn_ ? getAchievementForDevice(achievement) : std::nullopt;
+}
+
+double GameServices::getCurrentPercentageDone(const std::string& id) const {
+    return percentDone_.contains(id) ? percentDone_.at(id) : 0;
+}
+
+int GameServices::getStepsDone(const std::string& id) const {
+    return stepsDone_.contains(id) ? stepsDone_.at(id) : 0;
 }
 
 void GameServices::unlockAchievement(Achievement achievement) {
-    const std::string* id = reportableId(achievement);
+    const auto id = reportableId(achievement);
     if (!id) return;
     if (app_.device().isApple) {
         serviceOf(app_).reportPercent(*id, kComplete, answerLogger(app_.log()));
@@ -78,16 +92,17 @@ void GameServices::unlockAchievement(Achievement achievement) {
 }
 
 void GameServices::incrementAchievement(Achievement achievement, int steps) {
-    const std::string* id = reportableId(achievement);
+    const auto id = reportableId(achievement);
     if (!id) return;
     if (!app_.device().isApple) {
         serviceOf(app_).increment(*id, steps, answerLogger(app_.log()));
         return;
     }
-    double& percent = percentDone_[*id];
+    double percent = getCurrentPercentageDone(*id);
     if (percent >= kComplete) return;
     percent += kComplete * steps / stepsOf(achievement);
     if (percent > kComplete - kRoundingSlack) percent = kComplete;
+    setCurrentPercentageDone(*id, percent);
     serviceOf(app_).reportPercent(*id, percent, answerLogger(app_.log()));
 }
 

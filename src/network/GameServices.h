@@ -4,6 +4,7 @@
 #include "platform/core/Signal.h"
 
 #include <map>
+#include <optional>
 #include <string>
 
 namespace dz {
@@ -27,16 +28,30 @@ public:
     void showAchievements(Callback onClosed = {});
     // Only Apple's service can forget.
     void reset();
+    // The game has no score board.
+    void setHighscore(const std::string& /*board*/, int /*score*/) {}
+    // Starting the client has no answer of its own; `isLoggedIn` tells whether it worked.
+    bool isInitSuccess() const { return false; }
+
+    // Its identifier on this device's service.
+    std::optional<std::string> getAchievementForDevice(Achievement achievement) const;
+    // By Apple's identifier: as the service last told it, or as last sent. 0 for neither.
+    double getCurrentPercentageDone(const std::string& id) const;
+    void setCurrentPercentageDone(const std::string& id, double percent) { percentDone_[id] = percent; }
+    // By Google's identifier: as of the sign-in, for that service does the counting itself.
+    int getStepsDone(const std::string& id) const;
+    void setStepsDone(const std::string& id, int steps) { stepsDone_[id] = steps; }
 
 private:
     void loadAchievements();
-    const std::string* reportableId(Achievement achievement) const;
+    std::optional<std::string> reportableId(Achievement achievement) const;
 
     App& app_;
     Scope scope_;
     bool isInitialized_ = false;
     bool isLoggedIn_ = false;
-    std::map<std::string, double> percentDone_; // by Apple id
+    std::map<std::string, double> percentDone_;
+    std::map<std::string, int> stepsDone_;
 };
 
 } // namespace dz

@@ -46,6 +46,16 @@ bool InAppPurchases::isInitialized() const {
     return isStarted_ && storeOf(app_).isActive();
 }
 
+bool InAppPurchases::canMakePurchases() const {
+    return isInitialized() && storeOf(app_).canMakePurchases();
+}
+
+void InAppPurchases::destroy() {
+    scope_.clear();
+    isStarted_ = false;
+    pending_.reset();
+}
+
 bool InAppPurchases::loadProducts() {
     if (requestProducts()) return true;
     initialize();
@@ -85,7 +95,7 @@ void InAppPurchases::onRestoreClick(const Scope& screenScope, PurchaseScreen scr
 }
 
 bool InAppPurchases::begin(std::unique_ptr<PurchaseFlow> flow) {
-    if (!flow->begin(isInitialized(), isInitialized() && storeOf(app_).canMakePurchases())) return false;
+    if (!flow->begin(isInitialized(), canMakePurchases())) return false;
     pending_ = std::move(flow);
     return true;
 }

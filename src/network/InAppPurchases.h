@@ -28,6 +28,10 @@ struct PurchaseScreen {
     // The store's first answer, which may come long after the time-out. It is only news: the product has been
     // credited and saved by then.
     std::function<void(const PurchaseAnswer&)> onPurchase;
+    // For a screen that redraws itself once the store has answered or refused: always after a restore, and after a
+    // purchase only if it asks.
+    Callback update;
+    bool updateAfterPurchase = false;
 };
 
 // The store: prices, the purchase and restore flows with their alerts, and the crediting of whatever was bought.
@@ -42,6 +46,9 @@ public:
 
     void initialize();
     bool isInitialized() const;
+    bool canMakePurchases() const;
+    // Forgets the client and the flow that waits for it. What the store delivers meanwhile stays unfinished.
+    void destroy();
     // Answers whether a request was sent.
     bool loadProducts();
     // As the store words it, in UTF-8; absent until the products have loaded.

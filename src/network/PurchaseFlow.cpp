@@ -24,7 +24,9 @@ bool PurchaseFlow::begin(bool isStoreReady, bool canMakePurchases) {
     if (screenWatch_.isAlive() && screen_.removeAllListeners) screen_.removeAllListeners();
     if (!canMakePurchases) {
         if (!isPurchase()) app_.log().print("inAppPurchases: restore failed");
-        return refuse("PURCHASE", "PURCHASES ARE DISABLED ON THIS DEVICE.");
+        refuse("PURCHASE", "PURCHASES ARE DISABLED ON THIS DEVICE.");
+        updateScreen();
+        return false;
     }
     app_.runtime().services().setActivityIndicator(true);
     app_.runtime().timers().after(timeOut_, app_.config().upgradeTimeoutInMs, [this] { onTimeOut(); });
@@ -40,6 +42,7 @@ void PurchaseFlow::answer(const PurchaseAnswer& answer, std::string_view state) 
     if (isPurchase()) {
         tellScreen();
         releaseScreen();
+        updateScreen();
         // On success the shop says its own thanks.
         if (!answer.isSuccess) alert("PURCHASE", "FAILED TO PURCHASE UPGRADE.");
         app_.log().print("inAppPurchases: done purchase");
@@ -47,6 +50,7 @@ void PurchaseFlow::answer(const PurchaseAnswer& answer, std::string_view state) 
         releaseScreen();
         tellScreen();
         alert("RESTORE", answer.isSuccess ? "YOUR PURCHASES HAVE BEEN RESTORED." : "FAILED TO RESTORE PURCHASES.");
+        updateScreen();
     }
 }
 
@@ -66,6 +70,10 @@ void PurchaseFlow::onTimeOut() {
 void PurchaseFlow::releaseScreen() {
     app_.runtime().services().setActivityIndicator(false);
     if (screenWatch_.isAlive() && screen_.enableAllListeners) screen_.enableAllListeners();
+}
+
+void PurchaseFlow::updateScreen() {
+    if (screenWatch_.isAlive() && screen_.update && (!isPurchase() || screen_.updateAfterPurchase)) screen_.update();
 }
 
 void PurchaseFlow::alert(const char* title, const char* message) {

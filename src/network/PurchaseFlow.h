@@ -23,6 +23,7 @@ private:
     bool refuse(const char* title, const char* message);
     void onTimeOut();
     void releaseScreen();
+    void updateScreen();
     void alert(const char* title, const char* message);
 
     App& app_;

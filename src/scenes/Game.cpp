@@ -375,6 +375,7 @@ void Game::restartLevel(bool fromScript) {
 
     const std::string map = fmt::format("map/{}.json", LevelDetails(app_).getLevelAsset(level_->worldNumber, number));
     const Entry entry{.isRestart = true, .restartFromScript = fromScript};
+    const bool hasFailed = level_->outcome().value_or(LevelOutcome::Completed) != LevelOutcome::Completed;
     tearDown(false);
     if (number == kBossLevel) {
         ostrel_.preloadMap(map);
@@ -394,7 +395,11 @@ void Game::restartLevel(bool fromScript) {
         loading_->onBeforeComplete();
         loading_->toFront();
     };
-    loading_.emplace(app_, [this] { reveal(); }).start({.onShow = [this, rebuild] { after(kReloadDelay, rebuild); }});
+    const AdPlacement advert = hasFailed ? AdPlacement::DeathScreen : AdPlacement::LoadingScreen;
+    loading_
+        .emplace(
+            app_, [this] { reveal(); }, advert)
+        .start({.onShow = [this, rebuild] { after(kReloadDelay, rebuild); }});
 }
 
 void Game::reveal() {

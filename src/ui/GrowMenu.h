@@ -22,6 +22,8 @@ public:
     // Both take their first step at once.
     void open(Callback onDone);
     void close(Callback onDone);
+    void show() { isVisible = true; }
+    void hide() { isVisible = false; }
     void update() { stepTimer_.update(); }
     void onPause() { isPaused_ = true; }
     void onUnpause();

@@ -1,7 +1,6 @@
 #include "ui/Loading.h"
 
 #include "app/App.h"
-#include "network/InAppAds.h"
 #include "platform/display/AnimatedImage.h"
 #include "spritesheets/Atlas.h"
 #include "ui/BitmapFont.h"
@@ -15,13 +14,15 @@ constexpr double kHeroFadeMilliseconds = 500;
 
 } // namespace
 
-Loading::Loading(App& app, Callback onComplete) : Mortal(app.runtime()), app_(app), onComplete_(std::move(onComplete)) {
+Loading::Loading(App& app, Callback onComplete, std::optional<AdPlacement> advert)
+    : Mortal(app.runtime()), app_(app), onComplete_(std::move(onComplete)) {
     app.log().print("Loading: new");
     const ScreenEdges& edges = app.edges();
     group_ = runtime().stage().add<Group>();
 
     const Atlas& hero = app.atlas(AtlasId::DuzizozaSheet);
     player_ = &group_->add<AnimatedImage>(Sequences{
+        {"standRight", hero.frames("KelvoWalkingRight", {1})},
         {"walkRight", hero.frames("KelvoWalkingRight", 1, 8), 800},
         {"runRight", hero.frames("KelvoRunRight", 1, 8), 600},
     });
@@ -30,7 +31,10 @@ Loading::Loading(App& app, Callback onComplete) : Mortal(app.runtime()), app_(ap
     player_->setAlpha(0);
     player_->play("walkRight");
 
-    timer_.start(kShortestShowing, [this] { this->onComplete(); });
+    timer_.start(kShortestShowing, [this, advert] {
+        if (!advert || !app_.ads().isSupported()) return this->onComplete();
+        app_.ads().show(*advert, {}, scope().guard([this] { this->onComplete(); }));
+    });
     addText(app, *group_,
             {.text = app.translate("LOADING.."),
              .x = edges.width - 80,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "network/InAppAds.h"
 #include "platform/display/Group.h"
 #include "util/FpsTimer.h"
 
@@ -18,7 +19,8 @@ struct LoadingSteps {
 // its owner and destroys itself. Hold it in an Owned.
 class Loading final : public Mortal {
 public:
-    Loading(App& app, Callback onComplete);
+    // The advert, where adverts are supported, comes between the last frame and the fade.
+    Loading(App& app, Callback onComplete, std::optional<AdPlacement> advert = AdPlacement::LoadingScreen);
 
     void start(LoadingSteps steps = {});
     // The level is ready: the hero breaks into a run.

@@ -93,11 +93,28 @@ void TextBox::show(Callback onShown) {
 }
 
 void TextBox::write(const LocalizedDialogue& dialogue, DialogueControls& controls) {
+    writeBox(dialogue.pagesIn(app_.localization().language()), 1, controls);
+}
+
+void TextBox::writeBox(std::vector<DialoguePage> pages, std::size_t pageNumber, DialogueControls& controls) {
     if (isDestroyed()) return;
     stopWriting();
     controls_ = &controls;
-    pages_ = std::make_shared<const std::vector<DialoguePage>>(dialogue.pagesIn(app_.localization().language()));
-    if (!pages_->empty()) writePage(0);
+    pages_ = std::make_shared<const std::vector<DialoguePage>>(std::move(pages));
+    if (pageNumber >= 1 && pageNumber <= pages_->size()) writePage(pageNumber - 1);
+}
+
+void TextBox::writeLine(int line, std::string text, Callback onTyped) {
+    stopWriting();
+    type(static_cast<std::size_t>(line - 1), std::move(text), std::move(onTyped));
+}
+
+void TextBox::showButton() {
+    if (!isDestroyed()) button_->startPulsing();
+}
+
+void TextBox::hideButton() {
+    if (!isDestroyed()) button_->fadeAway();
 }
 
 void TextBox::clear() {
@@ -182,25 +199,34 @@ void TextBox::writePage(std::size_t index) {
 }
 
 void TextBox::startLine(std::size_t index) {
-    line_ = index;
+    const DialogueLine& line = (*pages_)[page_].lines[index];
+    if (survives(line.onStart)) type(index, line.text, [this] { endLine(); });
+}
+
+void TextBox::type(std::size_t line, std::string text, Callback onTyped) {
+    line_ = line;
+    text_ = std::move(text);
     typed_ = 0;
-    if (survives((*pages_)[page_].lines[line_].onStart)) typePiece();
+    onTyped_ = std::move(onTyped);
+    typePiece();
 }
 
 void TextBox::typePiece() {
     if (!isOpen_) return;
     if (isPaused_) {
         isPieceDue_ = true;
-        return;
-    }
-    const DialogueLine& line = (*pages_)[page_].lines[line_];
-    if (typed_ < line.text.size()) {
-        const std::size_t start = std::exchange(typed_, pieceEnd(line.text, typed_));
-        lines_[line_]->setText(lines_[line_]->getText() + line.text.substr(start, typed_ - start));
+    } else if (typed_ < text_.size()) {
+        const std::size_t start = std::exchange(typed_, pieceEnd(text_, typed_));
+        BitmapFont& line = *lines_.at(line_);
+        line.setText(line.getText() + text_.substr(start, typed_ - start));
         typingTimer_.start(kTypingMilliseconds, [this] { typePiece(); });
-        return;
+    } else if (const Callback onTyped = std::exchange(onTyped_, {})) {
+        onTyped();
     }
-    if (!survives(line.onComplete)) return;
+}
+
+void TextBox::endLine() {
+    if (!survives((*pages_)[page_].lines[line_].onComplete)) return;
     if (line_ + 1 < lines_.size()) {
         startLine(line_ + 1);
     } else {
@@ -211,14 +237,14 @@ void TextBox::typePiece() {
 void TextBox::awaitPress() {
     controls_->overrideJumpPress(pressScope_.guard([this] { onPress(); }));
     controls_->fadeInJump(true);
-    button_->startPulsing();
+    showButton();
 }
 
 void TextBox::onPress() {
     pressScope_.clear();
     controls_->overrideJumpPress([] {});
     controls_->fadeOutJump();
-    button_->fadeAway();
+    hideButton();
     app_.sfx().play(Sound::MenuClick);
 
     if (const Callback& onComplete = (*pages_)[page_].onComplete) {

@@ -39,6 +39,13 @@ public:
     // Types the pages of the current language, waiting for the jump button after each. The controls must outlive the
     // box. Their jump button stays overridden afterwards, until the script clears that.
     void write(const LocalizedDialogue& dialogue, DialogueControls& controls);
+    // The same for pages in whatever language, from the one of that number on. The first is 1.
+    void writeBox(std::vector<DialoguePage> pages, std::size_t pageNumber, DialogueControls& controls);
+    // Types on into line 1, 2 or 3, and waits for no press. Like the two above, it ends whatever was being written.
+    void writeLine(int line, std::string text, Callback onTyped = {});
+    // The pulsing button in the corner.
+    void showButton();
+    void hideButton();
     // Empties the lines; the name stays.
     void clear();
     void setSpeaker(Speaker speaker);
@@ -62,7 +69,9 @@ private:
     void stopWriting();
     void writePage(std::size_t index);
     void startLine(std::size_t index);
+    void type(std::size_t line, std::string text, Callback onTyped);
     void typePiece();
+    void endLine();
     void awaitPress();
     void onPress();
     void updateFade();
@@ -81,7 +90,9 @@ private:
     DialogueControls* controls_ = nullptr;
     std::size_t page_ = 0;
     std::size_t line_ = 0;
-    std::size_t typed_ = 0; // bytes of the present line
+    std::string text_;      // all that the present line is to get
+    std::size_t typed_ = 0; // bytes of that
+    Callback onTyped_;
     TimerSlot typingTimer_;
     TimerSlot pageEndTimer_;
     Scope pressScope_;

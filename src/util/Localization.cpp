@@ -65,9 +65,7 @@ const std::string& Localization::getCurrentLanguageText() const {
 }
 
 void Localization::toggleLocale() {
-    const auto& languages = app_.config().languages;
-    const auto index = storedIndex();
-    setLocale(languages[index ? (*index + 1) % languages.size() : 0].language);
+    setLocale(getNextLocale().language);
 }
 
 void Localization::setLocale(Language language) {
@@ -79,16 +77,29 @@ void Localization::setDefaultLocale() const {
     app_.log().print("Device language: {}", app_.runtime().device().language);
 }
 
-std::optional<std::size_t> Localization::storedIndex() const {
-    const auto& languages = app_.config().languages;
+const std::string& Localization::getCurrentLocale() const {
+    return app_.gameData().gameSettings.language;
+}
+
+std::optional<std::size_t> Localization::getCurrentLocaleIndex() const {
+    const auto& languages = getAvailableLocales();
     for (std::size_t i = 0; i < languages.size(); ++i) {
-        if (codeOf(languages[i].language) == app_.gameData().gameSettings.language) return i;
+        if (codeOf(languages[i].language) == getCurrentLocale()) return i + 1;
     }
     return std::nullopt;
 }
 
+const std::vector<LanguageEntry>& Localization::getAvailableLocales() const {
+    return app_.config().languages;
+}
+
+const LanguageEntry& Localization::getNextLocale() const {
+    const auto& languages = getAvailableLocales();
+    return languages[getCurrentLocaleIndex().value_or(0) % languages.size()];
+}
+
 const LanguageEntry& Localization::current() const {
-    return app_.config().languages[storedIndex().value_or(0)];
+    return getAvailableLocales()[getCurrentLocaleIndex().value_or(1) - 1];
 }
 
 } // namespace dz

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace dz {
 
@@ -30,6 +31,13 @@ public:
     Language language() const;
     // "ENGLISH" ..., itself a key to translate.
     const std::string& getCurrentLanguageText() const;
+    // The code as stored, and its place among the configured languages, from 1.
+    const std::string& getCurrentLocale() const;
+    std::optional<std::size_t> getCurrentLocaleIndex() const;
+    const std::vector<LanguageEntry>& getAvailableLocales() const;
+    // The first comes after the last, and after a code that is none of them.
+    const LanguageEntry& getNextLocale() const;
+
     // Steps to the next configured language. Neither call writes the save file.
     void toggleLocale();
     void setLocale(Language language);
@@ -39,7 +47,6 @@ public:
     const Translations& translations() const { return translations_; }
 
 private:
-    std::optional<std::size_t> storedIndex() const;
     const LanguageEntry& current() const;
 
     App& app_;

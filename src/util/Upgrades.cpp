@@ -40,6 +40,10 @@ std::optional<std::string> Upgrades::getProductIdentifier(Product product) const
     return found == table.end() ? std::nullopt : app_.device().choose(found->second);
 }
 
+std::optional<std::string> Upgrades::getPrice(Product product) const {
+    return isProductAvailable(product) ? app_.device().choose(app_.config().listPrices.at(product)) : std::nullopt;
+}
+
 std::vector<std::string> Upgrades::getProducts() const {
     std::vector<std::string> identifiers;
     for (const auto& [product, ids] : app_.config().inAppPurchases) {

@@ -26,6 +26,8 @@ public:
 
     bool isProductAvailable(Product product) const { return getProductIdentifier(product).has_value(); }
     std::optional<std::string> getProductIdentifier(Product product) const;
+    // The price in the settings, if there is one; what the store asks is known to `InAppPurchases`.
+    std::optional<std::string> getPrice(Product product) const;
     std::vector<std::string> getProducts() const;
     std::optional<Product> getUpgradeByProductIdentifier(std::string_view identifier) const;
 

@@ -1,12 +1,15 @@
 #include "app/Config.h"
+#include "app/DebugDump.h"
 #include "app/Device.h"
 #include "app/SceneNames.h"
 #include "model/GameData.h"
 #include "model/SaveFile.h"
+#include "network/InAppAds.h"
 #include "platform/core/Failure.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Services.h"
 #include "support/TestApp.h"
+#include "util/Upgrades.h"
 
 #include <gmock/gmock.h>
 
@@ -53,6 +56,31 @@ TEST(Config, ABadSettingIsNamed) {
                          std::string(good).replace(good.find(from), from.size(), to));
         EXPECT_THAT([&] { loadConfig(test.files); }, testing::ThrowsMessage<Failure>(HasSubstr(complaint)));
     }
+}
+
+TEST(Config, ListPricesAndAdvertIdsAreThoseOfTheDevice) {
+    TestRuntime test("iphone");
+    std::string settings = test.files.read(Folder::Resource, "settings.json");
+    settings.insert(settings.find('{', settings.find("\"parts500\"")) + 1,
+                    R"("applePrice": "$1", "googlePrice": "$2",)");
+    test.files.write(Folder::Resource, "settings.json", settings);
+    const App app(test.runtime);
+    EXPECT_EQ(app.upgrades().getPrice(Product::Parts500), "$1");
+    EXPECT_EQ(app.upgrades().getPrice(Product::Parts1000), std::nullopt);
+    EXPECT_EQ(app.ads().getNetworkID("admob"), "apple-default");
+    EXPECT_EQ(app.ads().getAdID("admob", AdPlacement::DeathScreen), "apple-deathScreen");
+    EXPECT_EQ(app.ads().getNetworkID("other"), std::nullopt);
+}
+
+TEST(DebugDump, WalksARecordThatHoldsItselfOnce) {
+    std::vector<std::string> lines;
+    const Log log{.isPrinting = true, .onPrint = [&](std::string_view line) { lines.emplace_back(line); }};
+    DebugRecord record{{{"hp", 3}, {"pose", "run"}}};
+    record.entries.emplace_back("me", &record);
+    print_r(log, &record);
+    const std::string id = fmt::format("record: {}", static_cast<void*>(&record));
+    EXPECT_THAT(lines, testing::ElementsAre(id + " {", "  [hp] => 3", "  [pose] => \"run\"", "  [me] => " + id + " {",
+                                            "            *" + id, "          }", "}", ""));
 }
 
 TEST(Device, IsToldByItsModelName) {

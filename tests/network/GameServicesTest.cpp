@@ -41,6 +41,10 @@ TEST(GameServices, AndroidCountsStepsAndCannotReset) {
     test.game.reset();
     EXPECT_EQ(test.progressOf("android.gears25").currentSteps, 3);
     EXPECT_EQ(test.progressOf("android.jyBoss").percentComplete, 100);
+
+    test.game.login();
+    test.step(3);
+    EXPECT_EQ(test.game.getStepsDone(test.game.getAchievementForDevice(Achievement::Gears25).value()), 3);
 }
 
 TEST(GameServices, OnAppleAThousandStepsMakeExactlyAHundredPercent) {

@@ -108,6 +108,20 @@ TEST(Purchases, NoAdsComesBackAfterAReset) {
     EXPECT_TRUE(shop.saved().upgrades.at("noADs"));
 }
 
+TEST(Purchases, AScreenIsUpdatedAfterARestoreAndAfterAPurchaseIfItAsks) {
+    Shop shop("android", true);
+    InAppPurchases& purchases = shop.app.purchases();
+    std::string updates;
+    purchases.onRestoreClick(shop.screenScope, {.update = [&] { updates += 'r'; }});
+    shop.deliver(Restored, Product::NoAds, "a");
+    for (const bool asks : {false, true}) {
+        purchases.onPurchaseClick(Product::Parts500, shop.screenScope,
+                                  {.update = [&] { updates += 'p'; }, .updateAfterPurchase = asks});
+        shop.deliver(Failed, Product::Parts500, "b");
+    }
+    EXPECT_EQ(updates, "rp");
+}
+
 TEST(Purchases, ARefusalSaysWhy) {
     Shop simulator("desktop");
     simulator.buy(Product::Parts500);

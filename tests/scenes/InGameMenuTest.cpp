@@ -23,6 +23,7 @@ constexpr Vec2 kHammer{232, 95};
 constexpr Vec2 kSteamPack{320, 179};
 constexpr Vec2 kPrice{320, 271};
 constexpr Vec2 kRestart{520, 110};
+constexpr Vec2 kMap{520, 180};
 constexpr Vec2 kLayout{520, 250};
 constexpr Vec2 kPlus{600, 28};
 constexpr Vec2 kReset{560, 40};
@@ -154,6 +155,16 @@ TEST_F(InGameMenuTest, RearrangedButtonsWorkAndAreSaved) {
     EXPECT_EQ(app().gameData().controls.jumpButton, kAsFarAsItGoes);
     back();
     EXPECT_EQ(reloaded().controls.jumpButton, kJump);
+}
+
+TEST_F(InGameMenuTest, LeavesForTheWorldMap) {
+    const Handle<Level> left = level();
+    back();
+    choose(kMap);
+    step(60);
+    EXPECT_EQ(app().scenes().currentName(), scene::kLevelSelect);
+    EXPECT_FALSE(left);
+    EXPECT_EQ(reported(), std::vector<std::string>());
 }
 
 TEST_F(InGameMenuTest, OpensInPlaceOnASuspendAndRestarts) {

@@ -1,9 +1,12 @@
 #include "app/SceneNames.h"
 #include "game/LevelDetails.h"
 #include "model/GameData.h"
+#include "network/GameServices.h"
 #include "platform/scenes/SceneManager.h"
+#include "scenes/Game.h"
 #include "scenes/LevelCompleteOverlay.h"
 #include "scenes/tally/Tally.h"
+#include "support/LevelFixture.h"
 #include "support/Showing.h"
 #include "support/TestApp.h"
 #include "util/Sfx.h"
@@ -15,6 +18,8 @@ namespace {
 
 using enum GearStatus;
 
+constexpr Vec2 kHome{240, 278};
+constexpr Vec2 kAgain{320, 278};
 constexpr Vec2 kToMap{400, 278};
 
 struct LevelCompleteTest : testing::Test, TestApp {
@@ -80,6 +85,28 @@ TEST_F(LevelCompleteTest, ABossLevelHasNoTimeOrGearsAndNoPartsNeedNoCount) {
     EXPECT_TRUE(showingText(app, "0"));
     EXPECT_FALSE(showingText(app, "42"));
     EXPECT_TRUE(showingPictures(app, AtlasId::ItemSheet, "EndLevelGearOutline").empty());
+}
+
+TEST(LevelComplete, ReportsAGearOnceAndLeadsToAnotherRunOrHome) {
+    LevelFixture f("grid\n.P..\n####\nend", {.device = "iphone"});
+    GameServices& services = f.app().gameServices();
+    services.initialize();
+    const auto finishAndChoose = [&](Vec2 button) {
+        f.level().haul.gearStatus[0] = Found;
+        f.level().onLevelComplete({.skipAnimation = true});
+        f.step(400);
+        ASSERT_EQ(f.app().scenes().overlayName(), scene::kLevelComplete);
+        EXPECT_EQ(services.getCurrentPercentageDone(*services.getAchievementForDevice(Achievement::Gears25)), 4);
+        f.tap(button);
+    };
+    f.step(3);
+    finishAndChoose(kAgain);
+    ASSERT_TRUE(f.stepUntil([&] { return f.game().isPlaying(); }, 400));
+    EXPECT_EQ(f.level().haul.gearStatus[0], PreviouslyFound);
+    finishAndChoose(kHome);
+    f.step(60);
+    EXPECT_EQ(f.app().scenes().currentName(), scene::kMainMenu);
+    EXPECT_EQ(f.reported(), std::vector<std::string>());
 }
 
 } // namespace

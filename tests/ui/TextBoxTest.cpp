@@ -87,6 +87,16 @@ TEST_F(TextBoxTest, TypesAPieceAFrameAndTurnsOnePageAPress) {
     EXPECT_FALSE(controls.isJumpShown);
 }
 
+TEST_F(TextBoxTest, ASingleLineTakesOverFromADialogueAndWaitsForNoPress) {
+    box->writeBox(say("en: A\nen: BCD").pagesIn(Language::English), 2, controls);
+    int typed = 0;
+    box->writeLine(3, "EF", [&] { ++typed; });
+    update(10);
+    EXPECT_EQ(box->lineText(1) + box->lineText(3), "BEF");
+    EXPECT_EQ(typed, 1);
+    EXPECT_FALSE(controls.isJumpShown);
+}
+
 TEST_F(TextBoxTest, HooksRunInOrderAndAPageHandlerEndsTheDialogue) {
     std::string trace;
     LocalizedDialogue dialogue = say("en: A\nen: NEVER");

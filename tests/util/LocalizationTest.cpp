@@ -80,6 +80,13 @@ TEST_F(Texts, HaveTheirGlyphsAndFitTheirPlaces) {
          172,
          {"FLY TO NEW\nHEIGHTS", "SMASH ENEMIES\nALL AROUND", "FLY THROUGH AND\nHARM ENEMIES",
           "POWERFUL STEAM\nPROJECTILE", "TEMPORARILY\nFREE FROM HARM", "SWING FROM\nANCHOR BOXES"}},
+        // English in every language.
+        {Font::Px14, 120, {"CONFIRM", "RESET"}},
+        {Font::Px14, 380, {"MUSIC & TRAILER"}},
+        {Font::Px16,
+         420,
+         {"DRAG TO REPOSITION\n     CONTROLS", "{gold}PRO TIP{white}: SWING FROM", "{blue}ANCHOR BOXES{white} USING",
+          "KELVO'S {blue}GRAPPLE{white}."}},
         // Tips.
         {Font::Px16,
          420,

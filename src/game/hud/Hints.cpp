@@ -29,7 +29,7 @@ void Hints::step() {
     start_.update();
     stop_.update();
     blink_.update();
-    if (pulseFrames_ > 0) pulseArrow();
+    if (arrowPulse_) arrowPulse_->update();
     if (!stop_.isRunning()) frames_.detach();
 }
 
@@ -64,25 +64,15 @@ void Hints::tickPrompt() {
 
 void Hints::startArrow() {
     const bool pointsRight = isLevel(1, 1);
-    if (arrow_ != nullptr || !(pointsRight || isLevel(3, 5))) return;
+    if (arrowPulse_ || !(pointsRight || isLevel(3, 5))) return;
     const ScreenEdges& edges = app_.edges();
     const double tip = pointsRight ? edges.rightX - edges.width / 6 : edges.leftX + edges.width / 6;
-    arrow_ = &addPicture(*this, app_.atlas(AtlasId::MenuTitle).frame(pointsRight ? "RightArrow" : "LeftArrow"),
-                         {tip, edges.centerY - 2}, {pointsRight ? 1.0 : 0.0, 0.5});
-    restArrow();
+    Node& arrow = addPicture(*this, app_.atlas(AtlasId::MenuTitle).frame(pointsRight ? "RightArrow" : "LeftArrow"),
+                             {tip, edges.centerY - 2}, {pointsRight ? 1.0 : 0.0, 0.5});
+    arrowPulse_.emplace(arrow, kArrowFadeFrames, kArrowRest).start(kArrowRest);
     // This comes in the middle of the third fade-out.
-    stop_.start(kArrowTime, [this] { arrow_->isVisible = false; });
+    stop_.start(kArrowTime, [&arrow] { arrow.isVisible = false; });
     frames_.attach();
-}
-
-void Hints::restArrow() {
-    start_.start(kArrowRest, [this] { pulseFrames_ = 2 * kArrowFadeFrames; });
-}
-
-void Hints::pulseArrow() {
-    --pulseFrames_;
-    arrow_->setAlpha(std::abs(pulseFrames_ - kArrowFadeFrames) / static_cast<double>(kArrowFadeFrames));
-    if (pulseFrames_ == 0) restArrow();
 }
 
 } // namespace dz

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "platform/display/Group.h"
+#include "ui/Blink.h"
 #include "util/FpsTimer.h"
+
+#include <optional>
 
 namespace dz {
 
@@ -23,17 +26,13 @@ private:
     bool isLevel(int world, int level) const { return worldNumber_ == world && levelNumber_ == level; }
     void step();
     void tickPrompt();
-    void restArrow();
-    void pulseArrow();
 
     App& app_;
     int worldNumber_;
     int levelNumber_;
     Node* prompt_ = nullptr;
-    Node* arrow_ = nullptr;
     int ticks_ = 0;
-    // Frames left of the arrow's fade out and back in.
-    int pulseFrames_ = 0;
+    std::optional<Blink> arrowPulse_;
     TimerSlot start_;
     TimerSlot stop_;
     TimerSlot blink_;
