@@ -4,6 +4,8 @@
 #include "game/sprite/Player.h"
 #include "game/sprite/enemies/bosses/JunkyardBoss.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 namespace dz {
