@@ -115,8 +115,7 @@ void BodyguardFight::stepForward() {
         if (hero().levelPosX() <= kHeroTalkX) return;
         stand();
         leader_->play("standLeftIdle");
-        say(Speaker::Kelvo, "text2_Kelvo",
-            [this] { say(Speaker::KidScientist, "text3_KS", [this] { startPacing(); }); });
+        converse({{Speaker::Kelvo, "text2_Kelvo"}, {Speaker::KidScientist, "text3_KS"}}, [this] { startPacing(); });
     });
 }
 
@@ -133,11 +132,9 @@ void BodyguardFight::pace() {
             walkKid(-1);
             if (std::exchange(hasKidSpokenOnTheMove_, true)) return;
             leader_->play("standIdle");
-            say(Speaker::KidScientist, "text4_KS", [this] {
-                say(Speaker::Kelvo, "text5_Kelvo", [this] {
-                    mayKidStop_ = true;
-                    closeBox();
-                });
+            converse({{Speaker::KidScientist, "text4_KS"}, {Speaker::Kelvo, "text5_Kelvo"}}, [this] {
+                mayKidStop_ = true;
+                closeBox();
             });
         });
     } else if (kidStep_ == -1 && kid_->levelPosX() < kPaceLeft) {
@@ -160,12 +157,11 @@ void BodyguardFight::showOff() {
 }
 
 void BodyguardFight::boast() {
-    say(Speaker::KidScientist, "text7_KS", [this] {
-        say(Speaker::Kelvo, "text8_Kelvo", [this] {
-            say(Speaker::KidScientist, "text9_KS",
-                [this] { say(Speaker::Kelvo, "text13_Kelvo", [this] { walkOff(); }); });
-        });
-    });
+    converse({{Speaker::KidScientist, "text7_KS"},
+              {Speaker::Kelvo, "text8_Kelvo"},
+              {Speaker::KidScientist, "text9_KS"},
+              {Speaker::Kelvo, "text13_Kelvo"}},
+             [this] { walkOff(); });
 }
 
 void BodyguardFight::walkOff() {

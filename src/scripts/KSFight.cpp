@@ -38,7 +38,7 @@ constexpr int kFinaleLevel = 10;
 } // namespace
 
 KSFight::KSFight(Level& owner, ScriptArgs arguments)
-    : SceneScript(owner, std::move(arguments), "KSFight"), kid_(actor<KidScientistBoss>("kidScientist")),
+    : ArenaScript(owner, std::move(arguments), "KSFight"), kid_(actor<KidScientistBoss>("kidScientist")),
       door_(actor<RetractableWall>("retractableWall")), smoke_(owner) {}
 
 // The entrance
@@ -47,29 +47,10 @@ void KSFight::begin() {
     kid_->died.connect(scope(), [this] { onBossDeath(); });
     kid_->reachedCentre.connect(scope(), [this] { lastWords(); });
     kid_->spunAway.connect(scope(), [this] { startLevel(); });
-
-    level.host.stopCountDownTimer();
-    disarmHero();
-    takeControl();
-    everyFrame([this] {
-        if (!hero().isGrounded) return;
-        if (hero().levelPosX() > kThresholdX) return runIn();
-        hero().currentVelX = kHeroStep;
-    });
-}
-
-void KSFight::runIn() {
-    freezeHero();
-    hero().haltX();
-    hero().switchTo("runRight");
-    everyFrame([this] {
-        step(hero(), kHeroStep);
-        if (hero().levelPosX() >= kHeroArrivalX) panToKid();
-    });
+    enterArena(kThresholdX, kHeroArrivalX, [this] { panToKid(); });
 }
 
 void KSFight::panToKid() {
-    hero().play("idleRight");
     level.ostrel.setCameraFocus(nullptr);
     everyFrame([this] {
         if (cameraPosition().x + kPanSpeed >= kArenaCameraX || panToX(kArenaCameraX, kPanSpeed)) greet();
@@ -93,7 +74,7 @@ void KSFight::stepForward() {
         if (hero().levelPosX() < kHeroTalkX) return;
         rest();
         faceKid();
-        say(Speaker::Kelvo, "text5_Kelvo", [this] { say(Speaker::KidScientist, "text9_KS", [this] { showOff(); }); });
+        converse({{Speaker::Kelvo, "text5_Kelvo"}, {Speaker::KidScientist, "text9_KS"}}, [this] { showOff(); });
     });
 }
 
@@ -121,15 +102,13 @@ void KSFight::rainFireballs() {
 }
 
 void KSFight::mock() {
-    say(Speaker::KidScientist, "text10_KS", [this] {
-        say(Speaker::Kelvo, "text12_Kelvo", [this] {
-            closeBox();
-            hud().removeAllListeners();
-            withdrawSkip();
-            wait(kPause, [this] {
-                startFight();
-                hud().fadeInAllAfterScript();
-            });
+    converse({{Speaker::KidScientist, "text10_KS"}, {Speaker::Kelvo, "text12_Kelvo"}}, [this] {
+        closeBox();
+        hud().removeAllListeners();
+        withdrawSkip();
+        wait(kPause, [this] {
+            startFight();
+            hud().fadeInAllAfterScript();
         });
     });
 }
@@ -137,11 +116,7 @@ void KSFight::mock() {
 void KSFight::onSkip() {
     controls().fadeOutJump();
     if (kid_->isDead) return startLevel();
-    fadeThroughBlack([this] { setupFight(); },
-                     [this] {
-                         hud().fadeInAllAfterScript();
-                         wait(kPause, [this] { startFight(); });
-                     });
+    skipToFight();
 }
 
 void KSFight::setupFight() {
@@ -151,9 +126,6 @@ void KSFight::setupFight() {
     level.moveSprite(hero(), kHeroAfterSkip, kIgnoreAll);
     kid_->attacks().restAt(kKidAfterSkip);
     faceKid();
-    hud().show();
-    hud().enableAllListeners();
-    level.systemEventsDisabledDuringScript = false;
 }
 
 void KSFight::startFight() {
@@ -172,7 +144,11 @@ void KSFight::onBossDeath() {
     resumeScene();
     disarmHero();
     isHeroYetToLand_ = true;
-    smoke_.start({.bosses = {*kid_, *kid_}, .arena = kSmokeArea, .onScatter = [this] { kid_->moveToCentre(); }});
+    const auto drawToCentre = [this] {
+        kid_->moveToCentre();
+        face(kidArena::kCentreBound);
+    };
+    smoke_.start({.bosses = {*kid_, *kid_}, .arena = kSmokeArea, .onScatter = drawToCentre});
 }
 
 void KSFight::onFrame() {
@@ -210,7 +186,11 @@ void KSFight::startLevel() {
 }
 
 void KSFight::faceKid() {
-    hero().switchTo(hero().levelPosX() > kid_->levelPosX() ? "battleStanceLeft" : "battleStance");
+    face(kid_->levelPosX());
+}
+
+void KSFight::face(double x) {
+    hero().switchTo(hero().levelPosX() > x ? "battleStanceLeft" : "battleStance");
 }
 
 } // namespace dz

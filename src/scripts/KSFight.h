@@ -1,7 +1,7 @@
 #pragma once
 
+#include "scripts/ArenaScript.h"
 #include "scripts/DeathSmoke.h"
-#include "scripts/SceneScript.h"
 
 namespace dz {
 
@@ -10,7 +10,7 @@ class RetractableWall;
 
 // Stages the last fight: the hero's arrival in the laboratory, the kid scientist's boasts and two dashes for show, and
 // after the fight his last words. It leads straight on to the finale.
-class KSFight final : public SceneScript {
+class KSFight final : public ArenaScript {
 public:
     KSFight(Level& owner, ScriptArgs arguments);
 
@@ -19,20 +19,20 @@ private:
     void onFrame() override;
     void onSkip() override;
 
-    void runIn();
     void panToKid();
     void greet();
     void stepForward();
     void showOff();
     void rainFireballs();
     void mock();
-    void setupFight();
-    void startFight();
+    void setupFight() override;
+    void startFight() override;
 
     void onBossDeath();
     void lastWords();
     void startLevel();
     void faceKid();
+    void face(double x);
 
     Handle<KidScientistBoss> kid_;
     Handle<RetractableWall> door_;

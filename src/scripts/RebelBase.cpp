@@ -38,23 +38,10 @@ constexpr double kConsolePan = 48;
 constexpr double kBeat = 1000;
 constexpr double kTimeBetweenFlames = 1500;
 
-struct Speech {
-    Speaker speaker;
-    std::string_view id;
-};
-
-// What follows the showing of the console.
-constexpr Speech kBriefing[] = {
-    {Speaker::Dovrin, "girlTextAfterKelvo4"},     {Speaker::Maelis, "girlAfterDovrin1"},
-    {Speaker::Kelvo, "kelvoAfterGirlAndDovrin1"}, {Speaker::Dovrin, "dovrinFinalText1"},
-    {Speaker::Maelis, "girlWeaponsText1"},        {Speaker::Dovrin, "dovrinFinalText4"},
-    {Speaker::Kelvo, "kelvoOhBrother"},
-};
-
 } // namespace
 
 RebelBase::RebelBase(Level& level, ScriptArgs args)
-    : SceneScript(level, std::move(args), "RebelBase"), boss_(actor<JunkyardBoss>("junkyardBoss")),
+    : ArenaScript(level, std::move(args), "RebelBase"), boss_(actor<JunkyardBoss>("junkyardBoss")),
       introWall_(actor("enemyWallIntro")), centreRightWall_(actor("enemyWallCentreRight")),
       gate_(actor<RetractableWall>("retractableWall")), door_(actor<BreakableWall>("secretArea")),
       console_(actor("console")), maelis_{actor("programmerMaelis"), kMaelisHomeX}, quillon_{actor("programmerQuillon"),
@@ -64,11 +51,8 @@ void RebelBase::begin() {
     centreRightWall_->collisionDisabled = true;
     boss_->script = {.hitWall = scope().guard([this] { hitWall(); }),
                      .bossDead = scope().guard([this] { bossDead(); })};
-    level.host.stopCountDownTimer();
-    disarmHero();
-    takeControl();
+    enterArena(kInsideGateX, kHeroMarkX, [this] { showArena(); });
     offerSkipKey();
-    enterArena();
 }
 
 // The door and the cover of the room behind it crumble after the main loop has stopped.
@@ -79,43 +63,16 @@ void RebelBase::onFrame() {
 }
 
 void RebelBase::onSkip() {
-    if (isBossDead_) {
-        rest();
-        dropBox();
-        waitOnClock(app().config().buttonRolloverTimeInMs, [this] {
-            hud().afterSkipClick();
-            completeLevel();
-        });
-        return;
-    }
-    fadeThroughBlack([this] { setupFight(); },
-                     [this] {
-                         hud().fadeInAllAfterScript();
-                         wait(kBeat, [this] { startFight(); });
-                     });
-}
-
-void RebelBase::enterArena() {
-    everyFrame([this] {
-        if (!hero().isGrounded) return;
-        if (hero().levelPosX() > kInsideGateX) return walkToMark();
-        hero().currentVelX = kRunSpeed;
-    });
-}
-
-void RebelBase::walkToMark() {
-    hero().switchTo("standRight");
-    everyFrame([this] {
-        freezeHero();
-        hero().switchTo("runRight");
-        step(hero(), kRunSpeed);
-        if (hero().levelPosX() >= kHeroMarkX) showArena();
+    if (!isBossDead_) return skipToFight();
+    rest();
+    dropBox();
+    waitOnClock(app().config().buttonRolloverTimeInMs, [this] {
+        hud().afterSkipClick();
+        completeLevel();
     });
 }
 
 void RebelBase::showArena() {
-    hero().currentVelX = 0;
-    hero().play("idleRight");
     everyFrame([this] {
         if (!panToX(kArenaCameraX, kRunSpeed)) return;
         rest();
@@ -154,7 +111,6 @@ void RebelBase::shootAndStart() {
     });
 }
 
-// Leaves everything as the whole entrance would have, however little of it has played.
 void RebelBase::setupFight() {
     introWall_->collisionDisabled = true;
     gate_->startClose();
@@ -173,10 +129,8 @@ void RebelBase::setupFight() {
     level.ostrel.setCameraFocus(nullptr);
     moveCameraTo({kArenaCameraX, cameraPosition().y});
 
-    hud().show();
     app().sfx().stop(Channel::BackgroundMusic);
     app().sfx().playMusic(Music::BossFight);
-    level.systemEventsDisabledDuringScript = false;
 }
 
 void RebelBase::startFight() {
@@ -262,10 +216,8 @@ void RebelBase::greet() {
     maelis_.actor->play("standLeft");
     quillon_.actor->play("standLeft");
     hero().play("standRight");
-    say(Speaker::Maelis, "startText", [this] {
-        say(Speaker::Kelvo, "kelvoText1",
-            [this] { say(Speaker::Maelis, "girlTextAfterKelvo", [this] { rebelsGoIn(); }); });
-    });
+    converse({{Speaker::Maelis, "startText"}, {Speaker::Kelvo, "kelvoText1"}, {Speaker::Maelis, "girlTextAfterKelvo"}},
+             [this] { rebelsGoIn(); });
 }
 
 void RebelBase::rebelsGoIn() {
@@ -328,17 +280,21 @@ void RebelBase::showConsole() {
             console_->switchTo("animationStart");
             app().sfx().play(Sound::Console);
         };
-        say(Speaker::Maelis, speech("girlTextAfterKelvo2").onLineStart(1, 1, powerUp).onComplete([this] {
-            quillon_.actor->play("standLeft");
-            briefHero(0);
-        }));
+        say(Speaker::Maelis,
+            speech("girlTextAfterKelvo2").onLineStart(1, 1, powerUp).onComplete([this] { briefHero(); }));
     });
 }
 
-void RebelBase::briefHero(std::size_t speechIndex) {
-    if (speechIndex == std::size(kBriefing)) return leave();
-    const Speech& next = kBriefing[speechIndex];
-    say(next.speaker, next.id, [this, speechIndex] { briefHero(speechIndex + 1); });
+void RebelBase::briefHero() {
+    quillon_.actor->play("standLeft");
+    converse({{Speaker::Dovrin, "girlTextAfterKelvo4"},
+              {Speaker::Maelis, "girlAfterDovrin1"},
+              {Speaker::Kelvo, "kelvoAfterGirlAndDovrin1"},
+              {Speaker::Dovrin, "dovrinFinalText1"},
+              {Speaker::Maelis, "girlWeaponsText1"},
+              {Speaker::Dovrin, "dovrinFinalText4"},
+              {Speaker::Kelvo, "kelvoOhBrother"}},
+             [this] { leave(); });
 }
 
 void RebelBase::leave() {

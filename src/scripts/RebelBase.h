@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scripts/SceneScript.h"
+#include "scripts/ArenaScript.h"
 
 namespace dz {
 
@@ -10,7 +10,7 @@ class RetractableWall;
 
 // Stages the fight with the junkyard machine, and Kelvo's meeting with the rebels whose door it was parked at. The
 // beaten machine stops the main loop, so from `bossDead` on every frame is this script's.
-class RebelBase final : public SceneScript {
+class RebelBase final : public ArenaScript {
 public:
     RebelBase(Level& level, ScriptArgs args);
 
@@ -27,14 +27,12 @@ private:
     void onSkip() override;
 
     // The entrance.
-    void enterArena();
-    void walkToMark();
     void showArena();
     void wakeBoss();
     void hitWall();
     void shootAndStart();
-    void setupFight();
-    void startFight();
+    void setupFight() override;
+    void startFight() override;
 
     // The rebels.
     void bossDead();
@@ -48,7 +46,7 @@ private:
     void leadWay(Rebel& rebel);
     void followRebels();
     void showConsole();
-    void briefHero(std::size_t speechIndex);
+    void briefHero();
     void leave();
     void completeLevel();
 

@@ -119,6 +119,13 @@ void SceneScript::say(Speaker speaker, std::string_view id, const Callback& then
     say(speaker, speech(id).onComplete(then));
 }
 
+void SceneScript::converse(std::vector<Speech> speeches, Callback then) {
+    if (speeches.empty()) return then();
+    const Speech first = speeches.front();
+    speeches.erase(speeches.begin());
+    say(first.speaker, first.id, [this, speeches, then] { converse(speeches, then); });
+}
+
 void SceneScript::closeBox(Callback then) {
     if (textBox_ && !textBox_->isOpen()) textBox_.reset(); // one that is still growing cannot shrink
     if (!textBox_) {

@@ -6,6 +6,7 @@
 #include "ui/TextBox.h"
 
 #include <memory>
+#include <vector>
 
 namespace dz {
 
@@ -86,6 +87,12 @@ protected:
     LocalizedDialogue speech(std::string_view id) const;
     void say(Speaker speaker, LocalizedDialogue dialogue);
     void say(Speaker speaker, std::string_view id, const Callback& then);
+    struct Speech {
+        Speaker speaker;
+        std::string_view id;
+    };
+    // One speech after another, in the same box.
+    void converse(std::vector<Speech> speeches, Callback then);
     // Lets the box shrink away.
     void closeBox(Callback then = {});
     // Removes it at once, with whatever its pages would have done.

@@ -1,14 +1,10 @@
-#include "app/App.h"
-#include "game/Controls.h"
 #include "game/sprite/enemies/bosses/BodyguardBoss.h"
 #include "game/sprite/enemies/projectiles/BGLaser.h"
 #include "game/sprite/enemies/projectiles/KSProjectile.h"
 #include "game/sprite/misc/FinishLine.h"
 #include "game/sprite/obstacles/Ladder.h"
 #include "ostrel/Ostrel.h"
-#include "platform/scenes/SceneManager.h"
-#include "scenes/Game.h"
-#include "support/LevelFixture.h"
+#include "support/Story.h"
 
 #include <gtest/gtest.h>
 
@@ -19,29 +15,19 @@ namespace dz {
 namespace {
 
 constexpr double kDanceFloorY = 1080;
-constexpr int kLongestEntrance = 4000;
 
 // The shipped level, from the moment its scene begins.
-class Headquarters : public drive::Driver {
+class Headquarters : public Story {
 public:
-    explicit Headquarters(std::string device = std::string(kDefaultDevice))
-        : Driver({.launch = {.device = std::move(device)}, .level = drive::LevelId{2, 9}}) {
+    explicit Headquarters(std::string device = std::string(kDefaultDevice)) : Story({2, 9}, std::move(device)) {
         climbIn();
     }
 
-    Level& level() { return *Game::of(app())->level(); }
-    Player& hero() { return level().player(); }
     BodyguardBoss& guard(std::size_t index) { return *level().sprites.all<BodyguardBoss>().at(index); }
     bool isFighting() { return guard(0).isStarted; }
-    bool isInMenu() { return !app().scenes().overlayName().empty(); }
-    auto timesPlayed(std::string_view stem) { return std::count(soundsPlayed().begin(), soundsPlayed().end(), stem); }
 
     void climbIn() {
-        const auto isPlaying = [this] {
-            const Game* game = Game::of(app());
-            return game != nullptr && game->isPlaying() && !level().outcome();
-        };
-        ASSERT_TRUE(stepUntil(isPlaying, 600));
+        ASSERT_TRUE(awaitPlay());
         level().sendSpriteNow(hero(), {564, 550});
         step(12);
         hero().down(false);
@@ -49,15 +35,10 @@ public:
     }
 
     // Turns pages as they come. Answers the frames that passed before the fight began, or all of them.
-    int watch(int frames = kLongestEntrance) {
-        for (int frame = 0; frame < frames; ++frame) {
-            if (isFighting()) return frame;
-            for (const ButtonPhase phase : {ButtonPhase::Pressed, ButtonPhase::Released}) {
-                if (const auto press = level().controls->jumpButtonOverride) press(phase);
-            }
-            step();
-        }
-        return frames;
+    int watch(int frames = kLongestScene) {
+        int passed = -1;
+        readUntil([&] { return ++passed, isFighting(); }, frames);
+        return passed;
     }
 
     void skipToFight() {
@@ -135,7 +116,7 @@ TEST(BodyguardFight, ASuspendAtAnyMomentGivesTheSameFight) {
     for (const bool skips : {false, true}) {
         Headquarters h;
         if (skips) h.press(Key::Back);
-        for (int frame = 0; frame < kLongestEntrance && !h.isFighting(); frame += 2) {
+        for (int frame = 0; frame < kLongestScene && !h.isFighting(); frame += 2) {
             h.suspendAndResume();
             h.steer(-40); // the menu must not have woken the d-pad
             h.watch(2);
@@ -214,6 +195,25 @@ TEST(BodyguardBoss, TheLaserHurtsAfterItsWindUpAndTheSlamShrugsOffAStomp) {
     h.step(16);
     EXPECT_EQ(h.timesPlayed("crusher_impact"), 3);
     EXPECT_EQ(h.level().ostrel.cameraY, 984);
+}
+
+// It is what makes the fight short for a player who keeps up with one of them.
+TEST(BodyguardBoss, EachPunchCountsOnceEvenWhileHeStillFlashes) {
+    Headquarters h;
+    h.skipToFight();
+    h.hero().isInvincible = true;
+    ASSERT_TRUE(h.stepUntil([&] { return h.guard(0).sequence() == "wallRight"; }, 600));
+    for (const int health : {11, 10}) {
+        h.hero().directionX = -1;
+        h.key(Key::Semicolon, KeyPhase::Down);
+        for (int frame = 0; frame < 14; ++frame) {
+            h.level().sendSpriteNow(h.hero(), h.guard(0).levelPos() + Vec2{40, 0});
+            h.step();
+        }
+        h.key(Key::Semicolon, KeyPhase::Up);
+        EXPECT_EQ(h.guard(1).health, health);
+        EXPECT_TRUE(h.guard(0).isGettingHit);
+    }
 }
 
 TEST(BodyguardBoss, BothDieOfOneBlowAndTheirShowCompletesTheLevel) {

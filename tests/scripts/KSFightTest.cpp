@@ -1,19 +1,13 @@
-#include "app/App.h"
 #include "app/SceneNames.h"
-#include "game/Controls.h"
 #include "game/sprite/enemies/bosses/KidScientistBoss.h"
 #include "game/sprite/enemies/projectiles/BgBombFire.h"
 #include "game/sprite/enemies/projectiles/KsBomb.h"
 #include "modals/CreditsRoll.h"
 #include "ostrel/Ostrel.h"
-#include "platform/scenes/SceneManager.h"
-#include "scenes/Game.h"
-#include "support/LevelFixture.h"
 #include "support/Showing.h"
+#include "support/Story.h"
 
 #include <gmock/gmock.h>
-
-#include <algorithm>
 
 namespace dz {
 namespace {
@@ -22,36 +16,10 @@ using Move = KidAttacks::Move;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int kLongestScene = 4000;
-
-class Story : public drive::Driver {
-public:
-    explicit Story(int levelNumber) : Driver({.level = drive::LevelId{3, levelNumber}}) {}
-
-    Level& level() { return *Game::of(app())->level(); }
-    Player& hero() { return level().player(); }
-    bool hasLevel() { return Game::of(app()) != nullptr && Game::of(app())->level() != nullptr; }
-    bool isInMenu() { return !app().scenes().overlayName().empty(); }
-
-    // Turns pages as they come, until the condition holds.
-    bool readUntil(FunctionRef<bool()> condition, int frames = kLongestScene) {
-        return stepUntil(
-            [&] {
-                if (const auto turnPage = hasLevel() ? level().controls->jumpButtonOverride : nullptr)
-                    turnPage(ButtonPhase::Pressed);
-                return condition();
-            },
-            frames);
-    }
-    void read(int frames) {
-        readUntil([] { return false; }, frames);
-    }
-};
-
 // The shipped level, from the moment its scene begins.
 class Laboratory : public Story {
 public:
-    Laboratory() : Story(9) { walkIn(); }
+    Laboratory() : Story({3, 9}) { walkIn(); }
 
     KidScientistBoss& kid() { return *level().sprites.all<KidScientistBoss>().at(0); }
     template <class T>
@@ -63,8 +31,7 @@ public:
     }
 
     void walkIn() {
-        ASSERT_TRUE(
-            stepUntil([this] { return hasLevel() && Game::of(app())->isPlaying() && !level().outcome(); }, 600));
+        ASSERT_TRUE(awaitPlay());
         level().sendSpriteNow(hero(), {1700, 888});
         hero().right();
         ASSERT_TRUE(stepUntil([this] { return level().systemEventsDisabledDuringScript; }, 60));
@@ -119,7 +86,7 @@ TEST(KSFight, SkippingOrPausingAnywhereInTheEntranceGivesTheSameFight) {
     Laboratory watched;
     watched.kid().onTakeDamage({});
     watched.readUntil([&] { return ++length, watched.kid().attacks().move() == Move::Falling; });
-    EXPECT_EQ(std::count(watched.soundsPlayed().begin(), watched.soundsPlayed().end(), "enemy_projectile_shoot"), 8);
+    EXPECT_EQ(watched.timesPlayed("enemy_projectile_shoot"), 8);
     watched.expectWorkingFight();
 
     for (int frame = 0; frame < length - 2 && !HasFailure(); frame += 23) {
@@ -241,7 +208,7 @@ TEST(KSFight, WhereverHeDiesHeSpeaksFromTheCentreAndTheFinaleFollows) {
 TEST(RebelBaseFinale, RollsTheCreditsOnceWheneverItIsSkipped) {
     for (int frame = 30; frame < 1100 && !HasFailure(); frame += 13) {
         SCOPED_TRACE(frame);
-        Story finale(10);
+        Story finale({3, 10});
         finale.read(frame);
         finale.press(Key::Back);
         finale.press(Key::Back);

@@ -4,13 +4,18 @@
 #include "game/sprite/enemies/bosses/JunkyardBoss.h"
 #include "game/sprite/enemies/bosses/JunkyardBossEye.h"
 #include "game/sprite/enemies/projectiles/JYBossProjectile.h"
+#include "network/GameServices.h"
 #include "ostrel/Ostrel.h"
 #include "platform/files/Files.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/services/GameService.h"
+#include "platform/services/Services.h"
 #include "support/LevelFixture.h"
 #include "support/TestRuntime.h"
 
 #include <gmock/gmock.h>
+
+#include <map>
 
 namespace dz {
 namespace {
@@ -24,8 +29,9 @@ constexpr double kRidingHeight = -23;
 // The junkyard machine's own level.
 class MachineYard : public LevelFixture {
 public:
-    MachineYard()
-        : LevelFixture(readFileIfPresent(sourcePath("content/levels/w1-l9.level")).value(), {.level = {1, 9}}) {}
+    explicit MachineYard(const std::string& device = std::string(kDefaultDevice))
+        : LevelFixture(readFileIfPresent(sourcePath("content/levels/w1-l9.level")).value(),
+                       {.level = {1, 9}, .device = device}) {}
 
     JunkyardBoss& boss() { return *level().sprites.named<JunkyardBoss>("junkyardBoss"); }
     bool isInControl() { return level().controls->dpadEnabled && !level().isPaused(); }
@@ -149,6 +155,40 @@ TEST(JunkyardBoss, OnlyABlowFromInFrontOnTheOpenEyeHurts) {
     f.step();
     EXPECT_EQ(boss.health, 3);
     EXPECT_LT(boss.currentVelX * boss.faceX, 0) << "it backs away";
+}
+
+TEST(JunkyardBoss, TheSpinningPunchAndTheSteamShotReachTheEye) {
+    for (const auto& [ability, health] : {std::pair(Ability::CircularPunch, 3), std::pair(Ability::SteamBlast, 4)}) {
+        MachineYard f;
+        f.startFight();
+        f.give(ability);
+        JunkyardBoss& boss = f.boss();
+        ASSERT_TRUE(f.waitFor([&] { return boss.eye().isOpen; }));
+        f.board(0);
+        f.hero().directionX = -boss.faceX;
+        f.step(2);
+        f.press(Key::Enter);
+        f.step(25);
+        EXPECT_EQ(boss.health, health);
+    }
+}
+
+TEST(JunkyardBoss, ItsDeathCountsAsFourKillsAndEarnsItsAchievements) {
+    MachineYard f("android");
+    f.app().gameServices().initialize();
+    f.startFight();
+    ASSERT_TRUE(f.waitFor([&] { return f.boss().eye().isOpen; }));
+    f.strike(5);
+
+    std::map<std::string, AchievementProgress> earned;
+    f.runtime().services().gameService().loadAchievements([&](const GameService::Answer& answer) {
+        for (const AchievementProgress& progress : answer.achievements)
+            earned[progress.identifier.substr(progress.identifier.rfind('.') + 1)] = progress;
+    });
+    f.step(2);
+    EXPECT_EQ(earned["enemies50"].currentSteps, 4);
+    EXPECT_EQ(earned["jyBoss"].percentComplete, 100);
+    EXPECT_EQ(earned["takeNoDamageOnBoss"].percentComplete, 100);
 }
 
 TEST(JunkyardBoss, NoTimingOfBlowsStallsItOrMakesItLeap) {

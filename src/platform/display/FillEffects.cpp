@@ -16,6 +16,7 @@ using namespace raster;
 constexpr std::size_t kGenerationBytes = 512 * 1024;
 // Crystals are counted across this many pixels, so their size does not depend on how an atlas happens to be packed.
 constexpr double kCrystalSpan = 2048;
+constexpr double kGlareSharpness = 8;
 
 Bitmap copyOf(const ImageFrame& frame) {
     const PixelRect source = frame.texture->pixelsUnder(frame.source);
@@ -52,10 +53,10 @@ void recolour(Bitmap& bitmap, Change change) {
     }
 }
 
-void work(Bitmap&, std::monostate) {}
+void work(Bitmap&, std::monostate, Color) {}
 
 // A turn of the colour cube about its grey diagonal.
-void work(Bitmap& bitmap, HueEffect hue) {
+void work(Bitmap& bitmap, HueEffect hue, Color) {
     const double radians = hue.angle * std::numbers::pi / 180;
     const double kept = std::cos(radians);
     const double across = std::sin(radians) / std::numbers::sqrt3;
@@ -66,9 +67,13 @@ void work(Bitmap& bitmap, HueEffect hue) {
     });
 }
 
-void work(Bitmap& bitmap, BrightnessEffect brightness) {
-    const double added = brightness.intensity;
-    recolour(bitmap, [=](Color c, Vec2) { return Color{c.r + added, c.g + added, c.b + added}; });
+// An overexposure: the tinted colours are amplified, black stays black, and the whitest pixels burn through the tint.
+void work(Bitmap& bitmap, BrightnessEffect brightness, Color tint) {
+    const double gain = 1 + brightness.intensity;
+    recolour(bitmap, [=](Color c, Vec2) {
+        const double glare = brightness.intensity * std::pow(std::min({c.r, c.g, c.b}), kGlareSharpness);
+        return Color{c.r * tint.r * gain + glare, c.g * tint.g * gain + glare, c.b * tint.b * gain + glare};
+    });
 }
 
 // Every cell of a unit grid holds one seed, always at the same place.
@@ -89,7 +94,7 @@ Vec2 nearestSeed(Vec2 point) {
     return nearest;
 }
 
-void work(Bitmap& bitmap, CrystallizeEffect crystals) {
+void work(Bitmap& bitmap, CrystallizeEffect crystals, Color) {
     const double cellSize = kCrystalSpan / std::max(1.0, crystals.numTiles);
     if (cellSize <= 1) return;
     const Bitmap whole = bitmap;
@@ -112,7 +117,7 @@ double lightAt(const NormalMapEffect& light, Vec2 place, Color encodedNormal) {
     return facing / (distance * std::sqrt(dot(normal, normal)) * fading);
 }
 
-void work(Bitmap& bitmap, const NormalMapEffect& light) {
+void work(Bitmap& bitmap, const NormalMapEffect& light, Color) {
     const Bitmap normals = light.normals.texture ? copyOf(light.normals) : Bitmap{};
     if (normals.pixels.empty()) return;
     recolour(bitmap, [&](Color c, Vec2 centre) {
@@ -126,14 +131,14 @@ void work(Bitmap& bitmap, const NormalMapEffect& light) {
 
 } // namespace
 
-const BlockImage& FillEffects::apply(const ImageFrame& frame, const FillEffect& effect) {
-    const Key key = keyOf(frame, effect);
+const BlockImage& FillEffects::apply(const ImageFrame& frame, const FillEffect& effect, Color tint) {
+    const Key key = keyOf(frame, effect, tint);
     if (const auto found = recent_.find(key); found != recent_.end()) return found->second.image;
 
     auto entry = recent_.insert(older_.extract(key)).position;
     if (entry == recent_.end()) {
         Bitmap pixels = copyOf(frame);
-        std::visit([&](const auto& chosen) { work(pixels, chosen); }, effect);
+        std::visit([&](const auto& chosen) { work(pixels, chosen, tint); }, effect);
         const auto* light = std::get_if<NormalMapEffect>(&effect);
         Entry made{{frame.texture, light ? light->normals.texture : nullptr}, BlockImage(pixels)};
         entry = recent_.emplace(key, std::move(made)).first;
@@ -148,7 +153,7 @@ void FillEffects::trim() {
     recentBytes_ = 0;
 }
 
-FillEffects::Key FillEffects::keyOf(const ImageFrame& frame, const FillEffect& effect) {
+FillEffects::Key FillEffects::keyOf(const ImageFrame& frame, const FillEffect& effect, Color tint) {
     Key key{{frame.texture.get()}};
     auto next = key.numbers.begin();
     const auto put = [&](auto... numbers) { ((*next++ = numbers), ...); };
@@ -157,7 +162,8 @@ FillEffects::Key FillEffects::keyOf(const ImageFrame& frame, const FillEffect& e
     putRect(frame.source);
     put(static_cast<double>(effect.index()));
     if (const auto* hue = std::get_if<HueEffect>(&effect)) put(hue->angle);
-    if (const auto* brightness = std::get_if<BrightnessEffect>(&effect)) put(brightness->intensity);
+    if (const auto* brightness = std::get_if<BrightnessEffect>(&effect))
+        put(brightness->intensity, tint.r, tint.g, tint.b);
     if (const auto* crystals = std::get_if<CrystallizeEffect>(&effect)) put(crystals->numTiles);
     if (const auto* light = std::get_if<NormalMapEffect>(&effect)) {
         key.textures[1] = light->normals.texture.get();

@@ -11,8 +11,9 @@ namespace dz {
 // Works fill effects into copies of frames, and keeps the copies that were used lately.
 class FillEffects {
 public:
-    // The frame's pixels alone, with the effect. Good until the next `trim`.
-    const raster::BlockImage& apply(const ImageFrame& frame, const FillEffect& effect);
+    // The frame's pixels alone, with the effect. Brightness takes in the tint, and the others ignore it.
+    // Good until the next `trim`.
+    const raster::BlockImage& apply(const ImageFrame& frame, const FillEffect& effect, Color tint);
     // Keeps the memory bounded. To be called between pictures.
     void trim();
 
@@ -29,7 +30,7 @@ private:
         raster::BlockImage image;
     };
 
-    static Key keyOf(const ImageFrame& frame, const FillEffect& effect);
+    static Key keyOf(const ImageFrame& frame, const FillEffect& effect, Color tint);
 
     std::map<Key, Entry> recent_;
     std::map<Key, Entry> older_;

@@ -13,7 +13,7 @@ struct HueEffect {
     double angle = 0; // degrees
 };
 struct BrightnessEffect {
-    double intensity = 0; // added to every component
+    double intensity = 0; // 0 changes nothing; it acts after the fill colour
 };
 struct CrystallizeEffect {
     double numTiles = 32;

@@ -101,7 +101,8 @@ void Painter::addPicture(const ImageFrame& frame, const Transform& placement, co
         patch.image = &frame.texture->pixels();
         patch.source = frame.texture->pixelsUnder(frame.source);
     } else {
-        patch.image = &effects_.apply(frame, effect);
+        patch.image = &effects_.apply(frame, effect, tint);
+        if (std::holds_alternative<BrightnessEffect>(effect)) patch.color = faded({1, 1, 1, tint.a});
         patch.source = {0, 0, patch.image->width(), patch.image->height()};
     }
     if (patch.source.isEmpty()) return;

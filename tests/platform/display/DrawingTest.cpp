@@ -200,7 +200,9 @@ TEST_F(DrawingTest, FillEffectsFollowTheirSettings) {
     };
     EXPECT_EQ(shownWith(HueEffect{120}), kGreenPixel);
     EXPECT_EQ(shownWith(HueEffect{240}), kBluePixel);
-    EXPECT_EQ(shownWith(BrightnessEffect{0.5}), 0xFFFF8080);
+    image.setFillColor({0.4, 1, 1});
+    EXPECT_EQ(shownWith(BrightnessEffect{0.5}), 0xFF990000) << "it brightens the tinted picture";
+    image.setFillColor(kWhite);
     EXPECT_EQ(shownWith({}), kRedPixel);
 
     NormalMapEffect light{frameOf(flat(2, 2, 0xFF8080FF)), kWhite, {0, 0.5, 0.2}};

@@ -1,9 +1,7 @@
 #include "game/sprite/enemies/bosses/BodyguardBoss.h"
 
-#include "game/Hud.h"
 #include "game/Level.h"
 #include "game/sprite/enemies/bosses/BodyguardSequences.h"
-#include "game/sprite/enemies/bosses/BossVictory.h"
 #include "game/sprite/enemies/projectiles/BGLaser.h"
 #include "game/sprite/enemies/projectiles/KSProjectile.h"
 #include "game/sprite/enemies/types/WalkingEnemy.h"
@@ -39,11 +37,7 @@ constexpr int kPunchImpactFrame = 5;
 constexpr double kFireballDelay = 200;
 constexpr double kPunchRecoveryTime = 500;
 
-struct Fireball {
-    Vec2 offset;
-    Vec2 velocity;
-};
-constexpr Fireball kFireballs[] = {
+constexpr KSProjectile::Shot kFireballs[] = {
     {{-58, -16}, {1.7, 1}}, {{-58, -32}, {2.1, 1}}, {{-38, -16}, {-1.7, 1}}, {{-38, -32}, {-2.1, 1}}};
 
 constexpr double kDeathStepOffWall = 20;
@@ -53,16 +47,15 @@ constexpr int kGlitterCycles = 3;
 } // namespace
 
 BodyguardBoss::BodyguardBoss(Level& level, const ObjectRecord& object)
-    : Enemy(level, object), runSpeed_(kPace), laser_(level.spawn<BGLaser>()),
+    : Boss(level, object, kHealth), runSpeed_(kPace), laser_(level.spawn<BGLaser>()),
       shake_(level, CameraShake::Axis::Y, kArenaCameraY) {
     showAnimation(bodyguardBossSequences(atlas(AtlasId::NPCSheet), atlas(AtlasId::BossSpritesheet)),
                   {.size = kSize, .layer = layerOf(MapLayer::Sprites)});
     play("wallRight");
-    setHealth(kHealth);
     spoilLevel = kSpoilLevel;
     acc = kPace;
     isStarted = false;
-    movesFarOffScreen = dontHideOnDeath = true;
+    movesFarOffScreen = true;
     WalkingEnemy& walking = moveBy<WalkingEnemy>();
     walking.overrideMoving = true;
     walking.canStart = false;
@@ -336,11 +329,8 @@ void BodyguardBoss::landPunch() {
 }
 
 void BodyguardBoss::shootFireballs() {
-    for (const Fireball& fireball : kFireballs) {
-        playSound(Sound::EnemyShoot);
-        level.spawn<KSProjectile>(KSProjectile::Kind::Plain, levelPos() + fireball.offset, fireball.velocity, layer())
-            .onShoot();
-    }
+    for (const KSProjectile::Shot& shot : kFireballs)
+        KSProjectile::fire(*this, KSProjectile::Kind::Plain, shot);
 }
 
 void BodyguardBoss::endPunch() {
@@ -369,15 +359,11 @@ void BodyguardBoss::onDamage() {
     partner_->runSpeed_ = runSpeed_;
 }
 
-void BodyguardBoss::updateHealthBar() {
-    level.hud->updateBossHp(health, maxHealth);
-}
-
 void BodyguardBoss::spriteOnDeath() {
     flash_.hide();
     if (isWallJump_) level.sendSpriteNow(*this, levelPos() - Vec2{wallSide_ * kDeathStepOffWall, 0});
     if (isLeader_) {
-        declareVictory(level, Achievement::BgBoss);
+        declareVictory(Achievement::BgBoss);
         defeated.emit();
     }
     updateSequence();

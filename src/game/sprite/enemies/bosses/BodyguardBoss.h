@@ -1,9 +1,9 @@
 #pragma once
 
+#include "game/sprite/enemies/bosses/Boss.h"
 #include "game/sprite/enemies/bosses/BossDeathShow.h"
 #include "game/sprite/enemies/bosses/CameraShake.h"
 #include "game/sprite/enemies/bosses/PunchFlash.h"
-#include "game/sprite/enemies/types/Enemy.h"
 
 namespace dz {
 
@@ -16,7 +16,7 @@ class Trigger;
 // The jumper leaps to a wall and hangs there. Each time the runner passes a big-jump trigger, the jumper fires his
 // laser or slams down, and with a slam the roles change. Now and then both meet on the walls, run across and punch each
 // other's fists in mid-air, which scatters fireballs.
-class BodyguardBoss final : public Enemy {
+class BodyguardBoss final : public Boss {
 public:
     BodyguardBoss(Level& level, const ObjectRecord& object);
 
@@ -74,7 +74,6 @@ private:
 
     bool acceptsBlow(const DamageInfo& blow) const override;
     void onDamage() override;
-    void updateHealthBar() override;
     void spriteOnDeath() override;
 
     Handle<BodyguardBoss> partner_;

@@ -2,11 +2,9 @@
 
 #include "app/App.h"
 #include "game/Controls.h"
-#include "game/Hud.h"
 #include "game/Level.h"
 #include "game/sprite/Player.h"
 #include "game/sprite/effects/Effect.h"
-#include "game/sprite/enemies/bosses/BossVictory.h"
 #include "game/sprite/enemies/bosses/JunkyardBossEye.h"
 #include "game/sprite/enemies/bosses/JunkyardBossParts.h"
 #include "game/sprite/enemies/projectiles/JYBossProjectile.h"
@@ -17,6 +15,8 @@
 namespace dz {
 namespace {
 
+constexpr int kHealth = 5;
+constexpr int kSpoilLevel = 15;
 constexpr double kRollSpeed = 1.3;
 constexpr double kEntranceSpeed = 1;
 constexpr double kDashSpeed = 3;
@@ -60,14 +60,14 @@ double anyOf(const std::array<double, Count>& values, Random& random) {
 } // namespace
 
 JunkyardBoss::JunkyardBoss(Level& level, const ObjectRecord& object)
-    : Enemy(level, object), dashInterval_(kFirstDashInterval), shake_(level, CameraShake::Axis::X, kShakeCentre) {
+    : Boss(level, object, kHealth), dashInterval_(kFirstDashInterval),
+      shake_(level, CameraShake::Axis::X, kShakeCentre) {
     name = "junkyardBoss";
     showNothing({.size = kSize});
     setBoundingBox({55, 0, 113, 192});
-    setHealth(5);
-    spoilLevel = 15;
+    spoilLevel = kSpoilLevel;
     acc = kRollSpeed;
-    isJunkyardBoss = dontHideOnDeath = isInvincible = true;
+    isJunkyardBoss = isInvincible = true;
     properties.set("directionX", -1.0);
     walking_ = &moveBy<WalkingEnemy>();
     walking_->canStart = false;
@@ -229,10 +229,6 @@ void JunkyardBoss::onDamage() {
     shortTimer_.start(kRetaliationDelay, [this] { eye_->aimFlame(); });
 }
 
-void JunkyardBoss::updateHealthBar() {
-    if (level.hud) level.hud->updateBossHp(health, maxHealth);
-}
-
 Image* JunkyardBoss::getBody() const {
     return &body_->animation();
 }
@@ -278,7 +274,7 @@ void JunkyardBoss::spriteOnDeath() {
     wheels_->onDeath();
     body_->onDeath();
     if (ItemSprite* ability = hero().itemSprite()) ability->onLevelEnd();
-    declareVictory(level, Achievement::JyBoss);
+    declareVictory(Achievement::JyBoss);
     playSound(Sound::BossDead);
     changeLayer(MapLayer::Player);
     hero().view().setAlpha(1);

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "game/sprite/enemies/bosses/Boss.h"
 #include "game/sprite/enemies/bosses/CameraShake.h"
-#include "game/sprite/enemies/types/Enemy.h"
 
 #include <array>
 
@@ -17,7 +17,7 @@ class WalkingEnemy;
 //
 // It rolls to and fro between the arena's edge behind it and the centre wall ahead, and its eye acts after each
 // reversal. Every few reversals it stops, dashes through the centre wall into the far edge, and turns round.
-class JunkyardBoss final : public Enemy {
+class JunkyardBoss final : public Boss {
 public:
     static constexpr Size kSize{223, 192};
 
@@ -62,7 +62,6 @@ private:
 
     bool acceptsBlow(const DamageInfo& blow) const override { return !blow.isJumpAttack; }
     void onDamage() override;
-    void updateHealthBar() override;
     Image* getBody() const override;
     void spriteOnDeath() override;
     void showDeathEffect() override;

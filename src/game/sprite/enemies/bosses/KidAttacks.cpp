@@ -13,6 +13,7 @@ namespace dz {
 namespace {
 
 using namespace kidArena;
+using Shot = KSProjectile::Shot;
 
 constexpr double kDropDelay = 1500;
 constexpr double kAfterAttackDelay = 1000;
@@ -31,11 +32,6 @@ constexpr double kCentreSlope = (kBottomBound - kCentreTopBound) / (kRightBound 
 constexpr double kLeaveCentreSpeed = 5;
 // To the left whichever way he faces.
 constexpr Vec2 kBombOffset{-48, 0};
-
-struct Shot {
-    Vec2 offset;
-    Vec2 velocity;
-};
 
 // As fired facing right.
 constexpr Shot kCornerVolley[] = {{{8, 36}, {1.1, 1}}, {{4, 24}, {1.6, 1}}, {{12, -12}, {2.1, 1}}};
@@ -115,7 +111,7 @@ void KidAttacks::showOffDash(Callback afterwards) {
 }
 
 void KidAttacks::shootDown() {
-    shootProjectile(KSProjectile::Kind::Plain, kStraightDown.offset, kStraightDown.velocity);
+    shootProjectile(KSProjectile::Kind::Plain, kStraightDown);
 }
 
 void KidAttacks::restAt(Vec2 centre) {
@@ -232,21 +228,18 @@ void KidAttacks::missiles() {
     trails_.fadeOut();
     if (move_ != Move::InCentre) {
         for (const Shot& shot : kCornerVolley)
-            shootProjectile(KSProjectile::Kind::Plain, mirrored(shot.offset, direction),
-                            mirrored(shot.velocity, direction));
+            shootProjectile(KSProjectile::Kind::Plain,
+                            {mirrored(shot.offset, direction), mirrored(shot.velocity, direction)});
         return wait(kAfterAttackDelay, [this] { drop(); });
     }
     for (const Shot& shot : isRainDue_ ? kRain : kSpread)
-        shootProjectile(KSProjectile::Kind::Bounce, shot.offset, mirrored(shot.velocity, isRainDue_ ? 1 : direction));
+        shootProjectile(KSProjectile::Kind::Bounce, {shot.offset, mirrored(shot.velocity, isRainDue_ ? 1 : direction)});
     isRainDue_ = !isRainDue_;
     wait(kAfterAttackDelay, [this] { leaveCentre(); });
 }
 
-void KidAttacks::shootProjectile(KSProjectile::Kind kind, Vec2 offset, Vec2 velocity) {
-    auto& shot = boss_.level.spawn<KSProjectile>(kind, boss_.levelPos() + offset, velocity, boss_.layer());
-    keep(shot);
-    boss_.level.app.sfx().play(Sound::EnemyShoot);
-    shot.onShoot();
+void KidAttacks::shootProjectile(KSProjectile::Kind kind, Shot shot) {
+    keep(KSProjectile::fire(boss_, kind, shot));
 }
 
 void KidAttacks::keep(Projectile& shot) {

@@ -76,7 +76,7 @@ private:
     void endCentreDash();
     void leaveCentre();
     void missiles();
-    void shootProjectile(KSProjectile::Kind kind, Vec2 offset, Vec2 velocity);
+    void shootProjectile(KSProjectile::Kind kind, KSProjectile::Shot shot);
     void keep(Projectile& shot);
 
     Enemy& boss_;

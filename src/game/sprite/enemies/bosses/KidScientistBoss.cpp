@@ -1,10 +1,8 @@
 #include "game/sprite/enemies/bosses/KidScientistBoss.h"
 
 #include "game/Controls.h"
-#include "game/Hud.h"
 #include "game/Level.h"
 #include "game/sprite/Player.h"
-#include "game/sprite/enemies/bosses/BossVictory.h"
 #include "game/sprite/enemies/types/FlyingEnemy.h"
 
 #include <algorithm>
@@ -50,15 +48,13 @@ Sequences sequencesOf(const Atlas& sheet) {
 
 } // namespace
 
-KidScientistBoss::KidScientistBoss(Level& level, const ObjectRecord& object) : Enemy(level, object) {
+KidScientistBoss::KidScientistBoss(Level& level, const ObjectRecord& object) : Boss(level, object, kHealth) {
     Group& group = showGroup({.size = kSize});
     setLighting(false);
     const auto sequences = std::make_shared<const Sequences>(sequencesOf(atlas(AtlasId::BossSpritesheet)));
     trails_.emplace(group, sequences);
     useAnimation(group.add<AnimatedImage>(sequences));
 
-    setHealth(kHealth);
-    dontHideOnDeath = true;
     showEffect = false;
     acc = 0;
     FlyingEnemy& flight = moveBy<FlyingEnemy>();
@@ -113,10 +109,6 @@ void KidScientistBoss::onDamage() {
         attacks_->changeTimes(kPhases[phase_++].timeFactor);
 }
 
-void KidScientistBoss::updateHealthBar() {
-    level.hud->updateBossHp(health, maxHealth);
-}
-
 // His end
 
 void KidScientistBoss::spriteOnDeath() {
@@ -124,7 +116,7 @@ void KidScientistBoss::spriteOnDeath() {
     hero().view().setAlpha(1);
     level.controls->fadeOut();
     level.controls->disableDpad();
-    declareVictory(level, Achievement::KsBoss);
+    declareVictory(Achievement::KsBoss);
     attacks_->burstShots();
 
     trails_->setVisible(false);
@@ -148,19 +140,12 @@ void KidScientistBoss::moveToCentre() {
     const double frames = std::max(
         {std::abs(way.y) / (diedInCentre() ? kSinkSpeed : kGlideSpeedY), std::abs(way.x) / kFastestGlideX, 1.0});
     glideFramesLeft_ = static_cast<int>(std::ceil(frames));
-    if (!diedInCentre()) turnHeroToCentre();
 }
 
 void KidScientistBoss::glide() {
     const double share = 1.0 / glideFramesLeft_--;
     level.moveSprite(*this, kLastPlace - (kLastPlace - levelPos()) * (1 - share), kIgnoreAll);
-    if (glideFramesLeft_ > 0) return;
-    turnHeroToCentre();
-    reachedCentre.emit();
-}
-
-void KidScientistBoss::turnHeroToCentre() {
-    hero().switchTo(hero().levelPosX() > kLastPlace.x ? "battleStanceLeft" : "battleStance");
+    if (glideFramesLeft_ == 0) reachedCentre.emit();
 }
 
 } // namespace dz

@@ -1,15 +1,15 @@
 #pragma once
 
+#include "game/sprite/enemies/bosses/Boss.h"
 #include "game/sprite/enemies/bosses/BossDeathShow.h"
 #include "game/sprite/enemies/bosses/KidAttacks.h"
 #include "game/sprite/enemies/bosses/KidTrails.h"
-#include "game/sprite/enemies/types/Enemy.h"
 
 namespace dz {
 
 // The last boss: the kid scientist in his flying machine. He takes twelve blows, at most one a second; one on the floor
 // sends him to the centre, and he is quicker after each third of them. Until `startFight` he only bobs.
-class KidScientistBoss final : public Enemy {
+class KidScientistBoss final : public Boss {
 public:
     KidScientistBoss(Level& level, const ObjectRecord& object);
 
@@ -35,13 +35,11 @@ public:
 private:
     bool acceptsBlow(const DamageInfo& /*blow*/) const override { return fightStarted_ && !isInvincible; }
     void onDamage() override;
-    void updateHealthBar() override;
     void spriteOnDeath() override;
     void showWithTrails(std::string_view sequenceName);
     void stepDeathShow();
     void glide();
     bool diedInCentre() const { return attacks_->move() == KidAttacks::Move::InCentre; }
-    void turnHeroToCentre();
 
     std::optional<KidTrails> trails_;
     std::optional<KidAttacks> attacks_;
