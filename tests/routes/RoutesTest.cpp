@@ -68,6 +68,16 @@ TEST_P(Route, CompletesItsLevelWithEveryGearAndTimeToSpare) {
     EXPECT_THAT(driver.reported(), IsEmpty());
 }
 
+TEST(Campaign, PlaysFromANewGameToTheCreditsWithEveryGear) {
+    drive::Driver driver;
+    play(driver, "campaign");
+
+    EXPECT_TRUE(reachesSplash(driver));
+    EXPECT_THAT(driver.soundsPlayed(), testing::Contains("credits"));
+    EXPECT_EQ(LevelDetails(driver.app()).getTotalGearsFound(), 63);
+    EXPECT_THAT(driver.reported(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Levels, Route, testing::ValuesIn(levelRoutes()), [](const auto& route) {
     std::string name = route.param;
     std::replace(name.begin(), name.end(), '-', '_');

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/SceneNames.h"
 #include "game/Controls.h"
+#include "platform/core/Failure.h"
 #include "platform/scenes/SceneManager.h"
 #include "scenes/Game.h"
 
@@ -10,6 +11,8 @@
 
 namespace dz::pilot {
 namespace {
+
+constexpr int kLongestWait = 12000;
 
 // Directions before buttons, so that a jump or a punch goes the new way.
 constexpr std::pair<Pad, Key> kKeys[] = {{kLeft, Key::A},    {kRight, Key::D},         {kUp, Key::W},
@@ -55,6 +58,22 @@ void Flight::play(Pad pad) {
     }
     held_ = pad;
     step();
+}
+
+void Flight::wait(int frames) {
+    for (int i = 0; i < frames; ++i)
+        play(0);
+}
+
+void Flight::playUntil(std::string_view what, FunctionRef<bool()> condition) {
+    for (int frame = 0; !condition(); ++frame) {
+        if (frame == kLongestWait) throw Failure(fmt::format("waited in vain for {}", what));
+        play(0);
+    }
+}
+
+void Flight::awaitControl() {
+    playUntil("control of the hero", [this] { return isInControl(); });
 }
 
 void Flight::tap(Vec2 position) {

@@ -40,6 +40,10 @@ public:
 
     // One frame.
     void play(Pad pad);
+    // With no key held. A condition that never comes true is a Failure.
+    void wait(int frames);
+    void playUntil(std::string_view what, FunctionRef<bool()> condition);
+    void awaitControl();
     // Two frames each.
     void tap(Vec2 position);
     void pressBack();

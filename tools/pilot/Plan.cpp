@@ -1,7 +1,9 @@
 #include "pilot/Plan.h"
 
 #include "app/App.h"
+#include "drive/EnterLevel.h"
 #include "game/Controls.h"
+#include "pilot/Travel.h"
 #include "game/Level.h"
 #include "game/sprite/Player.h"
 #include "platform/core/Failure.h"
@@ -15,7 +17,6 @@
 namespace dz::pilot {
 namespace {
 
-constexpr int kLongestWait = 12000;
 constexpr int kReadingFrames = 6;
 
 const std::map<std::string, Goal::Kind> kGoalWords{{"go", Goal::Kind::Go},       {"pass", Goal::Kind::Pass},
@@ -81,9 +82,10 @@ private:
         flyGoals();
         if (verb == "fight") return fight();
         if (verb == "talk") return talk();
+        if (verb == "enter") return travelTo(flight_, drive::parseLevel(read<std::string>(words, "a level")));
         if (verb == "back") return flight_.pressBack();
         if (verb == "tap") return flight_.tap(readPair(words));
-        if (verb == "wait") return wait(read<int>(words, "a number of frames"));
+        if (verb == "wait") return flight_.wait(read<int>(words, "a number of frames"));
         if (verb == "await") return await(read<std::string>(words, "the name of a scene or an overlay"));
         if (verb == "spare") return void(options_.spareHearts = read<int>(words, "a number of hearts"));
         if (verb == "plan")
@@ -93,7 +95,7 @@ private:
 
     void flyGoals() {
         if (goals_.empty()) return;
-        playUntil("control of the hero", [this] { return flight_.isInControl(); });
+        flight_.awaitControl();
         const std::string stretch = fmt::format("{} stretch {}", file_.stem().string(), ++stretches_);
         flight_.remark(stretch);
         fly(flight_, std::exchange(goals_, {}), padsOf(earlier_, stretch), options_);
@@ -108,7 +110,7 @@ private:
     }
 
     void fight() {
-        playUntil("control of the hero", [this] { return flight_.isInControl(); });
+        flight_.awaitControl();
         for (int health = bossHealth(*flight_.level()); health-- > 0;)
             goals_.push_back({.kind = Goal::Kind::Hit, .number = health, .text = fmt::format("boss at {}", health)});
         flyGoals();
@@ -117,9 +119,9 @@ private:
     // Turns the pages of a scene until it hands the hero back or its level ends.
     void talk() {
         const Handle<Level> level = flight_.level();
-        playUntil("a scene", [&] { return !flight_.isInControl(); });
+        flight_.playUntil("a scene", [&] { return !flight_.isInControl(); });
         int waited = 0;
-        playUntil("the end of the scene", [&] {
+        flight_.playUntil("the end of the scene", [&] {
             if (!level || level->outcome() || flight_.isInControl()) return true;
             waited = level->controls->jumpButtonEnabled && level->controls->jumpButtonOverride ? waited + 1 : 0;
             if (waited == kReadingFrames) flight_.play(kJump);
@@ -129,19 +131,7 @@ private:
 
     void await(const std::string& name) {
         const SceneManager& scenes = flight_.driver().app().scenes();
-        playUntil(name, [&] { return scenes.currentName().ends_with(name) || scenes.overlayName().ends_with(name); });
-    }
-
-    void wait(int frames) {
-        for (int i = 0; i < frames; ++i)
-            flight_.play(0);
-    }
-
-    void playUntil(std::string_view what, FunctionRef<bool()> condition) {
-        for (int frame = 0; !condition(); ++frame) {
-            if (frame == kLongestWait) throw Failure(fmt::format("waited in vain for {}", what));
-            flight_.play(0);
-        }
+        flight_.playUntil(name, [&] { return scenes.currentName().ends_with(name) || scenes.overlayName().ends_with(name); });
     }
 
     Flight& flight_;
