@@ -13,6 +13,7 @@ namespace dz::pilot {
 namespace {
 
 constexpr int kLongestWait = 12000;
+constexpr std::size_t kFramesOfTail = 120;
 
 // Directions before buttons, so that a jump or a punch goes the new way.
 constexpr std::pair<Pad, Key> kKeys[] = {{kLeft, Key::A},    {kRight, Key::D},         {kUp, Key::W},
@@ -131,7 +132,8 @@ Pads padsOf(std::string_view recording, std::string_view from) {
             if (nameOf(key) == name) held = phase == "down" ? held | bit : held & ~bit;
         }
     }
-    pads.push_back(held);
+    // The last keys may be held, or the hero left to fall, for a while longer.
+    pads.insert(pads.end(), kFramesOfTail, held);
     return pads;
 }
 

@@ -17,6 +17,7 @@
 namespace dz::pilot {
 namespace {
 
+constexpr int kMostRehearsals = 8;
 constexpr int kReadingFrames = 6;
 
 const std::map<std::string, Goal::Kind> kGoalWords{{"go", Goal::Kind::Go},       {"pass", Goal::Kind::Pass},
@@ -98,9 +99,30 @@ private:
         flight_.awaitControl();
         const std::string stretch = fmt::format("{} stretch {}", file_.stem().string(), ++stretches_);
         flight_.remark(stretch);
-        fly(flight_, std::exchange(goals_, {}), padsOf(earlier_, stretch), options_);
+        Pads hint = padsOf(earlier_, stretch);
+        if (goals_.front().kind == Goal::Kind::Hit) hint = rehearse(stretch, hint);
+        fly(flight_, std::exchange(goals_, {}), hint, options_);
         flight_.play(0);
         if (const Level* level = flight_.level(); level != nullptr && level->outcome()) printResult(*level);
+    }
+
+    // A fight can be lost long before its end, by a heart spent too early, so it is begun afresh until it is won.
+    Pads rehearse(const std::string& stretch, const Pads& hint) {
+        SearchOptions options = options_;
+        options.mostTries *= 3; // a boss is open to a blow only now and then
+        Pads won;
+        for (int attempt = 0; attempt < kMostRehearsals && won.empty(); ++attempt, ++options.seed) {
+            flight_.tryOut([&] {
+                try {
+                    fly(flight_, goals_, attempt == 0 ? hint : Pads(), options);
+                    flight_.play(0);
+                    won = padsOf(flight_.recording(), stretch);
+                } catch (const Failure& failure) {
+                    fmt::print("  {}; again\n", failure.what());
+                }
+            });
+        }
+        return won;
     }
 
     void printResult(const Level& level) {

@@ -2,6 +2,8 @@
 
 #include "app/App.h"
 #include "app/SceneNames.h"
+#include "game/Level.h"
+#include "scripts/tips/Tips.h"
 #include "levelSelect/MapView.h"
 #include "platform/core/Failure.h"
 #include "platform/scenes/SceneManager.h"
@@ -66,16 +68,9 @@ Vec2 nodeToTap(const App& app, const MapView& map, Stop goal) {
     return {std::round(best.x), std::round(best.y)};
 }
 
-void closeTip(Flight& flight) {
-    bool opensTip = false;
-    flight.tryOut([&] {
-        flight.wait(2);
-        opensTip = !flight.isInControl();
-    });
-    if (!opensTip) return;
-    flight.wait(kReadingFrames);
-    flight.pressBack();
-    flight.awaitControl();
+bool showsTip(Flight& flight) {
+    const Level* level = flight.level();
+    return level != nullptr && dynamic_cast<const LevelTip*>(level->currentScript()) != nullptr;
 }
 
 } // namespace
@@ -92,8 +87,11 @@ void travelTo(Flight& flight, drive::LevelId level) {
         awaitCalm(flight, screen);
     }
     flight.tap({app.edges().centerX, app.edges().bottomY - kStartButtonFromBottom});
+    flight.playUntil("the level", [&] { return flight.isInControl() || showsTip(flight); });
+    if (!showsTip(flight)) return;
+    flight.wait(kReadingFrames);
+    flight.pressBack();
     flight.awaitControl();
-    closeTip(flight);
 }
 
 } // namespace dz::pilot
