@@ -109,7 +109,7 @@ private:
     // A fight can be lost long before its end, by a heart spent too early, so it is begun afresh until it is won.
     Pads rehearse(const std::string& stretch, const Pads& hint) {
         SearchOptions options = options_;
-        options.mostTries *= 3; // a boss is open to a blow only now and then
+        options.mostTries /= 2;
         Pads won;
         for (int attempt = 0; attempt < kMostRehearsals && won.empty(); ++attempt, ++options.seed) {
             flight_.tryOut([&] {

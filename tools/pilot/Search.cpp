@@ -28,6 +28,7 @@ constexpr double kCostOfVisitNearby = 10;
 constexpr double kCostOfHeart = 400;
 constexpr double kCostOfEarlierGoal = 60;
 constexpr int kFramesOfOneMoment = 18;
+constexpr int kPatiencePeriod = 4;
 
 // Follows the goals as the game is played, for real or on trial.
 class Progress {
@@ -173,9 +174,12 @@ private:
     }
 
     std::size_t mostPromising() {
-        const auto costOf = [this](const Node& node) {
+        // A boss cannot be hurried: some of the visits go to whatever has stayed alive longest, to reach its next opening.
+        const bool isPatient = goal_.kind == Goal::Kind::Hit && tryCount_ % (kPatiencePeriod * kTriesPerVisit) == 0;
+        const double costOfFrame = isPatient ? -kCostOfFrame : (goal_.kind == Goal::Kind::Hit ? 0 : kCostOfFrame);
+        const auto costOf = [&](const Node& node) {
             const Place& place = node.place;
-            return place.distance + kCostOfFrame * place.frame + kCostOfVisit * node.visits +
+            return place.distance + costOfFrame * place.frame + kCostOfVisit * node.visits +
                    kCostOfVisitNearby * visitsBySpot_[spotOf(place)] + kCostOfHeart * place.heartsLost +
                    (place.goalsReached < goalIndex_ ? kCostOfEarlierGoal : 0);
         };
