@@ -3,9 +3,9 @@
 #include "app/App.h"
 #include "drive/EnterLevel.h"
 #include "game/Controls.h"
-#include "pilot/Travel.h"
 #include "game/Level.h"
 #include "game/sprite/Player.h"
+#include "pilot/Travel.h"
 #include "platform/core/Failure.h"
 #include "platform/files/Files.h"
 #include "platform/scenes/SceneManager.h"
@@ -153,7 +153,8 @@ private:
 
     void await(const std::string& name) {
         const SceneManager& scenes = flight_.driver().app().scenes();
-        flight_.playUntil(name, [&] { return scenes.currentName().ends_with(name) || scenes.overlayName().ends_with(name); });
+        flight_.playUntil(name,
+                          [&] { return scenes.currentName().ends_with(name) || scenes.overlayName().ends_with(name); });
     }
 
     Flight& flight_;

@@ -174,7 +174,8 @@ private:
     }
 
     std::size_t mostPromising() {
-        // A boss cannot be hurried: some of the visits go to whatever has stayed alive longest, to reach its next opening.
+        // A boss cannot be hurried: some of the visits go to whatever has stayed alive longest, to reach its next
+        // opening.
         const bool isPatient = goal_.kind == Goal::Kind::Hit && tryCount_ % (kPatiencePeriod * kTriesPerVisit) == 0;
         const double costOfFrame = isPatient ? -kCostOfFrame : (goal_.kind == Goal::Kind::Hit ? 0 : kCostOfFrame);
         const auto costOf = [&](const Node& node) {

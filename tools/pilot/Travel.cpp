@@ -3,12 +3,12 @@
 #include "app/App.h"
 #include "app/SceneNames.h"
 #include "game/Level.h"
-#include "scripts/tips/Tips.h"
 #include "levelSelect/MapView.h"
 #include "platform/core/Failure.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Services.h"
 #include "scenes/LevelSelectScene.h"
+#include "scripts/tips/Tips.h"
 
 #include <cmath>
 
