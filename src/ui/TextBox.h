@@ -28,8 +28,8 @@ struct TextBoxOptions {
 // Hold it in an Owned; any of its callbacks may hide, destroy or replace it.
 class TextBox final : public Mortal {
 public:
-    // The room for each line, in content units. The third ends at the continue button.
-    static constexpr std::array<double, 3> kLineWidths{300, 300, 276};
+    // The room for each line, in content units. The continue button stands at the end of the last two.
+    static constexpr std::array<double, 3> kLineWidths{300, 277, 276};
 
     explicit TextBox(App& app, TextBoxOptions options = {});
     ~TextBox() override;
