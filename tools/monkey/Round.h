@@ -6,6 +6,11 @@
 
 namespace dz::monkey {
 
+class Census;
+
+// So many rounds in a row take every starting place to every device.
+inline constexpr int kRoundsInATour = 37 * 7;
+
 struct RoundOptions {
     // The round's number chooses the device and the place to start, and seeds everything else.
     std::uint64_t number = 0;
@@ -14,8 +19,8 @@ struct RoundOptions {
     std::optional<std::filesystem::path> lastShot;
 };
 
-// Lets the monkey loose on one game, and answers how many frames were played. A Failure tells of a dead end, a reported
+// Lets the monkey loose on one save, opening the game again whenever it quits. A Failure tells of a dead end, a reported
 // fault or lost progress; a crash speaks for itself.
-std::int64_t playRound(const RoundOptions& options);
+void playRound(const RoundOptions& options, Census& census);
 
 } // namespace dz::monkey

@@ -96,7 +96,7 @@ void Tutorial::buildPanel() {
                                                                   .onJumpButton = [this] { onJumpButton(); },
                                                                   .onPunchButton = [this] { onPunchButton(); }});
 
-    start_ = &addButton("StartButton", "START", [this] { leave(); });
+    start_ = &addButton("StartButton", "START", [this] { advance(); });
     start_->setAlpha(0);
     next_ = &addButton(hasLongWords() ? "StartButton" : "ItemPriceButton", "NEXT", [this] { advance(); });
     done_ = &menu_.add(panel_, {.action = [this] { advance(); }});
@@ -123,7 +123,7 @@ void Tutorial::buildSkip() {
 }
 
 void Tutorial::enableNext() {
-    if (next_->alpha() != 0) return;
+    if (next_->alpha() != 0 || step_ == Step::HaveFun) return;
     tween(*next_, {.time = kNextFadeIn, .alpha = 1, .onComplete = [this] { isNextOffered_ = true; }});
 }
 
@@ -152,6 +152,7 @@ void Tutorial::configureTutorialScreen() {
         controls_->fadeInJump2();
         break;
     case Step::TapPunch:
+        disableNext();
         phone_->showPunch();
         controls_->fadeInPunch2();
         break;
@@ -167,6 +168,7 @@ void Tutorial::configureTutorialScreen() {
 }
 
 void Tutorial::advance() {
+    if (step_ == Step::HaveFun) return leave();
     step_ = static_cast<Step>(static_cast<int>(step_) + 1);
     configureTutorialScreen();
 }

@@ -55,6 +55,7 @@ void FinishLineTarget::update() {
 void FinishLineTarget::onExplode(const LevelCompleteOptions& options) {
     if (completion_) return;
     completion_ = options;
+    dontPauseOffscreen = true; // the level's end waits for this animation, wherever the camera is
     play("explode");
 }
 
