@@ -62,6 +62,7 @@ Atlas::Atlas(Runtime& runtime, std::string stem) : Atlas(runtime.log, std::move(
             throw Failure(fmt::format("{}.atlas:{}: {}", stem_, rowNumber, failure.what()));
         }
     }
+    if (frames_.empty()) throw Failure(fmt::format("{}.atlas has no frames", stem_));
 }
 
 const ImageFrame* Atlas::find(std::string_view name) const {
@@ -110,6 +111,7 @@ std::optional<int> Atlas::getFrameIndex(std::string_view name) const {
 }
 
 void Atlas::reportMissing(std::string_view name) const {
+    if (frames_.empty()) return; // it could not be read, and that has been said
     if (reported_.emplace(name).second) log_.report("{}.atlas has no frame \"{}\"", stem_, name);
 }
 

@@ -6,6 +6,8 @@
 #include "platform/core/Failure.h"
 #include "platform/files/Files.h"
 
+#include <utility>
+
 namespace dz {
 namespace {
 
@@ -43,9 +45,10 @@ bool DataManager::save() {
             mustMoveSaveAside_ = false;
         }
         files.write(Folder::Documents, config.saveFileName, encodeSave(gameData_, config.checksumTokens));
+        isFailingToSave_ = false;
         return true;
     } catch (const Failure& failure) {
-        app_.log().report("The game was not saved: {}", failure.what());
+        if (!std::exchange(isFailingToSave_, true)) app_.log().report("The game was not saved: {}", failure.what());
         return false;
     }
 }

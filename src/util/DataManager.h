@@ -16,7 +16,7 @@ public:
     // Takes the saved record, or else the template's. A save that is of no use is first moved aside. A missing or
     // damaged template is a Failure, and then nothing is written.
     void load();
-    // Writes the whole record. A write that fails is reported, leaves the old file and answers false.
+    // Writes the whole record. A write that fails leaves the old file and answers false; the first of a run of them is reported.
     bool save();
     // Starts again from the template, and saves.
     void clear(bool keepSettings);
@@ -32,6 +32,7 @@ private:
     GameData gameData_;
     std::optional<GameData> template_; // absent until loaded
     bool mustMoveSaveAside_ = false;
+    bool isFailingToSave_ = false;
 };
 
 } // namespace dz

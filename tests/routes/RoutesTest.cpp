@@ -3,8 +3,13 @@
 #include "drive/InputScript.h"
 #include "drive/LevelSnapshot.h"
 #include "game/LevelDetails.h"
+#include "game/Level.h"
+#include "game/sprite/Player.h"
+#include "model/SaveFile.h"
+#include "monkey/Watch.h"
 #include "platform/files/Files.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/time/Random.h"
 #include "support/TestRuntime.h"
 
 #include <gmock/gmock.h>
@@ -19,6 +24,7 @@ using testing::IsEmpty;
 using testing::Not;
 
 constexpr int kFramesForAnEnding = 900;
+constexpr int kFramesForAScene = 6000;
 constexpr int kFramesForTheCredits = 2400;
 
 std::vector<std::string> levelRoutes() {
@@ -44,10 +50,28 @@ bool reachesSplash(drive::Driver& driver) {
                             kFramesForTheCredits);
 }
 
-class Route : public testing::TestWithParam<std::string> {};
+// Does what any player would: closes the pause menu and turns the pages.
+bool getsGoingAgain(drive::Driver& driver) {
+    App& app = driver.app();
+    for (int frame = 0; frame < kFramesForAScene; frame += 2) {
+        const std::string& overlay = app.scenes().overlayName();
+        if (monkey::isHeroSteerable(app) || overlay == scene::kLevelComplete) return true;
+        if (app.scenes().currentName() == scene::kSplash) return true;
+        driver.press(overlay == scene::kInGameMenu ? Key::Back : Key::Apostrophe);
+    }
+    return false;
+}
+
+int storedProgress(drive::Driver& driver) {
+    return monkey::progressOf(decodeUnsignedSave(driver.runtime().files().read(Folder::Documents, "saveData.json")));
+}
+
+class Route : public testing::TestWithParam<std::string> {
+protected:
+    const drive::LevelId id{GetParam()[1] - '0', GetParam()[4] - '0'};
+};
 
 TEST_P(Route, CompletesItsLevelWithEveryGearAndTimeToSpare) {
-    const drive::LevelId id{GetParam()[1] - '0', GetParam()[4] - '0'};
     drive::Driver driver({.level = id});
     play(driver, GetParam());
 
@@ -66,6 +90,42 @@ TEST_P(Route, CompletesItsLevelWithEveryGearAndTimeToSpare) {
         EXPECT_TRUE(driver.stepUntil(showsTally, kFramesForAnEnding));
     }
     EXPECT_THAT(driver.reported(), IsEmpty());
+}
+
+// `--gtest_random_seed=N` breaks in at other frames.
+TEST_P(Route, GoesOnWithItsProgressAfterAPauseASuspendAndADeath) {
+    const auto file = sourcePath("tests/routes/" + GetParam() + ".input");
+    Random random(GTEST_FLAG_GET(random_seed) * 1000 + id.world * 100 + id.level * 10 + GetParam().size());
+    const int length = static_cast<int>(drive::InputScript::load(file).lastFrame());
+    // Anywhere, and then about the finish.
+    for (const int cut : {random.between(0, length), length + random.between(-40, 200)}) {
+        SCOPED_TRACE(testing::Message() << "from frame " << cut);
+        drive::Driver driver({.level = id});
+        drive::InputScript route = drive::InputScript::load(file);
+        for (int frame = 0; frame < cut; ++frame)
+            route.playFrame(driver);
+
+        int progress = 0;
+        const std::function<void()> interruptions[] = {
+            [&] { driver.press(Key::Back); },
+            [&] {
+                progress = monkey::progressOf(driver.app().gameData());
+                driver.runtime().system.emit(SystemEvent::ApplicationSuspend);
+                EXPECT_EQ(storedProgress(driver), progress);
+                driver.runtime().system.emit(SystemEvent::ApplicationResume);
+            },
+            [&] {
+                if (monkey::isHeroSteerable(driver.app())) monkey::levelOf(driver.app())->player().onDeath();
+            }};
+        for (int i = 0, first = random.between(0, 2); i < 3; ++i) {
+            interruptions[(first + i) % 3]();
+            driver.step(random.between(0, 20));
+            if (i == 2 || random.between(0, 1) == 0) { ASSERT_TRUE(getsGoingAgain(driver)); }
+        }
+        EXPECT_GE(storedProgress(driver), progress);
+        EXPECT_GE(monkey::progressOf(driver.app().gameData()), progress);
+        EXPECT_THAT(driver.reported(), IsEmpty());
+    }
 }
 
 TEST(Campaign, PlaysFromANewGameToTheCreditsWithEveryGear) {

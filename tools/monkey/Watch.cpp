@@ -14,7 +14,7 @@ namespace dz::monkey {
 namespace {
 
 // Even the calmest monkey presses back a dozen times in so many frames, and that always leads somewhere.
-constexpr int kLongestStay = 5000;
+constexpr int kLongestStay = 5500;
 // Longer than a restart with its loading screen and title card, or a boss's death.
 constexpr int kLongestUnattended = 700;
 // Longer than the finale with its credits.

@@ -51,9 +51,9 @@ void Ledger::clear() {
 void Ledger::save() try {
     if (!isChanged_ || isBlocked_) return;
     runtime_.files().write(Folder::Documents, path_, nlohmann::json(loaded()).dump(2) + '\n');
-    isChanged_ = false;
+    isChanged_ = isFailingToSave_ = false;
 } catch (const std::exception& error) {
-    runtime_.log.report("{}", error.what());
+    if (!std::exchange(isFailingToSave_, true)) runtime_.log.report("{}", error.what());
 }
 
 Ledger::Entries& Ledger::loaded() try {

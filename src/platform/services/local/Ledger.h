@@ -36,6 +36,7 @@ private:
     Runtime& runtime_;
     std::string path_;
     std::optional<Entries> entries_;
+    bool isFailingToSave_ = false; // said once
     bool isChanged_ = false;
     // A file that could be neither read nor moved aside must not be written over.
     bool isBlocked_ = false;
