@@ -16,7 +16,8 @@ public:
     // Takes the saved record, or else the template's. A save that is of no use is first moved aside. A missing or
     // damaged template is a Failure, and then nothing is written.
     void load();
-    // Writes the whole record. A write that fails leaves the old file and answers false; the first of a run of them is reported.
+    // Writes the whole record. A write that fails leaves the old file and answers false; the first of a run of them is
+    // reported.
     bool save();
     // Starts again from the template, and saves.
     void clear(bool keepSettings);

@@ -8,7 +8,8 @@
 namespace dz {
 
 // Puts any bytes through the save reader. What it takes gets a true checksum, which no fuzzer would hit upon, and is
-// played: the world map, a level and its pause menu. Refusing the file is fine; anything else that goes wrong is a finding.
+// played: the world map, a level and its pause menu. Refusing the file is fine; anything else that goes wrong is a
+// finding.
 class SaveTrial {
 public:
     SaveTrial();

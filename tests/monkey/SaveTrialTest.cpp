@@ -1,4 +1,5 @@
 #include "fuzz/SaveTrial.h"
+
 #include "platform/files/Files.h"
 #include "support/TestRuntime.h"
 

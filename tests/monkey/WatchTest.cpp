@@ -1,9 +1,10 @@
+#include "monkey/Watch.h"
+
 #include "app/App.h"
 #include "game/Controls.h"
 #include "game/Level.h"
 #include "model/GameData.h"
 #include "monkey/Monkey.h"
-#include "monkey/Watch.h"
 #include "platform/core/Failure.h"
 #include "platform/input/Input.h"
 

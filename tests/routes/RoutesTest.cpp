@@ -2,8 +2,8 @@
 #include "app/SceneNames.h"
 #include "drive/InputScript.h"
 #include "drive/LevelSnapshot.h"
-#include "game/LevelDetails.h"
 #include "game/Level.h"
+#include "game/LevelDetails.h"
 #include "game/sprite/Player.h"
 #include "model/SaveFile.h"
 #include "monkey/Watch.h"
@@ -106,21 +106,24 @@ TEST_P(Route, GoesOnWithItsProgressAfterAPauseASuspendAndADeath) {
             route.playFrame(driver);
 
         int progress = 0;
-        const std::function<void()> interruptions[] = {
-            [&] { driver.press(Key::Back); },
-            [&] {
-                progress = monkey::progressOf(driver.app().gameData());
-                driver.runtime().system.emit(SystemEvent::ApplicationSuspend);
-                EXPECT_EQ(storedProgress(driver), progress);
-                driver.runtime().system.emit(SystemEvent::ApplicationResume);
-            },
-            [&] {
-                if (monkey::isHeroSteerable(driver.app())) monkey::levelOf(driver.app())->player().onDeath();
-            }};
+        const std::function<void()> interruptions[] = {[&] { driver.press(Key::Back); },
+                                                       [&] {
+                                                           progress = monkey::progressOf(driver.app().gameData());
+                                                           driver.runtime().system.emit(
+                                                               SystemEvent::ApplicationSuspend);
+                                                           EXPECT_EQ(storedProgress(driver), progress);
+                                                           driver.runtime().system.emit(SystemEvent::ApplicationResume);
+                                                       },
+                                                       [&] {
+                                                           if (monkey::isHeroSteerable(driver.app()))
+                                                               monkey::levelOf(driver.app())->player().onDeath();
+                                                       }};
         for (int i = 0, first = random.between(0, 2); i < 3; ++i) {
             interruptions[(first + i) % 3]();
             driver.step(random.between(0, 20));
-            if (i == 2 || random.between(0, 1) == 0) { ASSERT_TRUE(getsGoingAgain(driver)); }
+            if (i == 2 || random.between(0, 1) == 0) {
+                ASSERT_TRUE(getsGoingAgain(driver));
+            }
         }
         EXPECT_GE(storedProgress(driver), progress);
         EXPECT_GE(monkey::progressOf(driver.app().gameData()), progress);

@@ -65,7 +65,8 @@ void Meddler::act() {
     if (onceIn(25) && level.currentScript() == nullptr) carryHero(level);
 }
 
-// The kind is drawn first, or the one exit would be lost among hundreds of walls. Triggers and exits must be walked into.
+// The kind is drawn first, or the one exit would be lost among hundreds of walls. Triggers and exits must be walked
+// into.
 void Meddler::carryHero(Level& level) {
     Player& hero = level.player();
     if (!hero.isGrounded || hero.isOnSprite) return;

@@ -10,7 +10,8 @@ class Level;
 namespace dz::monkey {
 
 // Brings about what random input would take too long to: a save well into the game, the hero beside any object, a boss
-// worn down, sudden death. It touches a level only while the player has the hero, so it never frees a game that is stuck.
+// worn down, sudden death. It touches a level only while the player has the hero, so it never frees a game that is
+// stuck.
 class Meddler {
 public:
     Meddler(App& app, Random& random) : app_(app), random_(random), isKind_(random.between(0, 3) != 0) {}

@@ -68,10 +68,10 @@ private:
 class Round {
 public:
     Round(const RoundOptions& options, Census& census)
-        : options_(options), census_(census), random_(options.number), host_(random_),
-          launch_{.device = kDevices[options.number % kDevices.size()],
-                  .documents = documents_.path().string(),
-                  .host = &host_} {}
+        : options_(options), census_(census), random_(options.number),
+          host_(random_), launch_{.device = kDevices[options.number % kDevices.size()],
+                                  .documents = documents_.path().string(),
+                                  .host = &host_} {}
 
     void play() try {
         begin(startOf(static_cast<int>(options_.number % kStarts)));
@@ -81,7 +81,8 @@ public:
         }
     } catch (const std::exception& error) {
         if (options_.lastShot && driver_) driver_->shot(*options_.lastShot);
-        throw Failure(fmt::format("round {} ({}), frame {}: {}", options_.number, launch_.device, frame_, error.what()));
+        throw Failure(
+            fmt::format("round {} ({}), frame {}: {}", options_.number, launch_.device, frame_, error.what()));
     }
 
 private:

@@ -19,8 +19,8 @@ struct RoundOptions {
     std::optional<std::filesystem::path> lastShot;
 };
 
-// Lets the monkey loose on one save, opening the game again whenever it quits. A Failure tells of a dead end, a reported
-// fault or lost progress; a crash speaks for itself.
+// Lets the monkey loose on one save, opening the game again whenever it quits. A Failure tells of a dead end, a
+// reported fault or lost progress; a crash speaks for itself.
 void playRound(const RoundOptions& options, Census& census);
 
 } // namespace dz::monkey

@@ -44,7 +44,8 @@ int progressOf(const GameData& record) {
         sum += isOwned ? 1 : 0;
     for (const WorldRecord& world : record.saveData.worlds) {
         for (const LevelRecord& level : world.levels)
-            sum += (level.completed ? 1 : 0) + std::count(level.gearStatus.begin(), level.gearStatus.end(), GearStatus::Found);
+            sum += (level.completed ? 1 : 0) +
+                   std::count(level.gearStatus.begin(), level.gearStatus.end(), GearStatus::Found);
     }
     return static_cast<int>(sum);
 }

@@ -7,7 +7,7 @@
 namespace dz {
 class Level;
 struct GameData;
-}
+} // namespace dz
 
 namespace dz::monkey {
 

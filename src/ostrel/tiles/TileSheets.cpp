@@ -12,6 +12,15 @@
 #include "platform/files/Files.h"
 
 namespace dz::ostrel {
+namespace {
+
+bool isPresent(const Files& files, const std::string& path) try {
+    return !path.empty() && files.exists(Folder::Resource, path);
+} catch (const Failure&) {
+    return false;
+}
+
+} // namespace
 
 TileSheets::TileSheets(MapView& view, std::string mapPath) : view_(view), mapPath_(std::move(mapPath)) {
     if (view.engine.settings.enableNormalMaps)
@@ -48,7 +57,9 @@ TileSheets::Sheet TileSheets::load(TilesetRecord& tileset) const {
 
     Sheet sheet{tryImage(path)};
     if (!sheet.picture && !isReplaced) sheet.picture = search(path);
-    if (!sheet.picture) view_.log().report("{}: the tileset image {} cannot be loaded", mapPath_, path);
+    // A damaged picture has been reported already, with the cause.
+    if (!sheet.picture && !isPresent(view_.engine.runtime.files(), path))
+        view_.log().report("{}: the tileset image {} cannot be loaded", mapPath_, path);
     if (isReplaced && replacement->second.propertiesFile)
         readPropertiesFile(*replacement->second.propertiesFile, tileset);
     if (view_.engine.settings.enableNormalMaps) sheet.normals = tryImage(tileset.properties.text("normalMapSet", ""));
