@@ -19,6 +19,7 @@ MenuButton::MenuButton(Runtime& runtime, App& app, ButtonOptions options)
         area = rectAround(options_.at + picture_->anchorOffset(), picture_->size());
     }
     area = options_.hitArea.value_or(area);
+    if (area.width == 0) return; // pressed by code alone; a tap on its one point must not count
     add<HitRect>(area.centre(), area.size()).tapped().connect(scope(), [this](TapEvent& tap) {
         tap.isHandled = press();
     });

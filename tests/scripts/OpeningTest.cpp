@@ -199,6 +199,7 @@ TEST_F(TutorialTest, EachStepWaitsForWhatItAsks) {
         step();
     }
     tapAndWait({60, 130});
+    tapAndWait({0, 0}); // where the unseen NEXT lies
     EXPECT_TRUE(sees("  TAP AND HOLD ON THE\nLEFT TO SPAWN A JOYSTICK."));
     tapAndWait(thumbRest());
     tapAndWait(thumbRest());
