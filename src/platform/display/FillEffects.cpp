@@ -76,32 +76,49 @@ void work(Bitmap& bitmap, BrightnessEffect brightness, Color tint) {
     });
 }
 
-// Every cell of a unit grid holds one seed, always at the same place.
-Vec2 nearestSeed(Vec2 point) {
-    Vec2 nearest;
-    double least = HUGE_VAL;
-    for (int row = static_cast<int>(point.y) - 1; row <= static_cast<int>(point.y) + 1; ++row) {
-        for (int column = static_cast<int>(point.x) - 1; column <= static_cast<int>(point.x) + 1; ++column) {
-            Random scatter(static_cast<std::uint64_t>(row + 1) << 32U | static_cast<std::uint64_t>(column + 1));
-            const Vec2 seed{column + scatter.fraction(), row + scatter.fraction()};
-            const Vec2 away = seed - point;
-            if (const double distance = away.x * away.x + away.y * away.y; distance < least) {
-                least = distance;
-                nearest = seed;
+// Every cell of a unit grid holds one seed, always at the same place. These are the seeds that can be nearest to a
+// point between the origin and `corner`.
+class Seeds {
+public:
+    explicit Seeds(Vec2 corner) : columns_(static_cast<int>(corner.x) + 3) {
+        for (int row = -1; row <= static_cast<int>(corner.y) + 1; ++row) {
+            for (int column = -1; column < columns_ - 1; ++column) {
+                Random scatter(static_cast<std::uint64_t>(row + 1) << 32U | static_cast<std::uint64_t>(column + 1));
+                seeds_.push_back({column + scatter.fraction(), row + scatter.fraction()});
             }
         }
     }
-    return nearest;
-}
+
+    Vec2 nearestTo(Vec2 point) const {
+        const int first = static_cast<int>(point.y) * columns_ + static_cast<int>(point.x);
+        std::size_t nearest = 0;
+        double least = HUGE_VAL;
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                const auto index = static_cast<std::size_t>(first + row * columns_ + column);
+                const Vec2 away = seeds_[index] - point;
+                const double distance = away.x * away.x + away.y * away.y;
+                nearest = distance < least ? index : nearest;
+                least = std::min(least, distance);
+            }
+        }
+        return seeds_[nearest];
+    }
+
+private:
+    int columns_;
+    std::vector<Vec2> seeds_;
+};
 
 void work(Bitmap& bitmap, CrystallizeEffect crystals, Color) {
     const double cellSize = kCrystalSpan / std::max(1.0, crystals.numTiles);
     if (cellSize <= 1) return;
     const Bitmap whole = bitmap;
+    const Seeds seeds(Vec2{1.0 * bitmap.width, 1.0 * bitmap.height} * (1 / cellSize));
     auto pixel = bitmap.pixels.begin();
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x)
-            *pixel++ = nearestPixel(whole, nearestSeed(Vec2{x + 0.5, y + 0.5} * (1 / cellSize)) * cellSize);
+            *pixel++ = nearestPixel(whole, seeds.nearestTo(Vec2{x + 0.5, y + 0.5} * (1 / cellSize)) * cellSize);
     }
 }
 
