@@ -90,7 +90,8 @@ void CreditsRoll::addThanks(Thanks thanks) {
     constexpr double kLineHeight = 15;
     const int named = thanks == Thanks::Long ? 6 : 4;
     const double middle = lastLineY_ + kMiddleDrop;
-    lastLineY_ = middle - (named / 2 + 1) * kLineHeight;
+    const int linesAbove = named / 2 + 1;
+    lastLineY_ = middle - linesAbove * kLineHeight;
     for (int line = 0; line < named; ++line)
         addLine(kLineHeight, std::string(kThanks[line]));
     addLine(kLineHeight, "AND YOU, FOR PLAYING!");
