@@ -4,7 +4,7 @@
 
 namespace dz {
 
-// Picture files through libpng. It needs no window.
+// Picture files through SDL_image. It needs no window.
 class PngCodec final : public ImageCodec {
 public:
     Bitmap load(const std::filesystem::path& file) override;
