@@ -94,6 +94,7 @@ TEST(SpinningPunch, StrikesEverythingInReachOncePerSpin) {
     armour.isJunkyardBoss = true;
     f.hero().left(); // neither moves him nor turns the spin
     ASSERT_TRUE(f.finishes(40));
+    EXPECT_EQ(f.hero().sequence(), "standLeft"); // chosen as the spin ends, not up to two frames later
     f.hero().stop();
 
     for (const Dummy* struck : {&ahead, &behind}) {

@@ -74,6 +74,8 @@ void CircularPunch::stop() {
     isOn = hasSwung_ = isClosing_ = false;
     closeDelay_.cancel();
     hideArms();
+    // He takes up his own pose at once; a dead hero's is the death scene's.
+    if (!hero().isDead) hero().refreshSequence();
 }
 
 void CircularPunch::hideArms() {
