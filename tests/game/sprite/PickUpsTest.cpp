@@ -103,10 +103,14 @@ TEST(PickUps, ADumpedGearVanishesAtTheTube) {
         auto& gear = f.level().spawn<DumpedGear>(Yard::kStart - Vec2{0, 12}, tube, direction);
         // The gap shrinks to 13/15 a step: 48 becomes 5.6 in 15 steps, which the 16th sees.
         int steps = 0;
-        for (; gear.has(Hook::Update) && steps < 50; ++steps)
+        Vec2 arrival;
+        for (; gear.has(Hook::Update) && steps < 50; ++steps) {
+            arrival = gear.levelPos();
             gear.update();
+        }
         EXPECT_EQ(steps, 16);
         EXPECT_FALSE(gear.view().isVisible);
+        EXPECT_EQ(gear.levelPos(), arrival); // it goes no further once it is in
     }
 }
 

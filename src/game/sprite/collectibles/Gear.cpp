@@ -62,6 +62,7 @@ void DumpedGear::update() {
     if (isIn) {
         retire();
         setVisible(false);
+        return;
     }
     Gear::update();
 }
