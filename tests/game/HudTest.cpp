@@ -12,15 +12,11 @@
 namespace dz {
 namespace {
 
-constexpr const char* kFloor = R"(grid
-                                  .P......
-                                  ########
-                                  end)";
 constexpr Vec2 kTank{35, 50};
 constexpr Vec2 kCorner{610, 30};
 
 struct HudTest : testing::Test, LevelFixture {
-    explicit HudTest(drive::LevelId id = {1, 2}) : LevelFixture(kFloor, {.level = id}) {}
+    explicit HudTest(drive::LevelId id = {1, 2}) : LevelFixture(kBareFloor, {.level = id}) {}
 
     std::vector<Image*> pictures(std::string_view frame) { return showingPictures(app(), AtlasId::UISprites, frame); }
     Color colorOf(std::string_view text) {

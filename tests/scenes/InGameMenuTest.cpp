@@ -13,11 +13,6 @@
 namespace dz {
 namespace {
 
-constexpr const char* kFloor = R"(grid
-                                  .P......
-                                  ########
-                                  end)";
-
 // On 640 x 360.
 constexpr Vec2 kHammer{232, 95};
 constexpr Vec2 kSteamPack{320, 179};
@@ -38,7 +33,7 @@ struct Online {
 };
 
 struct InGameMenuTest : testing::Test, Online, LevelFixture {
-    InGameMenuTest() : LevelFixture(kFloor, {.device = "android", .host = &network}) {}
+    InGameMenuTest() : LevelFixture(kBareFloor, {.device = "android", .host = &network}) {}
 
     void choose(Vec2 button) {
         tap(button);

@@ -36,6 +36,12 @@ struct FixtureOptions {
 //     f.step(10);
 class LevelFixture : private TemporaryFolder, public drive::Driver {
 public:
+    // The hero on a short floor, and nothing else: for what is drawn over the level.
+    static constexpr const char* kBareFloor = R"(grid
+                                                 .P......
+                                                 ########
+                                                 end)";
+
     explicit LevelFixture(std::string_view source, const FixtureOptions& options = {});
 
     Game& game();
