@@ -10,6 +10,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 namespace dz {
 namespace {
 
@@ -116,6 +118,27 @@ TEST(Level, TheSplashPoolKeepsFiveAndGivesTheKindAskedFor) {
     EXPECT_TRUE(f.level().effectFactory().getAcidSplash({60, 24}).view().isVisible);
     EXPECT_EQ(f.count<Effect>(), 5U);
     EXPECT_EQ(f.level().effectFactory().getWaterSplash({60, 24}).type, "waterSplash");
+}
+
+// A crumbling wall puffs from every cell at once; the puffs must not line up into a grid of one picture.
+TEST(Level, PuffsOfSmokeFromNeighbouringCellsDiffer) {
+    LevelFixture f(kLedge);
+    std::set<std::pair<int, double>> looks;
+    std::set<std::pair<double, double>> offsets;
+    for (int column = 0; column < 2; ++column) {
+        for (int row = 0; row < 5; ++row) {
+            const Vec2 cell{column * 24.0 + 12, row * 24.0 + 12};
+            Effect& puff = f.level().spawn<Effect>(EffectKind::Smoke, cell);
+            const auto& body = static_cast<const AnimatedImage&>(puff.view().asGroup()->child(0));
+            looks.emplace(body.frame(), body.xScale);
+            const Vec2 offset = puff.levelPos() - cell;
+            EXPECT_LE(std::abs(offset.x), 4);
+            EXPECT_LE(std::abs(offset.y), 4);
+            offsets.emplace(offset.x, offset.y);
+        }
+    }
+    EXPECT_GE(looks.size(), 4U);
+    EXPECT_GE(offsets.size(), 8U);
 }
 
 TEST(CountDownTimer, EndsOnceAtZeroHoweverOftenItIsPaused) {

@@ -2,6 +2,9 @@
 
 #include "game/Level.h"
 
+#include <cmath>
+#include <cstdint>
+
 namespace dz {
 namespace {
 
@@ -39,6 +42,35 @@ bool ignoresPause(EffectKind kind) {
     return kind == EffectKind::Smoke || kind == EffectKind::SteamSplashLeft || kind == EffectKind::SteamSplashRight;
 }
 
+// Smoke rises from every cell of a crumbling wall at once. Each puff begins a little further into its billow, swells a
+// little faster or slower, sits a little off its cell and may be turned the other way round, all chosen by its place,
+// so that the cloud does not line up into a grid.
+struct Billow {
+    int firstFrame = 1;
+    double pace = 1;
+    Vec2 offset;
+    double xScale = 1;
+};
+
+constexpr std::uint32_t kBillowPhases = 4;
+constexpr double kBillowPaces[] = {0.85, 1, 1.15};
+constexpr std::uint32_t kBillowReach = 4;
+
+Billow billowAt(Vec2 centre) {
+    auto h = static_cast<std::uint32_t>(std::lround(centre.x)) * 73856093U ^
+             static_cast<std::uint32_t>(std::lround(centre.y)) * 19349663U;
+    h ^= h >> 13;
+    h *= 0x5bd1e995U;
+    h ^= h >> 15;
+    const auto shift = [](std::uint32_t bits) {
+        return static_cast<double>(bits % (2 * kBillowReach + 1)) - static_cast<double>(kBillowReach);
+    };
+    return {.firstFrame = static_cast<int>(1 + h % kBillowPhases),
+            .pace = kBillowPaces[(h >> 2) % std::size(kBillowPaces)],
+            .offset = {shift(h >> 8), shift(h >> 16)},
+            .xScale = (h >> 24) % 2 == 0 ? 1.0 : -1.0};
+}
+
 constexpr double kSparkRise = 6;
 constexpr double kRockSinkSpeed = 2;
 constexpr double kRockFadeDepth = 8;
@@ -56,10 +88,15 @@ Effect::Effect(Level& level, EffectKind kind, Vec2 centre, std::optional<int> la
     for (const int number : look.frames)
         sequences.front().frames.push_back(atlas(look.atlas).frames(look.stem, {number}).front());
 
-    const Placement placement{.size = look.size, .centre = centre, .layer = layer.value_or(layerOf(MapLayer::Items))};
+    const Billow billow = kind == EffectKind::Smoke ? billowAt(centre) : Billow{};
+    const Placement placement{
+        .size = look.size, .centre = centre + billow.offset, .layer = layer.value_or(layerOf(MapLayer::Items))};
     if (ignoresPause(kind)) {
         auto& body = showGroup(placement).add<AnimatedImage>(std::move(sequences));
         body.animated.connect(scope(), [this](const AnimationEvent& event) { onAnimation(event); });
+        body.setFrame(billow.firstFrame);
+        body.setTimeScale(billow.pace);
+        body.xScale = billow.xScale;
         body.play();
     } else {
         showAnimation(std::move(sequences), placement).play();
