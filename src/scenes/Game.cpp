@@ -282,6 +282,7 @@ void Game::showMenu(bool isSystemEvent) {
 }
 
 void Game::enableHud() {
+    hud_->removeAllListeners();
     hud_->enableAllListeners();
 }
 
