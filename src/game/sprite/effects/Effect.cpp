@@ -1,6 +1,7 @@
 #include "game/sprite/effects/Effect.h"
 
 #include "game/Level.h"
+#include "platform/Runtime.h"
 
 #include <cmath>
 #include <cstdint>
@@ -42,9 +43,9 @@ bool ignoresPause(EffectKind kind) {
     return kind == EffectKind::Smoke || kind == EffectKind::SteamSplashLeft || kind == EffectKind::SteamSplashRight;
 }
 
-// Smoke rises from every cell of a crumbling wall at once. Each puff begins a little further into its billow, swells a
-// little faster or slower, sits a little off its cell and may be turned the other way round, all chosen by its place,
-// so that the cloud does not line up into a grid.
+// Smoke rises from every cell of a crumbling wall at once, and again and again from a dying boss. Each puff begins a
+// little further into its billow, swells a little faster or slower, sits a little off its cell and may be turned the
+// other way round, all chosen by its place and its moment, so that the cloud neither lines up into a grid nor repeats.
 struct Billow {
     int firstFrame = 1;
     double pace = 1;
@@ -56,9 +57,10 @@ constexpr std::uint32_t kBillowPhases = 4;
 constexpr double kBillowPaces[] = {0.85, 1, 1.15};
 constexpr std::uint32_t kBillowReach = 4;
 
-Billow billowAt(Vec2 centre) {
+Billow billowAt(Vec2 centre, double now) {
     auto h = static_cast<std::uint32_t>(std::lround(centre.x)) * 73856093U ^
-             static_cast<std::uint32_t>(std::lround(centre.y)) * 19349663U;
+             static_cast<std::uint32_t>(std::lround(centre.y)) * 19349663U ^
+             static_cast<std::uint32_t>(std::llround(now)) * 83492791U;
     h ^= h >> 13;
     h *= 0x5bd1e995U;
     h ^= h >> 15;
@@ -88,7 +90,7 @@ Effect::Effect(Level& level, EffectKind kind, Vec2 centre, std::optional<int> la
     for (const int number : look.frames)
         sequences.front().frames.push_back(atlas(look.atlas).frames(look.stem, {number}).front());
 
-    const Billow billow = kind == EffectKind::Smoke ? billowAt(centre) : Billow{};
+    const Billow billow = kind == EffectKind::Smoke ? billowAt(centre, runtime().now()) : Billow{};
     const Placement placement{
         .size = look.size, .centre = centre + billow.offset, .layer = layer.value_or(layerOf(MapLayer::Items))};
     if (ignoresPause(kind)) {
