@@ -203,6 +203,7 @@ void Game::tearDown(bool keepInterface) {
     ostrel_.update();
     ostrel_.cleanup(true);
     sceneTransition_.reset();
+    debugKeys_.clear();
     systemEvents_.clear();
 }
 
@@ -226,13 +227,14 @@ void Game::onFrame() {
 
 void Game::addSystemEvent() {
     systemEvents_.clear();
+    debugKeys_.clear();
     runtime().system.connect(systemEvents_, [this](SystemEvent event) {
         app_.log().print("Game: {}", nameOf(event));
         const bool isInPlay = run_.gameStarted && !run_.gamePaused && !level_->systemEventsDisabledDuringScript;
         if (event == SystemEvent::ApplicationSuspend && isInPlay) showMenu(true);
     });
     if (!app_.config().debugMode) return;
-    runtime().input().keyed.connect(systemEvents_, [this](KeyEvent& event) {
+    runtime().input().keyed.connect(debugKeys_, [this](KeyEvent& event) {
         if (event.phase != KeyPhase::Down) return;
         if (event.key == Key::Z) level_->randomizePlayer();
         if (event.key == Key::C) level_->player().onCollectScrap(kDebugParts);

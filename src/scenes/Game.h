@@ -118,6 +118,7 @@ private:
     Owned<Loading> loading_;
     FrameListener mainLoop_;
     Scope systemEvents_;
+    Scope debugKeys_;
     Run run_;
 };
 
