@@ -46,6 +46,20 @@ constexpr double kStumpOffsetY = -8;
 constexpr Vec2 kSteamFromCorner{21, 24};
 constexpr Size kLeverSize{44, 80};
 
+// The desk and the crusher's housing share the types of other props.
+std::string typeOf(PropKind kind) {
+    switch (kind) {
+    case Desk:
+    case Shovel: return "shovel";
+    case FactoryCrusherTop: return "vat";
+    case MineDoor: return "mineDoor";
+    case RebelBuilding: return "rebelBuilding";
+    case DirtPile: return "dirtPile";
+    case RobotPile: return "robotPile";
+    }
+    return "prop";
+}
+
 std::string variantOf(PropKind kind, const Properties& properties) {
     switch (kind) {
     case Shovel: return properties.text("shovelType", "left") == "left" ? "left" : "right";
@@ -64,8 +78,7 @@ const Look* findLook(PropKind kind, std::string_view variant) {
 
 } // namespace
 
-Prop::Prop(Level& level, const ObjectRecord& object, PropKind kind)
-    : Sprite(level, object.properties.text("subType", "prop"), object) {
+Prop::Prop(Level& level, const ObjectRecord& object, PropKind kind) : Sprite(level, typeOf(kind), object) {
     isBoxEnabled = false;
     const std::string variant = variantOf(kind, properties);
     const Look* look = findLook(kind, variant);

@@ -35,22 +35,30 @@ Conveyor::Conveyor(Level& level, const ObjectRecord& object) : Sprite(level, "co
 
     const double middles = std::max(std::ceil((object.width - 2 * kTileSize) / block->width), 0.0);
     const double half = middles * block->width / 2 + kTileSize;
-    Group& belt = showGroup({.size = {2 * half, kTileSize}});
-    addPiece(belt, "EndLeft", -half + kTileSize / 2);
-    for (int i = 0; i < middles; ++i)
-        addPiece(belt, block->word, -half + kTileSize + block->width * (i + 0.5));
-    addPiece(belt, "EndRight", half - kTileSize / 2);
-}
-
-void Conveyor::addPiece(Group& belt, std::string_view part, double x) {
     // The belt runs whatever "isOn" says, but a text there keeps the picture from running backwards.
     const bool isReversed = surfaceSpeed < 0 && (!properties.has("isOn") || properties.isTrueBoolean("isOn"));
+    Group& belt = showGroup({.size = {2 * half, kTileSize}});
+    addPiece(belt, looksOf("left", "EndLeft"), isReversed, -half + kTileSize / 2);
+    const auto middle = looksOf("middle", block->word);
+    for (int i = 0; i < middles; ++i)
+        addPiece(belt, middle, isReversed, -half + kTileSize + block->width * (i + 0.5));
+    addPiece(belt, looksOf("right", "EndRight"), isReversed, half - kTileSize / 2);
+}
+
+// Each piece runs one way or the other; the frames of a part have its word in their names.
+std::shared_ptr<const Sequences> Conveyor::looksOf(std::string_view piece, std::string_view part) const {
     const Atlas& art = atlas(AtlasId::ObstaclesSheet);
-    auto frames = isReversed ? art.frames("LeftConveyorBelt" + std::string(part), 3, 1)
-                             : art.frames("ConveyorBelt" + std::string(part), 1, 3);
-    auto& piece = belt.add<AnimatedImage>(Sequences{{"run", std::move(frames), kCycleTime}});
+    const std::string stem = "ConveyorBelt" + std::string(part);
+    return std::make_shared<const Sequences>(
+        Sequences{{std::string(piece) + "Positive", art.frames(stem, 1, 3), kCycleTime},
+                  {std::string(piece) + "Negative", art.frames("Left" + stem, 3, 1), kCycleTime}});
+}
+
+void Conveyor::addPiece(Group& belt, std::shared_ptr<const Sequences> looks, bool isReversed, double x) {
+    const std::string sequence = looks->at(isReversed ? 1 : 0).name;
+    auto& piece = belt.add<AnimatedImage>(std::move(looks));
     piece.setPosition({x, 0});
-    piece.play();
+    piece.play(sequence);
     pieces_.push_back(&piece);
 }
 

@@ -2,6 +2,8 @@
 
 #include "game/sprite/Sprite.h"
 
+#include <memory>
+#include <string_view>
 #include <vector>
 
 namespace dz {
@@ -17,7 +19,8 @@ public:
     void onUnpause() override;
 
 private:
-    void addPiece(Group& belt, std::string_view part, double x);
+    std::shared_ptr<const Sequences> looksOf(std::string_view piece, std::string_view part) const;
+    void addPiece(Group& belt, std::shared_ptr<const Sequences> looks, bool isReversed, double x);
 
     std::vector<AnimatedImage*> pieces_; // the view's children
 };

@@ -46,17 +46,19 @@ void Laser::build() {
     const auto sizeOf = [isHorizontal](double extent, double breadth) {
         return isHorizontal ? Size{extent, breadth} : Size{breadth, extent};
     };
-    const std::string suffix = isHorizontal ? "Horizontal" : "";
-    const auto frame = [&](const std::string& stem) { return atlas(AtlasId::ObstaclesSheet).frame(stem + suffix); };
+    // The pictures and sequences of a laser across carry the word in their names.
+    suffix_ = isHorizontal ? "Horizontal" : "";
+    const auto frame = [this](const std::string& stem) { return atlas(AtlasId::ObstaclesSheet).frame(stem + suffix_); };
 
     Group& gate = showGroup({.size = sizeOf(length, kBreadth)});
     beam_ = &gate.add<AnimatedStrip>(
-        Sequences{{"animate", {frame("Laser010"), frame("LaserOn"), frame("Laser011"), frame("LaserOn")}, 300}},
+        Sequences{
+            {"animate" + suffix_, {frame("Laser010"), frame("LaserOn"), frame("Laser011"), frame("LaserOn")}, 300}},
         segments, along * kTileSize);
-    head_ = &gate.add<AnimatedImage>(
-        Sequences{{"topOff", {frame("LaserBase")}, 0, kOnce}, {"topOn", {frame("LaserBaseOn")}, 0, kOnce}});
+    head_ = &gate.add<AnimatedImage>(Sequences{{"topOff" + suffix_, {frame("LaserBase")}, 0, kOnce},
+                                               {"topOn" + suffix_, {frame("LaserBaseOn")}, 0, kOnce}});
     head_->setPosition(along * ((kCapDepth - length) / 2));
-    gate.add<Image>(atlas(AtlasId::ObstaclesSheet).frame("LaserBaseOn" + suffix + "Bottom"),
+    gate.add<Image>(atlas(AtlasId::ObstaclesSheet).frame("LaserBaseOn" + suffix_ + "Bottom"),
                     sizeOf(kCapDepth, kBreadth))
         .setPosition(along * ((length - kCapDepth) / 2));
 
@@ -67,7 +69,7 @@ void Laser::build() {
 
 void Laser::setOn(bool isOn) {
     collisionDisabled = !isOn;
-    head_->setSequence(isOn ? "topOn" : "topOff");
+    head_->setSequence((isOn ? "topOn" : "topOff") + suffix_);
     beam_->isVisible = isOn;
     if (isOn) {
         beam_->play();

@@ -26,6 +26,7 @@ private:
 
     AnimatedStrip* beam_ = nullptr;
     AnimatedImage* head_ = nullptr;
+    std::string suffix_;
     OnOffCycle cycle_;
 };
 

@@ -29,6 +29,12 @@ MagnetPull pullOfOneHead(std::string_view placement) {
     return MagnetPull::None;
 }
 
+// Only the head that points up from the floor is a plain "magnet".
+std::string typeOf(MagnetSide side) {
+    if (side == MagnetSide::Bottom) return "magnet";
+    return side == MagnetSide::Top ? "verticalMagnet" : "horizontalMagnet";
+}
+
 } // namespace
 
 MagnetFactory::MagnetFactory(Level& level, const ObjectRecord& object) : Sprite(level, "magnetFactory", object) {
@@ -97,7 +103,7 @@ void MagnetBeam::offCollision() {
     hero().baseSpeedY = 0;
 }
 
-Magnet::Magnet(Level& level, const ObjectRecord& object, MagnetSide side) : Sprite(level, "magnet", object) {
+Magnet::Magnet(Level& level, const ObjectRecord& object, MagnetSide side) : Sprite(level, typeOf(side), object) {
     isSolid = true;
     const Rect field = levelRect();
     const Vec2 middle = field.centre();
