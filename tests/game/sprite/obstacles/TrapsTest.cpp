@@ -3,26 +3,12 @@
 #include "game/sprite/obstacles/Laser.h"
 #include "game/sprite/obstacles/Spikes.h"
 #include "support/LevelFixture.h"
+#include "support/Room.h"
 
 #include <gtest/gtest.h>
 
 namespace dz {
 namespace {
-
-// A closed room whose floor is at y 144, with the hero's centre at x 84.
-std::string roomWith(const std::string& objects) {
-    return R"(grid
-              ####################
-              #..................#
-              #..................#
-              #..................#
-              #..................#
-              #..P...............#
-              ####################
-              end
-           )" +
-           objects;
-}
 
 void runRight(LevelFixture& f, int frames) {
     f.key(Key::D, KeyPhase::Down);

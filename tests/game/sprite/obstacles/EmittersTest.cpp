@@ -6,6 +6,7 @@
 #include "game/sprite/obstacles/RisingLiquid.h"
 #include "game/sprite/obstacles/ShootingPit.h"
 #include "support/LevelFixture.h"
+#include "support/Room.h"
 
 #include <gtest/gtest.h>
 
@@ -15,19 +16,8 @@ namespace dz {
 namespace {
 
 // A hall whose floor, at y 168, has a hole. The hero's centre is at x 84.
-std::string hallWith(const std::string& objects) {
-    return R"(grid
-              ####################
-              #..................#
-              #..................#
-              #..................#
-              #..................#
-              #..................#
-              #..P...............#
-              ############...#####
-              end
-           )" +
-           objects;
+std::string hallWith(std::string_view objects) {
+    return roomWith(objects, 6, true);
 }
 
 template <class T>
