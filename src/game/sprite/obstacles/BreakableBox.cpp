@@ -11,12 +11,13 @@ namespace dz {
 namespace {
 
 struct Crate {
+    std::string_view size;
     std::string_view stem;
-    Size size; // with room for the flying planks
+    Size picture; // with room for the flying planks
     Rect box;
 };
-constexpr Crate kSmall{"Box", {48, 48}, {12, 24, 24, 24}};
-constexpr Crate kLarge{"BigBox", {108, 72}, {30, 24, 48, 48}};
+constexpr Crate kSmall{"small", "Box", {48, 48}, {12, 24, 24, 24}};
+constexpr Crate kLarge{"large", "BigBox", {108, 72}, {30, 24, 48, 48}};
 
 constexpr Vec2 kPictureRise{0, 12};
 constexpr int kDefaultSpoilLevel = 2;
@@ -37,16 +38,17 @@ BreakableBox::BreakableBox(Level& level, const ObjectRecord& object) : Sprite(le
     if (size != "small" && size != "large") report("has an unknown size");
     const Crate& crate = size == "large" ? kLarge : kSmall;
     const Atlas& art = atlas(AtlasId::MiscSheet);
-    showAnimation(
-        {{"start", art.frames(crate.stem, {1}), 0, kOnce}, {"break", art.frames(crate.stem, 1, 8), 400, kOnce}},
-        {.size = crate.size, .centre = object.centre() - kPictureRise});
+    breakSequence_ = "break" + std::string(crate.size);
+    showAnimation({{"start" + std::string(crate.size), art.frames(crate.stem, {1}), 0, kOnce},
+                   {breakSequence_, art.frames(crate.stem, 1, 8), 400, kOnce}},
+                  {.size = crate.picture, .centre = object.centre() - kPictureRise});
     setBoundingBox(crate.box);
     restingY_ = levelPosY();
 }
 
 void BreakableBox::onTakeDamage(const DamageInfo& /*blow*/) {
     if (isBroken) return;
-    play("break");
+    play(breakSequence_);
     for (const Achievement count : kBoxCounts)
         app().gameServices().incrementAchievement(count);
     resetGravityOfItems();
@@ -72,7 +74,7 @@ void BreakableBox::offCollision() {
 }
 
 void BreakableBox::onAnimation(const AnimationEvent& event) {
-    if (event.sequence == "break" && event.phase == AnimationPhase::Ended) switchOn(Hook::Update);
+    if (event.sequence == breakSequence_ && event.phase == AnimationPhase::Ended) switchOn(Hook::Update);
 }
 
 void BreakableBox::update() {

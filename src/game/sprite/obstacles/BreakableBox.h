@@ -19,6 +19,7 @@ private:
     void resetGravityOfItems();
 
     double restingY_ = 0;
+    std::string breakSequence_; // "breaksmall" or "breaklarge"
 };
 
 } // namespace dz

@@ -13,11 +13,11 @@ constexpr double kSplashRise = 6;
 
 } // namespace
 
-void LiquidBody::addBand(Group& body, std::vector<ImageFrame> frames, double time, double y) {
+void LiquidBody::addBand(Group& body, Sequence sequence, double y) {
     // A missing frame is blank and may have no size.
-    const double pieceWidth = std::max(frames.front().size.width, kTileSize);
+    const double pieceWidth = std::max(sequence.frames.front().size.width, kTileSize);
     const int pieces = static_cast<int>(std::ceil(levelWidth() / pieceWidth));
-    auto& band = body.add<AnimatedStrip>(Sequences{{"flow", std::move(frames), time}}, pieces, Vec2{pieceWidth, 0});
+    auto& band = body.add<AnimatedStrip>(Sequences{std::move(sequence)}, pieces, Vec2{pieceWidth, 0});
     band.y = y;
     band.play();
     bands_.push_back(&band);

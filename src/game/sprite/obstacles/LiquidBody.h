@@ -17,8 +17,8 @@ public:
     void onUnpause() override;
 
 protected:
-    // Adds a band as wide as the body to its group, centred at that height.
-    void addBand(Group& body, std::vector<ImageFrame> frames, double time, double y);
+    // Adds a band as wide as the body to its group, centred at that height, playing its one sequence.
+    void addBand(Group& body, Sequence sequence, double y);
 
 private:
     std::vector<AnimatedStrip*> bands_;

@@ -24,7 +24,7 @@ public:
         dontPauseOffscreen = true;
         Group& body = showGroup({.size = kPanelSize, .centre = centre, .layer = layerOf(MapLayer::Items)});
         allowOutsideMap();
-        addBand(body, atlas(AtlasId::LavaSprites).frames("LavaBottom", 1, 5), 800, 0);
+        addBand(body, {"lava", atlas(AtlasId::LavaSprites).frames("LavaBottom", 1, 5), 800}, 0);
     }
 };
 

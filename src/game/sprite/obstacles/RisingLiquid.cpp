@@ -40,9 +40,9 @@ RisingLiquid::RisingLiquid(Level& level, const ObjectRecord& object, FloodKind k
     splash_ = flood.splash;
     Group& body = showGroup({.size = {flood.width, kHeight}});
     allowOutsideMap();
-    addBand(body, atlas(flood.atlas).frames(stem, 1, 4), kFlowTime, kSurfaceBandY);
+    addBand(body, {"top", atlas(flood.atlas).frames(stem, 1, 4), kFlowTime}, kSurfaceBandY);
     for (const double y : kDeepBandYs)
-        addBand(body, atlas(flood.atlas).frames(stem + "Bottom", 1, 4), kFlowTime, y);
+        addBand(body, {"bottom", atlas(flood.atlas).frames(stem + "Bottom", 1, 4), kFlowTime}, y);
     setBoundingBox({0, kSafeDepth, flood.width, kHeight - kSafeDepth});
 }
 

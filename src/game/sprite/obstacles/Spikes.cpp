@@ -96,15 +96,20 @@ void RetractingSpikes::build() {
     const Vec2 along = pointing.isSideways ? Vec2{0, 1} : Vec2{1, 0};
     const int cells = static_cast<int>(std::ceil(length / kTileSize));
 
-    blades_ =
-        &showGroup({.size = size})
-             .add<Container>(size)
-             .add<AnimatedStrip>(Sequences{{"retract", sheet.frames(pointing.stem, 1, kStages), kSlideTime, kOnce},
-                                           {"extend", sheet.frames(pointing.stem, kStages, 1), kSlideTime, kOnce}},
-                                 cells, along * kTileSize);
+    blades_ = &showGroup({.size = size})
+                   .add<Container>(size)
+                   .add<AnimatedStrip>(
+                       Sequences{{sequenceOf(false), sheet.frames(pointing.stem, 1, kStages), kSlideTime, kOnce},
+                                 {sequenceOf(true), sheet.frames(pointing.stem, kStages, 1), kSlideTime, kOnce}},
+                       cells, along * kTileSize);
     blades_->setPosition(along * ((cells * kTileSize - length) / 2));
-    blades_->setSequence(isExtending_ ? "extend" : "retract");
+    blades_->setSequence(sequenceOf(isExtending_));
     blades_->lead().animated.connect(scope(), [this](const AnimationEvent& event) { onSlideEvent(event); });
+}
+
+// "retract-up", "extend-left" and so on.
+std::string RetractingSpikes::sequenceOf(bool isExtending) const {
+    return std::string(isExtending ? "extend-" : "retract-") + std::string(pointingOf(*this).name);
 }
 
 void RetractingSpikes::update() {
@@ -131,7 +136,7 @@ void RetractingSpikes::extend() {
 
 void RetractingSpikes::slide(bool isExtending) {
     isExtending_ = isExtending;
-    blades_->setSequence(isExtending ? "extend" : "retract");
+    blades_->setSequence(sequenceOf(isExtending));
     blades_->play();
 }
 

@@ -30,6 +30,7 @@ public:
 
 private:
     void build();
+    std::string sequenceOf(bool isExtending) const;
     void start();
     void slide(bool isExtending);
     void extend();
