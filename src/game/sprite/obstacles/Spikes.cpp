@@ -3,7 +3,6 @@
 #include "game/Level.h"
 #include "game/sprite/Player.h"
 #include "game/sprite/obstacles/AnimatedStrip.h"
-#include "game/sprite/obstacles/SoundGate.h"
 
 #include <array>
 #include <cmath>
@@ -81,7 +80,6 @@ RetractingSpikes::RetractingSpikes(Level& level, const ObjectRecord& object)
     isRisingSpikes = isNonSolidCollidable = dontPauseOffscreen = true;
     playerIsOnTop = false;
     spikeDirection = readDirection(*this).value_or(SpikeDirection::Up);
-    readSoundGate(*this);
     build();
     fitBoxToFrame();
     if (!properties.has("noStart")) delay_.start(properties.number("startDelay", 1), [this] { start(); });
@@ -121,12 +119,11 @@ void RetractingSpikes::startRotation() {
     if (!std::exchange(hasRotationStarted_, true)) start();
 }
 
+// The map's "noSfx" silences only the one extension of spikes that extend once; the cycle always sounds.
 void RetractingSpikes::start() {
-    if (isExtendOnly_) {
-        extend();
-    } else {
-        slide(false);
-    }
+    if (!isExtendOnly_) return slide(false);
+    slide(true);
+    if (!properties.has("noSfx") && level.shouldSpritesSoundPlay(*this)) playSound(Sound::Spikes);
 }
 
 void RetractingSpikes::extend() {

@@ -168,6 +168,22 @@ TEST(RetractingSpikes, ComeOutAgainUnderAStandingHero) {
     EXPECT_TRUE(f.hasPlayed("spikes"));
 }
 
+TEST(RetractingSpikes, AreSilencedOnlyAtTheStartOfThoseThatExtendOnce) {
+    const struct {
+        const char* spikes;
+        bool sounds;
+    } cases[] = {
+        {"retractingSpikes 8,5 1x1 extendOnly", true},
+        {"retractingSpikes 8,5 1x1 extendOnly noSfx", false},
+        {"retractingSpikes 8,5 1x1 offTime=100 noSfx=true", true},
+    };
+    for (const auto& [spikes, sounds] : cases) {
+        LevelFixture f(roomWith(spikes));
+        f.step(30);
+        EXPECT_EQ(f.hasPlayed("spikes"), sounds) << spikes;
+    }
+}
+
 TEST(RunSpikes, JumpsThroughWallsAndSetsOffWhatItSweeps) {
     LevelFixture f(roomWith(R"(runSpikes 1,4 1x2
                                solid block 5,4 1x2
