@@ -17,7 +17,10 @@ void ArenaScript::enterArena(double insideGateX, double markX, Callback then) {
     takeControl();
     everyFrame([this, insideGateX, markX, then = std::move(then)] {
         if (!hero().isGrounded) return;
-        if (hero().levelPosX() > insideGateX) return runTo(markX, then);
+        if (hero().levelPosX() > insideGateX) {
+            hero().switchTo("standRight");
+            return runTo(markX, then);
+        }
         hero().currentVelX = kRunSpeed;
     });
 }

@@ -55,23 +55,6 @@ void RebelBase::begin() {
     offerSkipKey();
 }
 
-// The door and the cover of the room behind it crumble after the main loop has stopped.
-void RebelBase::onFrame() {
-    if (!isBossDead_) return;
-    for (BreakableWall* wall : level.sprites.all<BreakableWall>())
-        wall->update();
-}
-
-void RebelBase::onSkip() {
-    if (!isBossDead_) return skipToFight();
-    rest();
-    dropBox();
-    waitOnClock(app().config().buttonRolloverTimeInMs, [this] {
-        hud().afterSkipClick();
-        completeLevel();
-    });
-}
-
 void RebelBase::showArena() {
     everyFrame([this] {
         if (!panToX(kArenaCameraX, kRunSpeed)) return;
@@ -108,6 +91,17 @@ void RebelBase::shootAndStart() {
             hud().fadeInAllAfterScript();
             startFight();
         });
+    });
+}
+
+// Before the fight it cuts the entrance short; after it, the rebels' scene.
+void RebelBase::onSkip() {
+    if (!isBossDead_) return skipToFight();
+    rest();
+    dropBox();
+    waitOnClock(app().config().buttonRolloverTimeInMs, [this] {
+        hud().afterSkipClick();
+        completeLevel();
     });
 }
 
@@ -175,6 +169,13 @@ void RebelBase::breakWall() {
     });
     hero().switchTo("idleRight");
     wait(kBeat, [this] { walkToCentre(); });
+}
+
+// The door and the cover of the room behind it crumble after the main loop has stopped.
+void RebelBase::onFrame() {
+    if (!isBossDead_) return;
+    for (BreakableWall* wall : level.sprites.all<BreakableWall>())
+        wall->update();
 }
 
 // He may have ended the fight on a ledge, and drops off its end.

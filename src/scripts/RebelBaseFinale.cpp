@@ -106,13 +106,15 @@ void RebelBaseFinale::fallSilent() {
             endTalk();
             raiseCamera();
         });
-        maelis_->play("turnLeft");
     };
     speak(Speaker::Dovrin, speech("text8_dovrin"), [this, dawnsOnDovrin] {
         maelis_->play("turnRight");
         quillon_->animation().pause();
         pauseThen([this, dawnsOnDovrin] {
-            speak(Speaker::Maelis, speech("text9_maelis"), [this, dawnsOnDovrin] { pauseThen(dawnsOnDovrin); });
+            speak(Speaker::Maelis, speech("text9_maelis"), [this, dawnsOnDovrin] {
+                pauseThen(dawnsOnDovrin);
+                maelis_->play("turnLeft");
+            });
         });
     });
 }
