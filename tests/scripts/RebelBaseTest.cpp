@@ -3,6 +3,7 @@
 #include "game/Controls.h"
 #include "game/sprite/enemies/bosses/JunkyardBoss.h"
 #include "game/sprite/enemies/bosses/JunkyardBossEye.h"
+#include "game/sprite/enemies/bosses/JunkyardBossFire.h"
 #include "game/sprite/enemies/projectiles/JYBossProjectile.h"
 #include "network/GameServices.h"
 #include "ostrel/Ostrel.h"

@@ -25,6 +25,11 @@ ObjectRecord recordFor(const JunkyardBoss& boss, std::string name, Vec2 offset, 
 
 } // namespace
 
+Rect facingBox(Rect box, int faceX) {
+    if (faceX == 1) box.x = JunkyardBoss::kSize.width - box.right();
+    return box;
+}
+
 JunkyardBossPart::JunkyardBossPart(Level& level, JunkyardBoss& machine, std::string partName, Vec2 offset, Size size)
     : Enemy(level, recordFor(machine, std::move(partName), offset, size)), boss(machine) {
     dontHideOnDeath = true;

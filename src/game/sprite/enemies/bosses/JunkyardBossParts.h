@@ -6,6 +6,9 @@ namespace dz {
 
 class JunkyardBoss;
 
+// A box in the frame of the machine, which is drawn facing left, for the way it faces.
+Rect facingBox(Rect box, int faceX);
+
 // A piece of the junkyard machine. The machine places it, and it dies only with the machine.
 class JunkyardBossPart : public Enemy {
 public:
