@@ -59,7 +59,7 @@ public:
     void update() override { crushTimer_.update(); }
 
 private:
-    void changeTo(const std::string& sequenceName);
+    void changeTo(std::string_view sequenceName);
 
     TimerSlot crushTimer_;
 };
