@@ -3,6 +3,7 @@
 #include "game/Controls.h"
 #include "game/sprite/enemies/bosses/JunkyardBoss.h"
 #include "game/sprite/enemies/bosses/JunkyardBossEye.h"
+#include "game/sprite/enemies/bosses/JunkyardBossFire.h"
 #include "game/sprite/enemies/projectiles/JYBossProjectile.h"
 #include "network/GameServices.h"
 #include "ostrel/Ostrel.h"
@@ -132,6 +133,38 @@ TEST(JunkyardBoss, DashesFromEdgeToEdgeAtItsIntervalsAndStandsStillFirst) {
     EXPECT_THAT(reversalsBeforeDash, ElementsAre(3, 2, 4, 4, 2, 4, 6, 2));
     EXPECT_LE(f.count<JunkyardBossFire>(), 1U);
     EXPECT_EQ(f.level().sprites.all<JunkyardBossEye>().at(0)->name, "junkyardBossEye");
+}
+
+// The right-facing wheels are drawn mirrored, so their sequences name the other side.
+TEST(JunkyardBoss, ItsWheelsRollTheWayItMovesAndGoOnFromThePictureThatShows) {
+    MachineYard f;
+    f.startFight();
+    JunkyardBoss& boss = f.boss();
+    ASSERT_TRUE(f.waitFor([&] { return boss.isDashing(); }));
+    ASSERT_EQ(boss.faceX, -1);
+    EXPECT_EQ(boss.wheels().sequence(), "wheelsRunLeft");
+
+    struct Case {
+        int faceX;
+        int heading;
+        double speed;
+        std::string_view wheels;
+    };
+    const Case cases[] = {{-1, -1, 1.3, "wheelsWalkLeft"},    {-1, 1, 1.3, "wheelsWalkRight"},
+                          {1, 1, 1.3, "wheelsRightWalkLeft"}, {1, -1, 1.3, "wheelsRightWalkRight"},
+                          {-1, 1, 0, "wheelsStandLeft"},      {1, -1, 0, "wheelsStandRight"}};
+    ASSERT_TRUE(f.waitFor([&] { return boss.faceX == 1; }));
+    for (const Case& c : cases) {
+        boss.faceX = c.faceX;
+        boss.directionX = c.heading;
+        boss.currentVelX = c.heading * c.speed;
+        boss.updateSequence();
+        EXPECT_EQ(boss.wheels().sequence(), c.wheels) << c.faceX << " " << c.heading << " " << c.speed;
+        if (c.wheels == "wheelsWalkLeft") boss.wheels().animation().setFrame(3);
+        if (c.wheels == "wheelsWalkRight") {
+            EXPECT_EQ(boss.wheels().animation().frame(), 6);
+        }
+    }
 }
 
 TEST(JunkyardBoss, OnlyABlowFromInFrontOnTheOpenEyeHurts) {

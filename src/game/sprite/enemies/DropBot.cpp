@@ -2,6 +2,7 @@
 
 #include "game/Level.h"
 #include "game/sprite/enemies/projectiles/DropBotProjectile.h"
+#include "platform/Runtime.h"
 
 #include <algorithm>
 
@@ -57,6 +58,10 @@ void DropBot::chooseHeading() {
 void DropBot::onWallCollision(WallContact /*contact*/) {
     vx = -vx;
     chooseAgain();
+}
+
+void DropBot::spriteDestroy() {
+    runtime().log.print("DropBot: destroy");
 }
 
 void DropBot::dropBomb() {

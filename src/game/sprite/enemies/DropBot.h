@@ -15,6 +15,7 @@ public:
 
 private:
     void chooseHeading() override;
+    void spriteDestroy() override;
     void dropBomb();
     void fadeBombIn();
 

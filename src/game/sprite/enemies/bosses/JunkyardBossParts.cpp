@@ -25,6 +25,11 @@ ObjectRecord recordFor(const JunkyardBoss& boss, std::string name, Vec2 offset, 
 
 } // namespace
 
+Rect facingBox(Rect box, int faceX) {
+    if (faceX == 1) box.x = JunkyardBoss::kSize.width - box.right();
+    return box;
+}
+
 JunkyardBossPart::JunkyardBossPart(Level& level, JunkyardBoss& machine, std::string partName, Vec2 offset, Size size)
     : Enemy(level, recordFor(machine, std::move(partName), offset, size)), boss(machine) {
     dontHideOnDeath = true;
@@ -103,15 +108,20 @@ JunkyardBossWheels::JunkyardBossWheels(Level& level, JunkyardBoss& machine)
 }
 
 void JunkyardBossWheels::stand() {
-    changeTo(sided("wheelsStand", boss->faceX));
+    changeTo(boss->faceX == 1 ? "wheelsStandRight" : "wheelsStandLeft");
 }
 
+// Asked every frame, so the names are not put together anew each time.
 void JunkyardBossWheels::roll(int heading, bool isFast) {
-    changeTo(sided(facing("wheels") + (isFast ? "Run" : "Walk"), -heading * boss->faceX));
+    constexpr std::string_view kNames[2][2][2] = {
+        {{"wheelsWalkLeft", "wheelsWalkRight"}, {"wheelsRunLeft", "wheelsRunRight"}},
+        {{"wheelsRightWalkLeft", "wheelsRightWalkRight"}, {"wheelsRightRunLeft", "wheelsRightRunRight"}}};
+    const int faceX = boss->faceX;
+    changeTo(kNames[faceX == 1][isFast][-heading * faceX == 1]);
 }
 
 // The frame is counted from the other end, so that a reversal goes on from the picture that shows.
-void JunkyardBossWheels::changeTo(const std::string& sequenceName) {
+void JunkyardBossWheels::changeTo(std::string_view sequenceName) {
     if (sequence() == sequenceName) return;
     const int frame = kWheelFrames + 1 - animation().frame();
     play(sequenceName);

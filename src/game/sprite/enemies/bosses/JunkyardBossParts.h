@@ -6,6 +6,9 @@ namespace dz {
 
 class JunkyardBoss;
 
+// A box in the frame of the machine, which is drawn facing left, for the way it faces.
+Rect facingBox(Rect box, int faceX);
+
 // A piece of the junkyard machine. The machine places it, and it dies only with the machine.
 class JunkyardBossPart : public Enemy {
 public:
@@ -56,7 +59,7 @@ public:
     void update() override { crushTimer_.update(); }
 
 private:
-    void changeTo(const std::string& sequenceName);
+    void changeTo(std::string_view sequenceName);
 
     TimerSlot crushTimer_;
 };

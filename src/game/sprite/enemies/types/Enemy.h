@@ -60,9 +60,7 @@ public:
     // Whether the hero's centre is strictly inside that rectangle about its own.
     bool isHeroWithin(Vec2 halfExtents) const;
     bool seesHero() const { return isHeroWithin(maxSightDistance); }
-    // The hero is level with it or on the side it is heading for.
-    bool isHeroAhead() const { return toHero().x * directionX >= 0; }
-    // The same for the side it shows; a robot that backs away heads one way and faces the other.
+    // The hero is level with it or on the side it shows; a robot that backs away heads one way and faces the other.
     bool facesHero() const { return toHero().x * faceX >= 0; }
     // The hero is at least that far behind its back.
     bool isHeroBehind(double distance) const { return toHero().x * faceX <= -distance; }
