@@ -4,6 +4,7 @@
 #include "levelSelect/LevelMapPlayer.h"
 #include "modals/PlusButtons.h"
 #include "platform/display/AnimatedImage.h"
+#include "ui/BitmapFont.h"
 #include "ui/PartsCounter.h"
 #include "ui/Pictures.h"
 
@@ -14,8 +15,8 @@ constexpr int kFirstPlainFrame = 5;
 constexpr std::size_t kGlintFrames = 14;
 constexpr double kButtonFadeTime = 150;
 constexpr double kHeartFadeTime = 500;
-// From where a level's HUD has it.
-constexpr double kPartsCounterShift = 8;
+// From where a level's HUD has them: the counter to the right, and its digits down.
+constexpr Vec2 kPartsCounterShift{8, 1};
 // From where the modals have it.
 constexpr double kHeartAreaShift = 9;
 
@@ -30,7 +31,8 @@ Sequences glintOf(const Atlas& art, const std::string& name) {
 MapCounters::MapCounters(Runtime& runtime, App& app, const LevelMapPlayer& marker, Menu& menu, const ShopButtons& shops)
     : Group(runtime), app_(app), marker_(marker), parts_(add<PartsCounter>(app, marker.scrap())),
       buttons_(add<Group>()) {
-    parts_.x = kPartsCounterShift;
+    parts_.x = kPartsCounterShift.x;
+    parts_.digits().y += kPartsCounterShift.y;
     for (int number = 1; number <= std::min(marker.maxHp(), kMostHeartsForSale); ++number)
         addHeart(number);
     ButtonOptions heartPlus = heartPlusButton(app, marker.maxHp(), shops.buyHearts);

@@ -24,11 +24,12 @@ StartButton::StartButton(Runtime& runtime, App& app, Menu& menu, Callback onPres
                                 .onPress = std::move(onPress),
                                 .action = std::move(action)});
     label_ = &addText(app, *button_, {.text = app.translate("START"), .y = -33, .anchorY = 1});
-    flashAfter(kFirstFlashDelay);
+    startFlashing();
 }
 
 void StartButton::onWalk(bool isGoalOpen) {
     button_->isVisible = isGoalOpen;
+    isFlashing_ = false;
     flash_.cancel();
     fade_.cancel();
     fade_ = tween(*this, {.time = kFadeTime, .alpha = 0, .onComplete = [this] {
@@ -37,7 +38,7 @@ void StartButton::onWalk(bool isGoalOpen) {
 }
 
 void StartButton::onArrival() {
-    flashAfter(kFirstFlashDelay);
+    startFlashing();
     fade_.cancel();
     fadeBack_.cancel();
     fadeBack();
@@ -49,17 +50,25 @@ void StartButton::fadeBack() {
     fade_ = tween(*this, {.time = kFadeTime, .alpha = 1});
 }
 
-void StartButton::flashAfter(double milliseconds) {
+void StartButton::startFlashing() {
+    isFlashing_ = true;
+    isOrange_ = false;
     label_->setFillColor(kWhite);
-    flash_.start(milliseconds, [this] {
-        label_->setFillColor(textColor::kOrange);
-        flash_.start(kFlashTime, [this] { flashAfter(kTimeBetweenFlashes); });
-    });
+    flash_.start(kFirstFlashDelay, [this] { flashNext(); });
 }
 
+// Turns the colour over.
+void StartButton::flashNext() {
+    isOrange_ = !isOrange_;
+    label_->setFillColor(isOrange_ ? textColor::kOrange : kWhite);
+}
+
+// A period begins on the frame after the one before has ended, so that a cycle lasts 53 frames.
 void StartButton::update() {
     fadeBack_.update();
     flash_.update();
+    if (isFlashing_ && !flash_.holdsTimer())
+        flash_.start(isOrange_ ? kFlashTime : kTimeBetweenFlashes, [this] { flashNext(); });
 }
 
 } // namespace dz

@@ -16,7 +16,9 @@ public:
     void update();
 
 private:
-    void flashAfter(double milliseconds);
+    // White now, orange once the first period is over.
+    void startFlashing();
+    void flashNext();
     void fadeBack();
 
     MenuButton* button_ = nullptr;
@@ -24,6 +26,8 @@ private:
     Tween fade_;
     TimerSlot fadeBack_;
     TimerSlot flash_;
+    bool isFlashing_ = false;
+    bool isOrange_ = false;
 };
 
 } // namespace dz

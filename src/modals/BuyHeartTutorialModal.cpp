@@ -21,7 +21,10 @@ BuyHeartTutorialModal::BuyHeartTutorialModal(App& owner, Group& parent, Callback
     : ProTipPanel(owner, parent, std::move(onClose), heartTip(owner, maxHp)) {
     owner.log().print("BuyHeartTutorialModal: new");
     menu().add(fixedLayer(), partsPlusButton(owner, [this, onGotoScrap] { leave(onGotoScrap); }));
-    menu().add(fixedLayer(), heartPlusButton(owner, maxHp, [this, onGotoHearts] { leave(onGotoHearts); }));
+    ButtonOptions heartPlus = heartPlusButton(owner, maxHp, [this, onGotoHearts] { leave(onGotoHearts); });
+    // The tip's area for it begins a unit further right than the parts shop's.
+    heartPlus.hitArea->x += 1;
+    menu().add(fixedLayer(), std::move(heartPlus));
 }
 
 } // namespace dz

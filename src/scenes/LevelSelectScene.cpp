@@ -41,6 +41,7 @@ void LevelSelectScene::create() {
     map_->nodes().tapped.connect(scope(), [this](const LevelNode& node) { onNodeTap(node); });
     buildPanels();
     info_->show(map_->selected());
+    onFrame();
     sceneTransition_.emplace(app_, TransitionKind::UnfillBlackFromSides, [this] { onUncovered(); });
     app_.logScreenName("LevelSelectScene");
 }

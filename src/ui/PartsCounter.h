@@ -17,6 +17,7 @@ public:
     // One frame of counting, up or down, 25 at a time.
     void countTowards(int parts);
     int shown() const { return shown_; }
+    BitmapFont& digits() const { return digits_; }
 
 private:
     BitmapFont& digits_;

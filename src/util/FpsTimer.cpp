@@ -15,7 +15,10 @@ int framesIn(double milliseconds) {
 }
 
 FpsTimer::FpsTimer(double milliseconds, Callback onComplete, Mode mode)
-    : onComplete_(std::move(onComplete)), totalFrames_(framesIn(milliseconds)), mode_(mode) {}
+    : FpsTimer(Frames{framesIn(milliseconds)}, std::move(onComplete), mode) {}
+
+FpsTimer::FpsTimer(Frames frames, Callback onComplete, Mode mode)
+    : onComplete_(std::move(onComplete)), totalFrames_(frames.count), mode_(mode) {}
 
 void FpsTimer::update() {
     if (isSilenced_ || ++currentFrame_ < totalFrames_) return;

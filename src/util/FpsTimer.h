@@ -15,7 +15,14 @@ class FpsTimer {
 public:
     enum class Mode { Once, Repeating };
 
+    // A count of frames in place of a delay.
+    struct Frames {
+        int count = 0;
+    };
+
     FpsTimer(double milliseconds, Callback onComplete, Mode mode = Mode::Once);
+    // A count of 0 or less fires at the first update, as one of 1 does.
+    FpsTimer(Frames frames, Callback onComplete, Mode mode = Mode::Once);
 
     void update();
     // Fires at once and finishes.

@@ -10,6 +10,16 @@ TEST(FpsTimer, RoundsUpToWholeFrames) {
         ASSERT_EQ(framesIn(milliseconds), (3 * milliseconds + 99) / 100) << milliseconds;
 }
 
+TEST(FpsTimer, CountsTheGivenFramesAndFiresAtTheFirstUpdateForNone) {
+    for (const int frames : {-2, 0, 1, 2, 45}) {
+        int firedAt = 0;
+        FpsTimer timer(FpsTimer::Frames{frames}, [&] { firedAt = timer.currentFrame(); });
+        while (!timer.isCompleted())
+            timer.update();
+        EXPECT_EQ(firedAt, std::max(frames, 1)) << frames;
+    }
+}
+
 TEST(TimerSlot, FiresAtItsFrameOnceOrAgainAndAgain) {
     std::vector<int> once, repeating, instant;
     int frame = 0;

@@ -17,12 +17,13 @@ constexpr double kRobotSpeed = 2;
 constexpr double kRobotMargin = 100;
 constexpr double kRobotWait = 2000;
 
-// Plays the image's one sequence after a delay, and from then on at intervals.
-void playEvery(TimerSlot& timer, AnimatedImage& image, double delay, double period) {
+// Plays the image's one sequence after a delay, and from then on at intervals. Until the delay is over, a cycle that
+// `repeat` already holds goes on.
+void playEvery(TimerSlot& first, TimerSlot& repeat, AnimatedImage& image, double delay, double period) {
     const auto play = [&image] { image.play(image.sequence()); };
-    timer.start(delay, [&timer, play, period] {
+    first.start(delay, [&repeat, play, period] {
         play();
-        timer.startRepeating(period, play);
+        repeat.startRepeating(period, play);
     });
 }
 
@@ -76,7 +77,7 @@ void TitlePicture::addName() {
     addSlider({&name.y, -shine_->height() / 2, app_.edges().centerY, kBarSpeed});
 
     shineSoon();
-    playEvery(smokeTimer_, *smoke_, 1000, 2750);
+    playEvery(firstSmoke_, smokeTimer_, *smoke_, 1000, 2750);
 }
 
 void TitlePicture::addSlider(Slider slider) {
@@ -95,7 +96,7 @@ bool TitlePicture::slideTowards(double Slider::*goal) {
 }
 
 void TitlePicture::shineSoon() {
-    playEvery(shineTimer_, *shine_, 2000, 6000);
+    playEvery(firstShine_, shineTimer_, *shine_, 2000, 6000);
 }
 
 void TitlePicture::parkRobot() {
@@ -106,8 +107,11 @@ void TitlePicture::parkRobot() {
 
 void TitlePicture::update() {
     robotWait_.update();
+    // A cycle that starts in this frame is first counted in the next.
     shineTimer_.update();
+    firstShine_.update();
     smokeTimer_.update();
+    firstSmoke_.update();
     if (robot_->isPlaying()) robot_->x += kRobotSpeed;
     if (robot_->x > app_.edges().rightX + kRobotMargin) parkRobot();
 }

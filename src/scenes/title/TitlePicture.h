@@ -24,7 +24,7 @@ public:
     // One frame of the slide. Each answers whether all pieces have arrived.
     bool slideIn() { return slideTowards(&Slider::rest); }
     bool slideOut() { return slideTowards(&Slider::away); }
-    // Starts the shine's cycle anew.
+    // Starts the shine's cycle anew; the old one goes on until the new one's first shine.
     void shineSoon();
 
 private:
@@ -49,7 +49,9 @@ private:
     AnimatedImage* shine_ = nullptr;
     AnimatedImage* smoke_ = nullptr;
     TimerSlot robotWait_;
+    TimerSlot firstShine_;
     TimerSlot shineTimer_;
+    TimerSlot firstSmoke_;
     TimerSlot smokeTimer_;
 };
 
