@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/display/raster/BlockImage.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <vector>
@@ -18,6 +20,10 @@ class ImageCodec {
 public:
     virtual ~ImageCodec() = default;
     virtual Bitmap load(const std::filesystem::path& file) = 0;
+    // The same, kept as blocks for drawing. A codec that can hand over rows as it goes need not hold it twice.
+    virtual raster::BlockImage loadBlocks(const std::filesystem::path& file) { return raster::BlockImage(load(file)); }
+    // Throws the Failure that `load` would for a damaged file, if that can be told without decoding it.
+    virtual void checkIntact(const std::filesystem::path& /*file*/) {}
     virtual void savePng(const Bitmap& bitmap, const std::filesystem::path& file) = 0;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Geometry.h"
+#include "platform/display/PictureDecoder.h"
 #include "platform/display/raster/BlockImage.h"
 #include "platform/display/raster/Region.h"
 
@@ -24,15 +25,23 @@ public:
     const raster::BlockImage& pixels() const;
     // The pixels that a rectangle in content units stands for.
     raster::PixelRect pixelsUnder(Rect area) const;
+    // Has the pixels decoded by the decoder's threads; the first to ask for them waits for them. Damage that shows
+    // without decoding is a Failure at once.
+    void decodeWith(PictureDecoder& decoder) const;
     // Frees the pixels until they are asked for again. Only for a picture that has a file.
-    void forgetPixels() const { pixels_.reset(); }
-    std::size_t decodedBytes() const { return pixels_ ? pixels_->byteCount() : 0; }
+    void forgetPixels() const {
+        pixels_.reset();
+        decoding_.reset();
+    }
+    // Once a decoding under way is done.
+    std::size_t decodedBytes() const;
 
 private:
     ImageCodec* codec_ = nullptr;
     std::filesystem::path file_;
     Size size_;
     mutable std::optional<raster::BlockImage> pixels_;
+    mutable std::shared_ptr<PictureDecoder::Job> decoding_;
 };
 
 } // namespace dz

@@ -2,6 +2,7 @@
 
 #include "platform/core/Failure.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/PictureDecoder.h"
 #include "platform/display/Texture.h"
 #include "platform/files/Files.h"
 
@@ -51,9 +52,13 @@ ImageFrame wholeFrame(std::shared_ptr<const Texture> texture) {
 
 } // namespace
 
+// Two threads beside the game's own, which joins in when it first draws.
+constexpr int kDecodingThreads = 2;
+
 struct Textures::State {
     const Files& files;
     ImageCodec& codec;
+    std::unique_ptr<PictureDecoder> decoder;
     std::map<std::pair<Folder, std::string>, std::shared_ptr<const Texture>> loaded;
     std::string imageSuffix;
     bool decodesOnLoad = false;
@@ -71,7 +76,7 @@ struct Textures::State {
         auto texture =
             std::make_shared<const Texture>(codec, files.locate(folder, files.exists(folder, variant) ? variant : path),
                                             measure(codec, files.locate(folder, path)));
-        if (decodesOnLoad) texture->pixels();
+        if (decodesOnLoad) texture->decodeWith(*decoder);
         return texture;
     }
 };
@@ -105,6 +110,7 @@ void Textures::endFrame() {
 
 void Textures::setDecodesOnLoad(bool decodesOnLoad) {
     state_->decodesOnLoad = decodesOnLoad;
+    if (decodesOnLoad && !state_->decoder) state_->decoder = std::make_unique<PictureDecoder>(kDecodingThreads);
 }
 
 void Textures::forgetPixels(std::string_view resourcePath) {
@@ -112,7 +118,9 @@ void Textures::forgetPixels(std::string_view resourcePath) {
 }
 
 void Textures::decodeAhead(std::string_view resourcePath) {
-    if (const Texture* texture = state_->find(resourcePath); texture && state_->decodesOnLoad) texture->pixels();
+    if (const Texture* texture = state_->find(resourcePath); texture && state_->decodesOnLoad) {
+        texture->decodeWith(*state_->decoder);
+    }
 }
 
 void Textures::setImageSuffix(std::string_view suffix) {

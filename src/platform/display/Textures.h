@@ -39,14 +39,15 @@ public:
     void endFrame();
 
     // Pictures are decoded when first drawn, so a run that never draws never pays for them. A game in a window would
-    // rather pay while it loads than in the middle of play.
+    // rather pay while it loads than in the middle of play: then they are decoded on other threads as they load, side
+    // by side, and the first draw waits for them.
     void setDecodesOnLoad(bool decodesOnLoad);
     // Frees the pixels of a loaded picture that must stay, until it is drawn or `decodeAhead` pays for it as a load
     // would.
     void forgetPixels(std::string_view resourcePath);
     void decodeAhead(std::string_view resourcePath);
     void setImageSuffix(std::string_view suffix);
-    // The memory that the decoded pictures take.
+    // The memory that the decoded pictures take, once those under way are done.
     std::size_t decodedBytes() const;
 
 private:

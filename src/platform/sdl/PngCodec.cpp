@@ -7,8 +7,8 @@
 #include <SDL_image.h>
 
 #include <array>
-#include <cstring>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -69,21 +69,75 @@ void refuseDamaged(const std::filesystem::path& file) {
         throw Failure("cannot read the picture " + file.string() + ": it is damaged");
 }
 
+// A palette's colours as 0xAARRGGBB, with the colour key clear.
+std::array<std::uint32_t, 256> coloursOf(const SDL_Surface& surface) {
+    std::array<std::uint32_t, 256> colours{};
+    const SDL_Palette& palette = *surface.format->palette;
+    for (int i = 0; i < palette.ncolors && i < static_cast<int>(colours.size()); ++i) {
+        const SDL_Color colour = palette.colors[i];
+        colours[i] = std::uint32_t{colour.a} << 24U | std::uint32_t{colour.r} << 16U | std::uint32_t{colour.g} << 8U |
+                     std::uint32_t{colour.b};
+    }
+    if (Uint32 key = 0; SDL_GetColorKey(const_cast<SDL_Surface*>(&surface), &key) == 0 && key < colours.size()) {
+        colours[key] &= 0x00FFFFFFU;
+    }
+    return colours;
+}
+
+// Copies the picture out row by row, as 0xAARRGGBB.
+class RowReader {
+public:
+    explicit RowReader(const std::filesystem::path& file) : file_(file), loaded_(IMG_Load(file.c_str())) {
+        if (!loaded_) failInSdl("read the picture " + file.string());
+        if (loaded_->format->format == SDL_PIXELFORMAT_INDEX8) colours_ = coloursOf(*loaded_);
+    }
+
+    int width() const { return loaded_->w; }
+    int height() const { return loaded_->h; }
+
+    void read(int y, std::uint32_t* out) const {
+        const auto* row =
+            static_cast<const std::uint8_t*>(loaded_->pixels) + static_cast<std::ptrdiff_t>(y) * loaded_->pitch;
+        if (colours_) {
+            for (int x = 0; x < loaded_->w; ++x)
+                out[x] = (*colours_)[row[x]];
+        } else if (SDL_ConvertPixels(loaded_->w, 1, loaded_->format->format, row, loaded_->pitch,
+                                     SDL_PIXELFORMAT_ARGB8888, out, loaded_->w * kBytesPerPixel) != 0) {
+            failInSdl("read the picture " + file_.string());
+        }
+    }
+
+private:
+    const std::filesystem::path& file_;
+    Surface loaded_;
+    std::optional<std::array<std::uint32_t, 256>> colours_;
+};
+
 } // namespace
+
+void PngCodec::checkIntact(const std::filesystem::path& file) {
+    refuseDamaged(file);
+}
 
 Bitmap PngCodec::load(const std::filesystem::path& file) {
     refuseDamaged(file);
-    Surface loaded(IMG_Load(file.c_str()));
-    const Surface surface(loaded ? SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0) : nullptr);
-    if (!surface) failInSdl("read the picture " + file.string());
-    loaded.reset(); // a third copy of the largest atlas would set the game's peak memory
-
-    const auto width = static_cast<std::size_t>(surface->w);
-    Bitmap bitmap{surface->w, surface->h, std::vector<std::uint32_t>(width * surface->h)};
-    const auto* row = static_cast<const char*>(surface->pixels);
-    for (int y = 0; y < surface->h; ++y, row += surface->pitch)
-        std::memcpy(&bitmap.pixels[y * width], row, width * kBytesPerPixel);
+    const RowReader reader(file);
+    const auto width = static_cast<std::size_t>(reader.width());
+    Bitmap bitmap{reader.width(), reader.height(), std::vector<std::uint32_t>(width * reader.height())};
+    for (int y = 0; y < reader.height(); ++y)
+        reader.read(y, &bitmap.pixels[y * width]);
     return bitmap;
+}
+
+// One row at a time, so that the picture is never held whole twice over.
+raster::BlockImage PngCodec::loadBlocks(const std::filesystem::path& file) {
+    refuseDamaged(file);
+    const RowReader reader(file);
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(reader.width()));
+    return raster::BlockImage(reader.width(), reader.height(), [&](int y) {
+        reader.read(y, row.data());
+        return row.data();
+    });
 }
 
 void PngCodec::savePng(const Bitmap& bitmap, const std::filesystem::path& file) {

@@ -8,6 +8,8 @@ namespace dz {
 class PngCodec final : public ImageCodec {
 public:
     Bitmap load(const std::filesystem::path& file) override;
+    raster::BlockImage loadBlocks(const std::filesystem::path& file) override;
+    void checkIntact(const std::filesystem::path& file) override;
     void savePng(const Bitmap& bitmap, const std::filesystem::path& file) override;
 };
 

@@ -39,14 +39,18 @@ BlockImage::Block append(std::vector<Pixel>& store, const BlockPixels& pixels) {
 } // namespace
 
 BlockImage::BlockImage(const Bitmap& bitmap)
-    : width_(bitmap.width), height_(bitmap.height),
-      blocksPerRow_(static_cast<std::size_t>((bitmap.width + kBlockWidth - 1) / kBlockWidth)), pixels_(kBlockWidth) {
+    : BlockImage(bitmap.width, bitmap.height,
+                 [&](int y) { return bitmap.pixels.data() + static_cast<std::ptrdiff_t>(y) * bitmap.width; }) {}
+
+BlockImage::BlockImage(int width, int height, RowSource rows)
+    : width_(width), height_(height), blocksPerRow_(static_cast<std::size_t>((width + kBlockWidth - 1) / kBlockWidth)),
+      pixels_(kBlockWidth) {
     blocks_.reserve(blocksPerRow_ * static_cast<std::size_t>(height_));
     // The latest block seen with each hash. A clash only costs a second copy.
     std::vector<Block> seen(std::min(std::bit_ceil(blocks_.capacity()), kMostRemembered), kClearBlock);
 
     for (int y = 0; y < height_; ++y) {
-        const std::uint32_t* source = bitmap.pixels.data() + static_cast<std::ptrdiff_t>(y) * width_;
+        const std::uint32_t* source = rows(y);
         for (int x = 0; x < width_; x += kBlockWidth) {
             const BlockPixels pixels = readBlock(source, x, width_);
             Block block = kClearBlock;

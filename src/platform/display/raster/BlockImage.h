@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/core/FunctionRef.h"
 #include "platform/display/raster/Pixel.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace dz {
@@ -23,6 +25,11 @@ public:
     static constexpr Block kClearBlock = 0;
     static constexpr Block kOpaqueFlag = 1;
 
+    // Rows of 0xAARRGGBB pixels with straight alpha, asked for from the top. A row needs to stay good only until the
+    // next is asked for, so a decoder need not hold the whole picture twice.
+    using RowSource = FunctionRef<const std::uint32_t*(int y)>;
+
+    BlockImage(int width, int height, RowSource rows);
     explicit BlockImage(const Bitmap& bitmap);
 
     int width() const { return width_; }

@@ -1,0 +1,98 @@
+#include "platform/display/PictureDecoder.h"
+
+#include "platform/display/Bitmap.h"
+
+#include <utility>
+
+namespace dz {
+
+class PictureDecoder::Job {
+public:
+    Job(ImageCodec& codec, std::filesystem::path file) : codec_(codec), file_(std::move(file)) {}
+
+    // Runs the job here unless another thread has taken it.
+    void runUnlessTaken() {
+        {
+            const std::scoped_lock lock(mutex_);
+            if (state_ != State::Queued) return;
+            state_ = State::Running;
+        }
+        std::optional<raster::BlockImage> pixels;
+        std::exception_ptr failure;
+        try {
+            pixels.emplace(codec_.loadBlocks(file_));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        const std::scoped_lock lock(mutex_);
+        pixels_ = std::move(pixels);
+        failure_ = failure;
+        state_ = State::Done;
+        done_.notify_all();
+    }
+
+    raster::BlockImage take() {
+        runUnlessTaken();
+        std::unique_lock lock(mutex_);
+        done_.wait(lock, [this] { return state_ == State::Done; });
+        if (failure_) std::rethrow_exception(failure_);
+        return std::move(*pixels_);
+    }
+
+private:
+    enum class State { Queued, Running, Done };
+
+    ImageCodec& codec_;
+    const std::filesystem::path file_;
+    std::mutex mutex_;
+    std::condition_variable done_;
+    State state_ = State::Queued;
+    std::optional<raster::BlockImage> pixels_;
+    std::exception_ptr failure_;
+};
+
+PictureDecoder::PictureDecoder(int threads) {
+    for (int i = 0; i < threads; ++i)
+        threads_.emplace_back([this] { work(); });
+}
+
+PictureDecoder::~PictureDecoder() {
+    {
+        const std::scoped_lock lock(mutex_);
+        isStopping_ = true;
+    }
+    queued_.notify_all();
+    // The threads finish the job in hand; the rest waits for whoever asks for its pixels.
+    threads_.clear();
+}
+
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(ImageCodec& codec, std::filesystem::path file) {
+    auto job = std::make_shared<Job>(codec, std::move(file));
+    {
+        const std::scoped_lock lock(mutex_);
+        queue_.push_back(job);
+    }
+    queued_.notify_one();
+    return job;
+}
+
+raster::BlockImage PictureDecoder::take(Job& job) {
+    return job.take();
+}
+
+void PictureDecoder::work() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(mutex_);
+            queued_.wait(lock, [this] { return isStopping_ || !queue_.empty(); });
+            if (isStopping_) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        // A picture let go before its turn came is not wanted any more.
+        if (job.use_count() > 1) job->runUnlessTaken();
+    }
+}
+
+} // namespace dz

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "platform/display/raster/BlockImage.h"
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace dz {
+
+class ImageCodec;
+
+// Decodes pictures on threads of its own, so that the pictures of a level that loads in one frame are decoded side by
+// side. Only a few at a time, since each holds its picture twice while it is made.
+class PictureDecoder {
+public:
+    class Job;
+
+    explicit PictureDecoder(int threads);
+    ~PictureDecoder();
+    PictureDecoder(const PictureDecoder&) = delete;
+    PictureDecoder& operator=(const PictureDecoder&) = delete;
+
+    // The codec must outlive the decoder.
+    std::shared_ptr<Job> decode(ImageCodec& codec, std::filesystem::path file);
+    // Waits for the pixels, or decodes them on this thread if no other has begun. A damaged file is a Failure.
+    static raster::BlockImage take(Job& job);
+
+private:
+    void work();
+
+    std::mutex mutex_;
+    std::condition_variable queued_;
+    std::deque<std::shared_ptr<Job>> queue_;
+    bool isStopping_ = false;
+    std::vector<std::jthread> threads_;
+};
+
+} // namespace dz
