@@ -2,7 +2,7 @@
 #include "ostrel/OstrelState.h"
 #include "ostrel/map/JsonMap.h"
 #include "ostrel/map/MapGrowth.h"
-#include "ostrel/map/Stopwatch.h"
+#include "platform/time/Stopwatch.h"
 #include "ostrel/view/HeightMaps.h"
 #include "platform/Runtime.h"
 #include "platform/core/Failure.h"
@@ -52,12 +52,12 @@ MapRecord& Ostrel::loadMap(std::string_view given, Folder folder, bool dropPrevi
     log.print("Reference Layer: {}", map.view.referenceLayer);
     detectSpriteLayers();
     detectObjectLayers();
-    log.print("Map Load Time(ms): {}", stopwatch.milliseconds());
+    log.print("Map Load Time(ms): {:.0f}", stopwatch.elapsed());
 
     if (enableLighting) {
         const Stopwatch lightStopwatch;
         map.lightCaster.lightAllTiles();
-        log.print("Light Load Time(ms): {}", lightStopwatch.milliseconds());
+        log.print("Light Load Time(ms): {:.0f}", lightStopwatch.elapsed());
     }
     listenForTouches();
     return map.view.map;
@@ -125,7 +125,7 @@ NoiseResult Ostrel::perlinNoise(const NoiseOptions& options) {
     const Stopwatch stopwatch;
     NoiseResult result = writeNoise(*getMap(), options, runtime.random(), runtime.log);
     if (options.lighting) refresh();
-    runtime.log.print("Total Load Time(ms): {}", stopwatch.milliseconds());
+    runtime.log.print("Total Load Time(ms): {:.0f}", stopwatch.elapsed());
     return result;
 }
 
