@@ -2,9 +2,9 @@
 
 #include "ostrel/map/MapFile.h"
 #include "ostrel/map/MapQueries.h"
-#include "platform/time/Stopwatch.h"
 #include "platform/core/Log.h"
 #include "platform/time/Random.h"
+#include "platform/time/Stopwatch.h"
 
 #include <cmath>
 

@@ -2,11 +2,11 @@
 
 #include "ostrel/map/JsonMap.h"
 #include "ostrel/map/Preparation.h"
-#include "platform/time/Stopwatch.h"
 #include "ostrel/map/TmxMap.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
+#include "platform/time/Stopwatch.h"
 
 namespace dz::ostrel {
 
