@@ -87,6 +87,15 @@ struct LayerRecord {
     bool isParallax() const { return parallaxX != 1 || parallaxY != 1 || toggleParallax; }
 };
 
+// Gids from `first` to `last` of an appended map, and what was added to them in this one.
+struct GidRange {
+    Gid first = 0;
+    Gid last = 0;
+    Gid delta = 0;
+
+    bool operator==(const GidRange&) const = default;
+};
+
 // Where a gid is found. The frame in the tileset's sheet is `localId` + 1.
 struct TileRef {
     int tileset = 1;
@@ -114,6 +123,8 @@ struct MapRecord {
     std::map<Gid, Rgb> opacity; // the light that a tile blocks
     std::optional<Grid<double>> heightMap;
     std::optional<Grid<double>> perlinLighting;
+    // For each map appended, by its path, the ranges its tiles were renumbered by; those of earlier appends first.
+    std::map<std::string, std::vector<GidRange>> adjustGID;
 
     // Layers count from 1. A number that the map does not have is a programming error.
     int layerCount() const { return static_cast<int>(layers.size()); }

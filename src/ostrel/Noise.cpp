@@ -2,9 +2,9 @@
 
 #include "ostrel/map/MapFile.h"
 #include "ostrel/map/MapQueries.h"
-#include "ostrel/map/Stopwatch.h"
 #include "platform/core/Log.h"
 #include "platform/time/Random.h"
+#include "platform/time/Stopwatch.h"
 
 #include <cmath>
 
@@ -163,9 +163,9 @@ NoiseResult writeNoise(MapRecord& map, const NoiseOptions& options, Random& rand
                   "table.");
     }
     const Grid<double> seeds = options.noise ? *options.noise : randomSeeds(field, random);
-    log.print("Seed Load Time(ms): {}", stopwatch.milliseconds());
+    log.print("Seed Load Time(ms): {:.0f}", stopwatch.elapsed());
     NoiseWriter writer(map, noiseField(options, seeds, field));
-    log.print("Raw Perlin Load Time(ms): {}", stopwatch.milliseconds());
+    log.print("Raw Perlin Load Time(ms): {:.0f}", stopwatch.elapsed());
 
     NoiseResult result;
     if (options.layer) result.world = writer.writeTiles(*options.layer);

@@ -2,12 +2,12 @@
 #include "ostrel/OstrelState.h"
 #include "ostrel/map/JsonMap.h"
 #include "ostrel/map/MapGrowth.h"
-#include "ostrel/map/Stopwatch.h"
 #include "ostrel/view/HeightMaps.h"
 #include "platform/Runtime.h"
 #include "platform/core/Failure.h"
 #include "platform/display/Display.h"
 #include "platform/files/Files.h"
+#include "platform/time/Stopwatch.h"
 
 // The life of an instance: loading, the frame, and the switches. What needs a loaded map is in OstrelCalls.cpp.
 namespace dz::ostrel {
@@ -52,12 +52,12 @@ MapRecord& Ostrel::loadMap(std::string_view given, Folder folder, bool dropPrevi
     log.print("Reference Layer: {}", map.view.referenceLayer);
     detectSpriteLayers();
     detectObjectLayers();
-    log.print("Map Load Time(ms): {}", stopwatch.milliseconds());
+    log.print("Map Load Time(ms): {:.0f}", stopwatch.elapsed());
 
     if (enableLighting) {
         const Stopwatch lightStopwatch;
         map.lightCaster.lightAllTiles();
-        log.print("Light Load Time(ms): {}", lightStopwatch.milliseconds());
+        log.print("Light Load Time(ms): {:.0f}", lightStopwatch.elapsed());
     }
     listenForTouches();
     return map.view.map;
@@ -115,8 +115,9 @@ void Ostrel::saveMap(std::optional<std::string> source, std::optional<std::strin
 void Ostrel::appendMap(std::string_view path, Folder folder, Cell at, int firstLayer, bool overwrite) {
     if (!loaded()) return;
     preloadMap(path, folder);
-    if (const auto other = state_->cache.find(MapPath::resolve(path).text))
-        loaded()->append(*other, {at, firstLayer, overwrite});
+    const std::string resolved = MapPath::resolve(path).text;
+    if (const auto other = state_->cache.find(resolved))
+        loaded()->append(*other, {resolved, at, firstLayer, overwrite});
 }
 
 NoiseResult Ostrel::perlinNoise(const NoiseOptions& options) {
@@ -125,7 +126,7 @@ NoiseResult Ostrel::perlinNoise(const NoiseOptions& options) {
     const Stopwatch stopwatch;
     NoiseResult result = writeNoise(*getMap(), options, runtime.random(), runtime.log);
     if (options.lighting) refresh();
-    runtime.log.print("Total Load Time(ms): {}", stopwatch.milliseconds());
+    runtime.log.print("Total Load Time(ms): {:.0f}", stopwatch.elapsed());
     return result;
 }
 

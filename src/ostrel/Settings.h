@@ -1,5 +1,7 @@
 #pragma once
 
+#include <numbers>
+
 namespace dz::ostrel {
 
 // Which layers give their tiles and objects rigid bodies.
@@ -35,6 +37,8 @@ struct Settings {
     double maxZoom = 9999;
     // Added to the drawn width and height of every tile.
     double overDraw = 0;
+    // An isometric map draws its tiles and tile objects larger than their pictures: divided by this.
+    double isoScaleMod = std::numbers::sqrt2 / 2;
 
     double clampZoom(double scale) const { return scale < minZoom ? minZoom : scale > maxZoom ? maxZoom : scale; }
 };

@@ -2,6 +2,7 @@
 
 #include "ostrel/LightRecord.h"
 #include "ostrel/MapSprite.h"
+#include "platform/time/Tweens.h"
 
 #include <map>
 
@@ -19,6 +20,10 @@ struct SpriteExtras {
 
         friend bool operator==(const RegionCell&, const RegionCell&) = default;
     };
+
+    // For the owner's use: a tween tied to the sprite, let go once it has ended; else a count that every update lowers.
+    std::optional<Tween> transition;
+    std::optional<int> transitionDelta;
 
     // Depth order: the row group on an isometric map, the depth group under sprite sorting.
     int row = 0;

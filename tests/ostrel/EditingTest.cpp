@@ -78,6 +78,9 @@ TEST_F(Editing, AppendsAMapAndRenumbersItsTiles) {
     EXPECT_THAT(ostrel.getTileAt({4, 1}), ElementsAre(3, 0, 7));
     EXPECT_THAT(ostrel.getTileAt({5, 1}), ElementsAre(18, 0, 7));
     EXPECT_EQ(ostrel.getTileProperties(18)->text("size"), "large");
+    EXPECT_THAT(map.adjustGID.at("wing.json"), ElementsAre(GidRange{101, 104, -84})) << "only the tileset that moved";
+    ostrel.saveMap({}, "grown.json");
+    EXPECT_EQ(Ostrel(runtime).loadMap("grown", Folder::Documents).adjustGID, map.adjustGID);
     EXPECT_EQ(ostrel.getObject({.layer = 2}).at(0)->x, 77);
 
     // Its top layer is of a higher level than the one it aims at, and so gets a layer of its own.

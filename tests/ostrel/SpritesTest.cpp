@@ -1,4 +1,5 @@
 #include "MapFixture.h"
+#include "ostrel/SpriteExtras.h"
 
 namespace dz::ostrel {
 namespace {
@@ -90,6 +91,22 @@ TEST_F(Sprites, AMoveRunsToItsEndAndDropsRequestsMeanwhile) {
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(sprite.isMoving, false);
     EXPECT_EQ(sprite.levelPos(), (Vec2{10, 210}));
+}
+
+TEST_F(Sprites, LetGoOfTheirTweenOnceItHasEndedAndCountDownOtherwise) {
+    show();
+    MapSprite& sprite = addSprite({100, 100});
+    SpriteExtras& extras = sprite.extras();
+    extras.transition = runtime.tweens().start(scope, sprite.node, {.time = 100, .alpha = 0.5});
+    extras.transitionDelta = 5;
+    frames();
+    EXPECT_TRUE(extras.transition);
+    frames(3);
+    EXPECT_FALSE(extras.transition);
+    EXPECT_EQ(sprite.node.alpha(), 0.5);
+    EXPECT_EQ(extras.transitionDelta, 5) << "not counted while a tween is held";
+    frames(2);
+    EXPECT_EQ(extras.transitionDelta, 3);
 }
 
 TEST_F(Sprites, AreShownInsideTheMapOrWrappedRoundIt) {

@@ -181,6 +181,10 @@ TEST_F(Tiles, AnIsometricMapAgreesWithItsConversions) {
     frames();
     EXPECT_EQ(sprite.node.parent(), &layer.child(8 - 1));
     EXPECT_THAT(camera(), IsNear(108, 84));
+
+    ostrel.isoScaleMod = 0.5;
+    ostrel.refresh();
+    EXPECT_EQ(ostrel.getTileObj({6, 5})->size.width, 48);
 }
 
 } // namespace

@@ -171,6 +171,25 @@ void readLayer(const json& source, const std::string& field, MapFile& file) {
     }
 }
 
+// For each path a list of ranges, each a list of the first gid, the last and what they were renumbered by.
+std::map<std::string, std::vector<GidRange>> readRenumbering(const json* source) {
+    std::map<std::string, std::vector<GidRange>> renumbering;
+    if (!source) return renumbering;
+    if (!source->is_object()) failField("adjustGID", "must be an object");
+    for (const auto& [path, ranges] : source->items()) {
+        const std::string field = "adjustGID." + path;
+        std::vector<GidRange>& target = renumbering[path];
+        for (const json& range : listOf(&ranges, field)) {
+            if (!range.is_array() || range.size() != 3) failField(field, "must hold lists of three numbers");
+            const auto at = [&](std::size_t i) {
+                return readWhole(range[i], field, -kLargestTileValue, kLargestTileValue);
+            };
+            target.push_back({at(0), at(1), at(2)});
+        }
+    }
+    return renumbering;
+}
+
 } // namespace
 
 MapFile readJsonMap(std::string_view text, std::string_view folder) {
@@ -191,6 +210,7 @@ MapFile readJsonMap(std::string_view text, std::string_view folder) {
     if (file.isSaved) {
         map.heightMap = readFactors(root, "heightMap", "", map.extent());
         map.perlinLighting = readFactors(root, "perlinLighting", "", map.extent());
+        map.adjustGID = readRenumbering(memberOf(root, "adjustGID"));
     }
     return file;
 }

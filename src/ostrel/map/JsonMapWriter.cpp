@@ -107,6 +107,12 @@ std::string writeJsonMap(const MapRecord& map) {
     for (const LayerRecord& layer : map.layers)
         root["layers"].push_back(toJson(layer));
     addFactorGrids(map, root);
+    json& renumbering = root["adjustGID"] = json::object();
+    for (const auto& [path, ranges] : map.adjustGID) {
+        json& list = renumbering[path] = json::array();
+        for (const GidRange& range : ranges)
+            list.push_back({range.first, range.last, range.delta});
+    }
     // The XML form can bring in bytes that are not UTF-8.
     return root.dump(-1, ' ', false, json::error_handler_t::replace);
 }

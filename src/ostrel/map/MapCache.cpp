@@ -2,11 +2,11 @@
 
 #include "ostrel/map/JsonMap.h"
 #include "ostrel/map/Preparation.h"
-#include "ostrel/map/Stopwatch.h"
 #include "ostrel/map/TmxMap.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
+#include "platform/time/Stopwatch.h"
 
 namespace dz::ostrel {
 
@@ -26,13 +26,13 @@ std::shared_ptr<MapRecord> MapCache::preload(const MapPath& path, Folder folder,
         if (path.isJson)
             log_.print("{} already in storage", path.text);
         else
-            log_.print("{} already in storage. Load Time: {}", path.text, stopwatch.milliseconds());
+            log_.print("{} already in storage. Load Time: {:.0f}", path.text, stopwatch.elapsed());
         return record;
     }
     std::shared_ptr<MapRecord> record = read(path, folder, decodesFlips);
     records_[path.text] = record;
     log_.print("{} preloaded{}", path.text, path.isJson ? "" : ".");
-    log_.print("Map Load Time: {}", stopwatch.milliseconds());
+    log_.print("Map Load Time: {:.0f}", stopwatch.elapsed());
     return record;
 }
 

@@ -45,9 +45,13 @@ std::vector<int> planLayers(const MapRecord& map, const MapRecord& other, int fi
 class Appender {
 public:
     Appender(MapRecord& map, const MapRecord& other, const Appendage& appendage)
-        : map_(map), other_(other), appendage_(appendage) {
-        for (const TilesetRecord& tileset : other.tilesets)
-            firstGids_.push_back(adoptTileset(tileset));
+        : map_(map), other_(other), appendage_(appendage), ranges_(map.adjustGID[appendage.path]) {
+        for (const TilesetRecord& tileset : other.tilesets) {
+            const TilesetRecord& own = adoptTileset(tileset);
+            if (own.firstgid == tileset.firstgid) continue;
+            ranges_.push_back(
+                {tileset.firstgid, tileset.firstgid + own.numFrames() - 1, own.firstgid - tileset.firstgid});
+        }
     }
 
     void merge(const LayerRecord& source, int number) {
@@ -82,8 +86,8 @@ public:
     std::vector<PlacedTile> placed;
 
 private:
-    // Answers the first gid that the tileset has in the map.
-    Gid adoptTileset(const TilesetRecord& tileset) {
+    // Answers the map's tileset of that name.
+    const TilesetRecord& adoptTileset(const TilesetRecord& tileset) {
         auto& all = map_.tilesets;
         auto own = std::find_if(all.rbegin(), all.rend(), [&](const auto& one) { return one.name == tileset.name; });
         if (own == all.rend()) {
@@ -98,12 +102,13 @@ private:
             if (!target) target = std::make_shared<Properties>();
             addMissing(*target, *properties);
         }
-        return own->firstgid;
+        return *own;
     }
 
     Gid renumbered(Gid gid) const {
-        const std::optional<TileRef> tile = other_.findTile(gid);
-        return tile ? firstGids_[static_cast<std::size_t>(tile->tileset - 1)] + tile->localId : gid;
+        const auto range = std::find_if(ranges_.begin(), ranges_.end(),
+                                        [&](const GidRange& one) { return gid >= one.first && gid <= one.last; });
+        return range == ranges_.end() ? gid : gid + range->delta;
     }
 
     Cell shift() const { return {appendage_.at.x - other_.extent().left, appendage_.at.y - other_.extent().top}; }
@@ -135,7 +140,7 @@ private:
     MapRecord& map_;
     const MapRecord& other_;
     Appendage appendage_;
-    std::vector<Gid> firstGids_;
+    std::vector<GidRange>& ranges_;
 };
 
 } // namespace

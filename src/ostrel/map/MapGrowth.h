@@ -11,7 +11,8 @@ void growMap(MapRecord& map, const Growth& growth);
 void addLayersUpTo(MapRecord& map, int count, int referenceLayer);
 
 struct Appendage {
-    Cell at; // where the other map's first cell lands
+    std::string path; // of the other map, under which the map notes how its gids were renumbered
+    Cell at;          // where the other map's first cell lands
     int firstLayer = 1;
     bool overwrite = false;
     int referenceLayer = 1;

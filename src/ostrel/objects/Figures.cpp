@@ -22,8 +22,9 @@ constexpr int kTallIsoEllipseSlices = 8;
 // Makes the figure of one object.
 class FigureMaker {
 public:
-    FigureMaker(const MapRecord& map, const ObjectRecord& object, Group& home)
-        : map_(map), object_(object), home_(home), place_{object.x, object.y}, size_{object.width, object.height},
+    FigureMaker(const MapRecord& map, const ObjectRecord& object, Group& home, double isoScaleMod)
+        : map_(map), object_(object), home_(home),
+          isoScaleMod_(isoScaleMod), place_{object.x, object.y}, size_{object.width, object.height},
           lineColor_(colorValue(object.properties, "lineColor")),
           lineWidth_(object.properties.number("lineWidth", lineColor_ ? 1 : 0)) {}
 
@@ -36,7 +37,7 @@ public:
                         object_.properties.number("levelHeight", frame->size.height)};
         Figure figure{&home_.add<Image>(*frame, cell)};
         if (map_.isIsometric()) {
-            figure.setup = setupAt(place_ - halfCell(), {size.width / iso::kScale, size.height / iso::kScale}, cell);
+            figure.setup = setupAt(place_ - halfCell(), {size.width / isoScaleMod_, size.height / isoScaleMod_}, cell);
             figure.outline = slanted(cornersOf({0, 0, size.width, size.height}), {}, 0);
         } else {
             // The object's position is its bottom-left corner, which it also turns about.
@@ -78,7 +79,7 @@ public:
 
     Figure isometric() const {
         Figure figure{&home_.add<Group>()};
-        const double drop = map_.tilewidth / (4 * iso::kScale);
+        const double drop = map_.tilewidth / (4 * isoScaleMod_);
         if (object_.outline != Outline::Ellipse) {
             const bool isRectangle = object_.outline == Outline::Rectangle;
             const Polygon points = isRectangle ? cornersOf({0, 0, size_.width, size_.height}) : object_.points;
@@ -92,7 +93,7 @@ public:
             rim.push_back({rim[i].x, size_.height - rim[i].y});
         addLine(figure, slanted(rim, {}, drop));
         figure.setup = setupAt(place_, size_, size_);
-        figure.setup.offsetY = -halfCell().y * iso::kScale;
+        figure.setup.offsetY = -halfCell().y * isoScaleMod_;
         for (const Polygon& slice : ellipseSlices(size_, slices))
             figure.pieces.push_back(slanted(slice, {}, drop));
         return figure;
@@ -147,6 +148,7 @@ private:
     const MapRecord& map_;
     const ObjectRecord& object_;
     Group& home_;
+    double isoScaleMod_;
     Vec2 place_;
     Size size_;
     std::optional<Color> lineColor_;
@@ -155,8 +157,9 @@ private:
 
 } // namespace
 
-Figure makeFigure(const MapRecord& map, const TileSheets& sheets, const ObjectRecord& object, Group& home) {
-    const FigureMaker maker(map, object, home);
+Figure makeFigure(const MapRecord& map, const TileSheets& sheets, const ObjectRecord& object, Group& home,
+                  double isoScaleMod) {
+    const FigureMaker maker(map, object, home, isoScaleMod);
     if (object.gid) return maker.tile(sheets);
     return map.isIsometric() ? maker.isometric() : maker.upright();
 }

@@ -18,7 +18,9 @@ struct Figure {
     std::optional<Polygon> outline;
 };
 
-// Makes the object's node in `home`. Without a node for a tile object whose tile does not exist.
-Figure makeFigure(const MapRecord& map, const TileSheets& sheets, const ObjectRecord& object, Group& home);
+// Makes the object's node in `home`. Without a node for a tile object whose tile does not exist. `isoScaleMod` is the
+// setting of that name.
+Figure makeFigure(const MapRecord& map, const TileSheets& sheets, const ObjectRecord& object, Group& home,
+                  double isoScaleMod);
 
 } // namespace dz::ostrel

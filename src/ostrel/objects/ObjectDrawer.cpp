@@ -78,7 +78,8 @@ bool ObjectDrawer::isInLayer(const std::shared_ptr<ObjectRecord>& object, int la
 
 MapSprite* ObjectDrawer::draw(const std::shared_ptr<ObjectRecord>& object, int layer) {
     if (!view_.isAlive()) return nullptr;
-    Figure figure = makeFigure(view_.map, helpers_.sheets, *object, view_.layer(layer).group);
+    Figure figure =
+        makeFigure(view_.map, helpers_.sheets, *object, view_.layer(layer).group, view_.engine.settings.isoScaleMod);
     if (!figure.node) return nullptr;
 
     const Properties& properties = object->properties;

@@ -11,10 +11,6 @@ constexpr int kArcStepsPerSlice = 3;
 // Keeps the two halves of a slice apart at the ellipse's ends.
 constexpr double kLowerArcDrop = 0.1;
 
-double turnOf(Vec2 p, Vec2 q, Vec2 r) {
-    return (q.x - p.x) * (r.y - p.y) - (q.y - p.y) * (r.x - p.x);
-}
-
 // Edges count as inside.
 bool isInTriangle(Vec2 point, Vec2 a, Vec2 b, Vec2 c) {
     const auto isOnSideOf = [&](Vec2 apex, Vec2 from, Vec2 to) {

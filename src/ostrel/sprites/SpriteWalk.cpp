@@ -93,6 +93,7 @@ void SpriteWalk::step(MapSprite& sprite) {
         stepMove(sprite, map.isIsometric());
         if (sprite.registry_ != &helpers_.registry) return;
     }
+    if (SpriteExtras* extras = sprite.findExtras()) countDownTransition(*extras);
 
     const LayerView& layer = view_.layer(sprite.layer);
     sprite.level = layer.record.level;
@@ -120,6 +121,14 @@ void SpriteWalk::step(MapSprite& sprite) {
     if (extras->object && helpers_.objects.isToBeCulled(sprite)) {
         helpers_.bodyStates.releaseRegion(sprite);
         helpers_.objects.cull(sprite);
+    }
+}
+
+void SpriteWalk::countDownTransition(SpriteExtras& extras) {
+    if (extras.transition) {
+        if (!extras.transition->isRunning()) extras.transition.reset();
+    } else if (extras.transitionDelta) {
+        --*extras.transitionDelta;
     }
 }
 

@@ -32,6 +32,7 @@ private:
     template <class Visit>
     void forEachSprite(Visit visit);
     void step(MapSprite& sprite);
+    static void countDownTransition(SpriteExtras& extras);
     void keepInsideMap(MapSprite& sprite) const;
     void sortByDepth(MapSprite& sprite) const;
     void repaint(MapSprite& sprite, const LayerView& layer) const;

@@ -7,7 +7,6 @@
 #include "ostrel/sprites/SpriteRegistry.h"
 #include "ostrel/tiles/TileAnimator.h"
 #include "ostrel/tiles/TileSheets.h"
-#include "ostrel/view/Isometry.h"
 #include "ostrel/view/MapView.h"
 #include "platform/display/AnimatedImage.h"
 
@@ -158,7 +157,7 @@ void TileDrawer::locate(DrawnTile& tile, const LayerView& layer) const {
     const MapRecord& map = view_.map;
     const TilesetRecord& tileset = map.tileset(tile.tile.tileset);
     const CameraReport& camera = view_.engine.report;
-    const double scale = map.isIsometric() ? iso::kScale : 1;
+    const double scale = map.isIsometric() ? view_.engine.settings.isoScaleMod : 1;
     const double overDraw = view_.engine.settings.overDraw;
     tile.size = {tileset.tilewidth / scale + overDraw, tileset.tileheight / scale + overDraw};
 

@@ -14,6 +14,11 @@ struct Vec2 {
     friend constexpr Vec2 operator*(Vec2 a, double factor) { return {a.x * factor, a.y * factor}; }
 };
 
+// Twice the signed area of the triangle: above 0 when the way from a through b to c bends clockwise on the screen.
+constexpr double turnOf(Vec2 a, Vec2 b, Vec2 c) {
+    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
+
 struct Size {
     double width = 0;
     double height = 0;

@@ -66,10 +66,6 @@ void AnimatedImage::setTimeScale(double scale) {
     timeScale_ = std::max(scale, 0.0);
 }
 
-bool AnimatedImage::hasSequence(std::string_view name) const {
-    return find(name) != nullptr;
-}
-
 void AnimatedImage::dismantle() {
     isPlaying_ = false;
     animated.disconnectAll();

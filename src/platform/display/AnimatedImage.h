@@ -56,7 +56,6 @@ public:
     void setFrame(int frame);
     void setTimeScale(double scale);
 
-    bool hasSequence(std::string_view name) const;
     const std::string& sequence() const { return sequence_->name; }
     int frame() const { return frame_; }
     int numFrames() const { return static_cast<int>(sequence_->frames.size()); }

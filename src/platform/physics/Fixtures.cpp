@@ -37,10 +37,6 @@ float lengthInMetres(double length) {
     return static_cast<float>(std::clamp(length, -kFarthestPosition, kFarthestPosition) / kUnitsPerMetre);
 }
 
-double turn(Vec2 a, Vec2 b, Vec2 c) {
-    return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
-}
-
 std::vector<Vec2> withoutNearTwins(const std::vector<Vec2>& points) {
     std::vector<Vec2> kept;
     for (const Vec2 point : points) {
@@ -57,7 +53,7 @@ std::vector<Vec2> convexHull(std::vector<Vec2> points) {
     for (int side = 0; side < 2; ++side) {
         const std::size_t first = hull.size();
         for (const Vec2 point : points) {
-            while (hull.size() >= first + 2 && turn(hull[hull.size() - 2], hull.back(), point) <= 2 * kSmallestArea)
+            while (hull.size() >= first + 2 && turnOf(hull[hull.size() - 2], hull.back(), point) <= 2 * kSmallestArea)
                 hull.pop_back();
             hull.push_back(point);
         }
@@ -88,7 +84,7 @@ void removeFlatCorners(std::vector<Vec2>& corners) {
     for (std::size_t i = 0; corners.size() >= 3 && i < corners.size();) {
         const Vec2 before = corners[(i + corners.size() - 1) % corners.size()];
         const Vec2 after = corners[(i + 1) % corners.size()];
-        if (turn(before, corners[i], after) > kFlattestCorner * distance(before, after))
+        if (turnOf(before, corners[i], after) > kFlattestCorner * distance(before, after))
             ++i;
         else
             corners.erase(corners.begin() + static_cast<std::ptrdiff_t>(std::exchange(i, 0)));

@@ -9,11 +9,6 @@ double quadratic(double progress) {
     return progress * progress;
 }
 
-double exponential(double progress) {
-    constexpr double kDoublings = 10;
-    return progress <= 0 ? 0 : std::exp2(kDoublings * (progress - 1));
-}
-
 double easeOut(double (*easeIn)(double), double progress) {
     return 1 - easeIn(1 - progress);
 }
@@ -38,18 +33,6 @@ double outQuad(double elapsed, double duration, double start, double change) {
 
 double inOutQuad(double elapsed, double duration, double start, double change) {
     return start + change * easeInOut(quadratic, elapsed / duration);
-}
-
-double inExpo(double elapsed, double duration, double start, double change) {
-    return start + change * exponential(elapsed / duration);
-}
-
-double outExpo(double elapsed, double duration, double start, double change) {
-    return start + change * easeOut(exponential, elapsed / duration);
-}
-
-double inOutExpo(double elapsed, double duration, double start, double change) {
-    return start + change * easeInOut(exponential, elapsed / duration);
 }
 
 } // namespace dz::easing

@@ -9,8 +9,5 @@ double linear(double elapsed, double duration, double start, double change);
 double inQuad(double elapsed, double duration, double start, double change);
 double outQuad(double elapsed, double duration, double start, double change);
 double inOutQuad(double elapsed, double duration, double start, double change);
-double inExpo(double elapsed, double duration, double start, double change);
-double outExpo(double elapsed, double duration, double start, double change);
-double inOutExpo(double elapsed, double duration, double start, double change);
 
 } // namespace dz::easing

@@ -72,12 +72,6 @@ Tween Tweens::start(const Scope& scope, Node& node, TweenOptions options) {
     return Tween(tweens_.back());
 }
 
-void Tweens::cancelAllOf(const Node& node) {
-    for (const auto& tween : tweens_) {
-        if (tween->node.is(&node)) tween->watch = {};
-    }
-}
-
 void Tweens::advance() {
     for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
         if (TweenState& tween = *tweens_[i]; tween.isRunning() && !tween.stopwatch.isPaused()) tween.advance();

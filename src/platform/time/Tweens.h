@@ -46,7 +46,6 @@ private:
 class Tweens {
 public:
     Tween start(const Scope& scope, Node& node, TweenOptions options);
-    void cancelAllOf(const Node& node);
 
     void setTime(double nowMilliseconds) { now_ = nowMilliseconds; }
     void advance();
