@@ -6,6 +6,7 @@
 #include "game/sprite/obstacles/SoundGate.h"
 
 #include <cmath>
+#include <utility>
 
 namespace dz {
 namespace {
@@ -37,11 +38,18 @@ DrippingAcid::DrippingAcid(Level& level, const ObjectRecord& object)
     readSoundGate(*this);
     hideDrip();
 
+    // A delay that is no number means none; the next attempt is then timed from the first update.
     if (properties.has("startDelay") && !properties.number("startDelay")) {
         attempt();
     } else {
         attempt_.start(properties.number("startDelay", kDefaultStartDelay), [this] { attempt(); });
     }
+}
+
+void DrippingAcid::projectileUpdate() {
+    attempt_.update();
+    if (!nextWait_ || attempt_.isRunning()) return;
+    attempt_.start(*std::exchange(nextWait_, std::nullopt), [this] { attempt(); });
 }
 
 bool DrippingAcid::isHeroInRange() const {
@@ -54,8 +62,7 @@ bool DrippingAcid::isHeroInRange() const {
 void DrippingAcid::attempt() {
     const bool isInRange = isHeroInRange();
     if (isInRange) onDrip();
-    attempt_.start(isInRange ? properties.number("dripTime", kDefaultDripTime) : kOutOfRangeRetry,
-                   [this] { attempt(); });
+    nextWait_ = isInRange ? properties.number("dripTime", kDefaultDripTime) : kOutOfRangeRetry;
 }
 
 void DrippingAcid::onDrip() {

@@ -14,7 +14,7 @@ public:
     void onLanding() override { onDisable(); }
 
 private:
-    void projectileUpdate() override { attempt_.update(); }
+    void projectileUpdate() override;
     void onDisable() override;
     bool isHeroInRange() const;
     void attempt();
@@ -22,6 +22,8 @@ private:
     void hideDrip();
 
     TimerSlot attempt_;
+    // Set by an attempt: the next one is timed once the update has counted the timer that ran out.
+    std::optional<double> nextWait_;
 };
 
 } // namespace dz

@@ -71,6 +71,18 @@ TEST(DrippingAcid, DropsAgainAndAgainWhileTheHeroIsInRange) {
     EXPECT_EQ(f.level().sprites.named("far")->box().top(), 29);
 }
 
+// A delay that is no number starts the first drop at once; the next is timed from the first update.
+TEST(DrippingAcid, WithoutANumberForItsDelayDripsAtOnce) {
+    LevelFixture f(hallWith(""));
+    const ObjectRecord object = objectAt({60, 36}, {24, 24}, f.hero().layer(), {{"startDelay", std::string("soon")}});
+    const auto& drip = f.level().spawn<DrippingAcid>(object);
+    EXPECT_TRUE(drip.view().isVisible);
+    f.step(66);
+    EXPECT_FALSE(drip.view().isVisible);
+    f.step();
+    EXPECT_TRUE(drip.view().isVisible);
+}
+
 TEST(FallingRocks, KeepTheirPlaceInThePatternWhileStopped) {
     LevelFixture f(hallWith("fallingRocks 1,1 18x1"));
     auto& strip = f.first<FallingRocks>();
