@@ -8,6 +8,7 @@
 #include "launch/CommandLine.h"
 #include "platform/core/Failure.h"
 #include "platform/display/Display.h"
+#include "platform/display/Textures.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/sdl/MixerOutput.h"
 #include "platform/sdl/WindowLoop.h"
@@ -85,7 +86,7 @@ private:
     void weighAfterFirstWorld() {
         if (!shows(scene::kLevelSelect)) return;
         if (!LevelDetails(driver_.app()).isCompleted(kEndOfFirstWorld.world, kEndOfFirstWorld.level)) return;
-        if (++framesOnMap_ == kFramesToSettle) printFigure("heap_after_first_world_mib", heapMebibytes());
+        if (++framesOnMap_ == kFramesToSettle) printFigure("heap_after_first_world_mib", settledHeapMebibytes());
     }
 
     // On the level map again, so that like is compared with like.
@@ -96,7 +97,13 @@ private:
         driver_.step(kFramesToSettle);
         driver_.app().scenes().gotoScene(scene::kLevelSelect);
         driver_.step(kFramesToSettle);
-        printFigure("heap_after_campaign_mib", heapMebibytes());
+        printFigure("heap_after_campaign_mib", settledHeapMebibytes());
+    }
+
+    // Pictures still being decoded on other threads would be missing from the weight.
+    double settledHeapMebibytes() {
+        driver_.runtime().display().textures().decodedBytes();
+        return heapMebibytes();
     }
 
     const Flags& flags_;

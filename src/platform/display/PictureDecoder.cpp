@@ -2,6 +2,8 @@
 
 #include "platform/display/Bitmap.h"
 
+#include <malloc.h>
+
 #include <utility>
 
 namespace dz {
@@ -52,6 +54,10 @@ private:
 };
 
 PictureDecoder::PictureDecoder(int threads) {
+    // Pictures made on these threads are freed on the game's. The allocator would keep their memory in the threads'
+    // own pools, which only grow; a large block that is always mapped goes back to the system when it is freed.
+    constexpr int kLargestPooledBlock = 128 * 1024;
+    ::mallopt(M_MMAP_THRESHOLD, kLargestPooledBlock);
     for (int i = 0; i < threads; ++i)
         threads_.emplace_back([this] { work(); });
 }

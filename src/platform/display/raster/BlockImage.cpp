@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
 
 namespace dz::raster {
 namespace {
@@ -28,13 +29,42 @@ std::size_t hashOf(const BlockPixels& pixels) {
     return (hash ^ (hash >> 29U)) * 0x9E3779B97F4A7C15U >> 40U;
 }
 
-BlockImage::Block append(std::vector<Pixel>& store, const BlockPixels& pixels) {
-    const bool isOpaque =
-        std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return alphaOf(pixel) == kFull; });
-    const auto start = static_cast<BlockImage::Block>(store.size());
-    store.insert(store.end(), pixels.begin(), pixels.end());
-    return isOpaque ? start | BlockImage::kOpaqueFlag : start;
-}
+// The stored pixels, gathered in pieces and joined once at the end, so that they never stand twice in memory as those
+// of a growing vector would.
+class Store {
+public:
+    Store() { append(BlockPixels{}); }
+
+    const Pixel* pixelsOf(BlockImage::Block block) const {
+        const std::size_t start = block & ~BlockImage::kOpaqueFlag;
+        return pieces_[start / kPiece].data() + start % kPiece;
+    }
+
+    BlockImage::Block append(const BlockPixels& pixels) {
+        if (size_ % kPiece == 0) pieces_.emplace_back().reserve(kPiece);
+        pieces_.back().insert(pieces_.back().end(), pixels.begin(), pixels.end());
+        const auto start = static_cast<BlockImage::Block>(std::exchange(size_, size_ + pixels.size()));
+        const bool isOpaque =
+            std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return alphaOf(pixel) == kFull; });
+        return isOpaque ? start | BlockImage::kOpaqueFlag : start;
+    }
+
+    std::vector<Pixel> joined() && {
+        std::vector<Pixel> all;
+        all.reserve(size_);
+        for (std::vector<Pixel>& piece : pieces_) {
+            all.insert(all.end(), piece.begin(), piece.end());
+            piece = {};
+        }
+        return all;
+    }
+
+private:
+    static constexpr std::size_t kPiece = std::size_t{1} << 15U; // whole blocks
+
+    std::vector<std::vector<Pixel>> pieces_;
+    std::size_t size_ = 0;
+};
 
 } // namespace
 
@@ -43,11 +73,11 @@ BlockImage::BlockImage(const Bitmap& bitmap)
                  [&](int y) { return bitmap.pixels.data() + static_cast<std::ptrdiff_t>(y) * bitmap.width; }) {}
 
 BlockImage::BlockImage(int width, int height, RowSource rows)
-    : width_(width), height_(height), blocksPerRow_(static_cast<std::size_t>((width + kBlockWidth - 1) / kBlockWidth)),
-      pixels_(kBlockWidth) {
+    : width_(width), height_(height), blocksPerRow_(static_cast<std::size_t>((width + kBlockWidth - 1) / kBlockWidth)) {
     blocks_.reserve(blocksPerRow_ * static_cast<std::size_t>(height_));
     // The latest block seen with each hash. A clash only costs a second copy.
     std::vector<Block> seen(std::min(std::bit_ceil(blocks_.capacity()), kMostRemembered), kClearBlock);
+    Store store;
 
     for (int y = 0; y < height_; ++y) {
         const std::uint32_t* source = rows(y);
@@ -56,14 +86,14 @@ BlockImage::BlockImage(int width, int height, RowSource rows)
             Block block = kClearBlock;
             if (pixels != BlockPixels{}) {
                 Block& known = seen[hashOf(pixels) & (seen.size() - 1)];
-                if (!std::equal(pixels.begin(), pixels.end(), pixelsOf(known))) known = append(pixels_, pixels);
+                if (!std::equal(pixels.begin(), pixels.end(), store.pixelsOf(known))) known = store.append(pixels);
                 block = known;
             }
             isOpaque_ = isOpaque_ && (block & kOpaqueFlag) != 0;
             blocks_.push_back(block);
         }
     }
-    pixels_.shrink_to_fit();
+    pixels_ = std::move(store).joined();
 }
 
 } // namespace dz::raster
