@@ -96,6 +96,17 @@ TEST(HitFlash, IsRedWithoutShadersButNeverInTheDark) {
     EXPECT_NE(bot.animation().fillColor(), kRed);
 }
 
+TEST(HitFlash, AFlickerThatGoesDarkAgainStartsTheWindowAgain) {
+    Yard yard({}, {.device = "small"});
+    auto& bot = addRobot<PatrolBot>(yard, 250);
+    bot.onTakeDamage({.damage = 0});
+    yard.level().isBlack = true;
+    bot.onBlack();
+    yard.step(10);
+    bot.onBlack();
+    EXPECT_EQ(framesUntil(yard, [&] { return !bot.isGettingHit; }), 29);
+}
+
 TEST(WalkingEnemy, TurnsAtALedgeAndAtAWallWithoutLeavingItsFloor) {
     Yard yard("solid ground 22,11 6x1\nsolid ground 27,9 1x2\npatrolBot 24,10");
     auto& bot = yard.first<PatrolBot>();

@@ -17,7 +17,10 @@ public:
     // Does nothing once the spin has begun.
     void glitter();
     void tint();
+    // Between 1 and 1.25.
     void pulse();
+    // The same throb, read off the scale shown: it goes a step past either end before it turns.
+    void pulseOvershooting();
     // True on its last frame, after which it does nothing.
     bool spin();
 
@@ -33,6 +36,8 @@ private:
     int glitterCycles_ = 0;
     int swell_ = 0;
     int swellStep_ = 1;
+    double throb_ = 1;
+    double throbStep_;
     int spinFrames_ = 0;
 };
 

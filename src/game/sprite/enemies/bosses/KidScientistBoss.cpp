@@ -129,7 +129,7 @@ void KidScientistBoss::spriteOnDeath() {
 void KidScientistBoss::stepDeathShow() {
     deathShow_->glitter();
     deathShow_->tint();
-    if (!isSpinning_) deathShow_->pulse();
+    if (!isSpinning_) deathShow_->pulseOvershooting();
     if (glideFramesLeft_ > 0) glide();
     if (isSpinning_ && deathShow_->spin()) spunAway.emit();
 }

@@ -82,7 +82,7 @@ void Enemy::endHitWindow() {
 // A red robot would glow in the dark.
 void Enemy::onBlack() {
     if (!flash_.isShowing() || flash_.hasShaders()) return;
-    flash_.hide();
+    flash_.coverInDark();
     hitTimer_.start(gettingHitTime, [this] { endHitWindow(); });
 }
 

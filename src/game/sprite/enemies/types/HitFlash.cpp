@@ -33,6 +33,10 @@ void HitFlash::show(Image* body) {
 void HitFlash::hide() {
     isShowing_ = false;
     hue_ = kStartHue;
+    unpaint();
+}
+
+void HitFlash::unpaint() {
     enemy_.setLighting(true);
     Node& flashed = body_ != nullptr ? *body_ : enemy_.view();
     flashed.setFillColor(kWhite);

@@ -2,6 +2,7 @@
 
 #include "game/Level.h"
 #include "game/Track.h"
+#include "ostrel/Ostrel.h"
 
 #include <cmath>
 
@@ -10,6 +11,7 @@ namespace {
 
 // Less than a frame, so the picture catches up with the box as this one ends.
 constexpr double kStepTime = 10;
+constexpr int kWallsLayer = 1;
 
 bool endsOnTileCentre(double position, double step) {
     return step != 0 && std::fmod(position - kTileSize / 2 + step, kTileSize) == 0;
@@ -46,8 +48,12 @@ void PathEnemy::update() {
     enemy_.enemyUpdate();
 }
 
+// Only the walls' layer steers it: where that has no cell, the pictures of the layers above do not stand in.
 void PathEnemy::checkTiles() {
-    const std::optional<TrackTile> tile = trackAt(enemy_.level.ostrel, enemy_.levelPos() - Vec2{0, yOffset});
+    const ostrel::Ostrel& map = enemy_.level.ostrel;
+    const Vec2 point = enemy_.levelPos() - Vec2{0, yOffset};
+    if (!map.getTileAt(map.levelToLoc(point), kWallsLayer)) return;
+    const std::optional<TrackTile> tile = trackAt(map, point, kWallsLayer);
     if (!tile || tile->shape == Track::Start) return;
     if (const std::optional<Vec2> heading = turnAt(tile->shape, enemy_.vx != 0)) head(*heading);
     enemy_.updateSequence();
