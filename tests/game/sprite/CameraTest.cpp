@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "game/sprite/obstacles/KillVolume.h"
+#include "game/sprite/util/CameraChange.h"
 #include "game/sprite/util/CameraLimits.h"
 #include "game/sprite/util/Markers.h"
 #include "support/LevelFixture.h"
@@ -75,6 +76,24 @@ TEST(Camera, ZonesChooseTheHeightOfTheCustomCamera) {
         EXPECT_EQ(camera.cameraFocusY, bottom ? *bottom - f.app().edges().height / 2 : before) << zone;
         EXPECT_EQ(camera.cameraFocusX, f.hero().levelPosX());
     }
+}
+
+// "calc" gives a slope zone the row at which the hero comes in, however he climbs or falls inside it afterwards.
+TEST(Camera, AZoneTakesItsCalculatedStartRowOnce) {
+    LevelFixture f(plain("camera cameraType=custom\ncameraChange 20,0 20x15 slideBetween left=calc right=2"));
+    Player& hero = f.hero();
+    const int entryRow = hero.placement()->locY;
+    auto& zone = f.first<CameraChange>();
+    f.level().sendSpriteNow(hero, hero.levelPos() - Vec2{0, 5 * 24});
+    ASSERT_NE(hero.placement()->locY, entryRow);
+    zone.onCollision(hero, {});
+
+    hero.distanceTravelled = 100;
+    for (int i = 0; i < 100; ++i)
+        f.level().camera->update();
+    const double share = (hero.levelPosX() - zone.levelRect().left()) / zone.levelWidth();
+    const double row = entryRow + (2 - entryRow) * share;
+    EXPECT_NEAR(f.level().camera->cameraFocusY, (row + 1) * 24 - f.app().edges().height / 2, 1e-9);
 }
 
 } // namespace

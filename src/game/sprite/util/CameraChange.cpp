@@ -17,13 +17,20 @@ double viewBottomFor(double row) {
 
 } // namespace
 
-CameraChange::CameraChange(Level& level, const ObjectRecord& object) : Sprite(level, "cameraChange", object) {
+CameraChange::CameraChange(Level& level, const ObjectRecord& object)
+    : Sprite(level, "cameraChange", object), left_(properties.number("left")),
+      calculatesLeft_(properties.text("left") == "calc") {
     isNonSolidCollidable = true;
 }
 
 void CameraChange::onCollision(Player& hero, const Contact& /*contact*/) {
     if (!level.camera || !heeds(hero)) return;
-    if (const std::optional<CameraTarget> target = targetFor(hero)) level.camera->setDestination(*target);
+    if (std::exchange(calculatesLeft_, false)) {
+        const double herosRow = hero.placement()->locY;
+        left_ = std::max(herosRow, properties.number("minLeft", herosRow));
+        runtime().log.print("CameraChange: calculated start (left) height: {}", *left_);
+    }
+    if (const std::optional<CameraTarget> target = targetFor()) level.camera->setDestination(*target);
 }
 
 bool CameraChange::heeds(const Player& hero) const {
@@ -32,15 +39,7 @@ bool CameraChange::heeds(const Player& hero) const {
            !(properties.has("isNotJumping") && hero.isJumping);
 }
 
-std::optional<double> CameraChange::leftRow(const Player& hero) const {
-    if (properties.text("left") != "calc") return properties.number("left");
-    const double herosRow = hero.placement()->locY;
-    const double row = std::max(herosRow, properties.number("minLeft", herosRow));
-    runtime().log.print("CameraChange: calculated start (left) height: {}", row);
-    return row;
-}
-
-std::optional<CameraTarget> CameraChange::targetFor(const Player& hero) const {
+std::optional<CameraTarget> CameraChange::targetFor() const {
     const Rect zone = levelRect();
     if (properties.has("followMode")) {
         const auto minBottom = properties.number("minBottom");
@@ -49,10 +48,9 @@ std::optional<CameraTarget> CameraChange::targetFor(const Player& hero) const {
         return CameraBand{viewBottomFor(*minBottom), viewBottomFor(*maxBottom)};
     }
     if (properties.has("slideBetween")) {
-        const auto left = leftRow(hero);
         const auto right = properties.number("right");
-        if (!left || !right) return {};
-        return CameraSlide{zone.left(), zone.right(), viewBottomFor(*left), viewBottomFor(*right)};
+        if (!left_ || !right) return {};
+        return CameraSlide{zone.left(), zone.right(), viewBottomFor(*left_), viewBottomFor(*right)};
     }
     const auto bottom = properties.number("bottom");
     return CameraRest{bottom ? viewBottomFor(*bottom) : zone.bottom()};

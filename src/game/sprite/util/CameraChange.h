@@ -14,9 +14,12 @@ public:
 
 private:
     bool heeds(const Player& hero) const;
-    std::optional<double> leftRow(const Player& hero) const;
     // None when the zone lacks the numbers that its mode needs.
-    std::optional<CameraTarget> targetFor(const Player& hero) const;
+    std::optional<CameraTarget> targetFor() const;
+
+    // "calc" in place of a left row: the row that the hero enters the zone at, taken once.
+    std::optional<double> left_;
+    bool calculatesLeft_;
 };
 
 } // namespace dz
