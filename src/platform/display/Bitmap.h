@@ -22,6 +22,8 @@ public:
     virtual Bitmap load(const std::filesystem::path& file) = 0;
     // The same, kept as blocks for drawing. A codec that can hand over rows as it goes need not hold it twice.
     virtual raster::BlockImage loadBlocks(const std::filesystem::path& file) { return raster::BlockImage(load(file)); }
+    // Lets go of what decoding kept for the calling thread; each thread that decodes calls it before it ends.
+    virtual void leaveThread() {}
     // Throws the Failure that `load` would for a damaged file, if that can be told without decoding it.
     virtual void checkIntact(const std::filesystem::path& /*file*/) {}
     virtual void savePng(const Bitmap& bitmap, const std::filesystem::path& file) = 0;

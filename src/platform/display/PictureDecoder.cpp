@@ -53,7 +53,7 @@ private:
     std::exception_ptr failure_;
 };
 
-PictureDecoder::PictureDecoder(int threads) {
+PictureDecoder::PictureDecoder(ImageCodec& codec, int threads) : codec_(codec) {
     // Pictures made on these threads are freed on the game's. The allocator would keep their memory in the threads'
     // own pools, which only grow; a large block that is always mapped goes back to the system when it is freed.
     constexpr int kLargestPooledBlock = 128 * 1024;
@@ -72,8 +72,8 @@ PictureDecoder::~PictureDecoder() {
     threads_.clear();
 }
 
-std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(ImageCodec& codec, std::filesystem::path file) {
-    auto job = std::make_shared<Job>(codec, std::move(file));
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(std::filesystem::path file) {
+    auto job = std::make_shared<Job>(codec_, std::move(file));
     {
         const std::scoped_lock lock(mutex_);
         queue_.push_back(job);
@@ -92,13 +92,14 @@ void PictureDecoder::work() {
         {
             std::unique_lock lock(mutex_);
             queued_.wait(lock, [this] { return isStopping_ || !queue_.empty(); });
-            if (isStopping_) return;
+            if (isStopping_) break;
             job = std::move(queue_.front());
             queue_.pop_front();
         }
         // A picture let go before its turn came is not wanted any more.
         if (job.use_count() > 1) job->runUnlessTaken();
     }
+    codec_.leaveThread();
 }
 
 } // namespace dz

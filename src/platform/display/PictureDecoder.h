@@ -22,19 +22,20 @@ class PictureDecoder {
 public:
     class Job;
 
-    explicit PictureDecoder(int threads);
+    // Each thread tells the codec when it ends. The codec must outlive the decoder and every job it makes.
+    PictureDecoder(ImageCodec& codec, int threads);
     ~PictureDecoder();
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    // The codec must outlive the decoder.
-    std::shared_ptr<Job> decode(ImageCodec& codec, std::filesystem::path file);
+    std::shared_ptr<Job> decode(std::filesystem::path file);
     // Waits for the pixels, or decodes them on this thread if no other has begun. A damaged file is a Failure.
     static raster::BlockImage take(Job& job);
 
 private:
     void work();
 
+    ImageCodec& codec_;
     std::mutex mutex_;
     std::condition_variable queued_;
     std::deque<std::shared_ptr<Job>> queue_;

@@ -25,7 +25,7 @@ const raster::BlockImage& Texture::pixels() const {
 void Texture::decodeWith(PictureDecoder& decoder) const {
     if (pixels_ || decoding_ || !codec_) return;
     codec_->checkIntact(file_);
-    decoding_ = decoder.decode(*codec_, file_);
+    decoding_ = decoder.decode(file_);
 }
 
 std::size_t Texture::decodedBytes() const {

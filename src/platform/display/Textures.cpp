@@ -110,7 +110,8 @@ void Textures::endFrame() {
 
 void Textures::setDecodesOnLoad(bool decodesOnLoad) {
     state_->decodesOnLoad = decodesOnLoad;
-    if (decodesOnLoad && !state_->decoder) state_->decoder = std::make_unique<PictureDecoder>(kDecodingThreads);
+    if (decodesOnLoad && !state_->decoder)
+        state_->decoder = std::make_unique<PictureDecoder>(state_->codec, kDecodingThreads);
 }
 
 void Textures::forgetPixels(std::string_view resourcePath) {

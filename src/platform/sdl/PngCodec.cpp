@@ -119,6 +119,11 @@ void PngCodec::checkIntact(const std::filesystem::path& file) {
     refuseDamaged(file);
 }
 
+// SDL keeps its error message for each thread, and frees it only for threads of its own making.
+void PngCodec::leaveThread() {
+    SDL_TLSCleanup();
+}
+
 Bitmap PngCodec::load(const std::filesystem::path& file) {
     refuseDamaged(file);
     const RowReader reader(file);

@@ -19,18 +19,20 @@ public:
         return {1, 1, {0xFF000000U | static_cast<std::uint32_t>(file.native().size())}};
     }
     void savePng(const Bitmap&, const std::filesystem::path&) override {}
+    void leaveThread() override { ++threadsLeft; }
 
     std::atomic<int> loads = 0;
+    std::atomic<int> threadsLeft = 0;
 };
 
 TEST(PictureDecoder, EachPictureIsDecodedOnceAndAFailureReachesWhoeverTakesIt) {
     CountingCodec codec;
     {
-        PictureDecoder decoder(2);
+        PictureDecoder decoder(codec, 2);
         std::vector<std::pair<std::string, std::shared_ptr<PictureDecoder::Job>>> jobs;
         for (const char* name : {"a.png", "bb.png", "ccc.png", "dddd.png", "eeeee.png", "ffffff.png"})
-            jobs.emplace_back(name, decoder.decode(codec, name));
-        const auto damaged = decoder.decode(codec, "damaged.png");
+            jobs.emplace_back(name, decoder.decode(name));
+        const auto damaged = decoder.decode("damaged.png");
 
         for (const auto& [name, job] : jobs)
             EXPECT_EQ(PictureDecoder::take(*job).at(0, 0) & 0xFFU, name.size());
@@ -38,13 +40,14 @@ TEST(PictureDecoder, EachPictureIsDecodedOnceAndAFailureReachesWhoeverTakesIt) {
                     testing::ThrowsMessage<Failure>(testing::HasSubstr("damaged.png")));
         EXPECT_EQ(codec.loads, 7);
     }
+    EXPECT_EQ(codec.threadsLeft, 2);
     // Pictures let go before their turn, and those still queued when the decoder goes, are not decoded.
     CountingCodec idle;
     std::shared_ptr<PictureDecoder::Job> kept;
     {
-        PictureDecoder decoder(0);
-        decoder.decode(idle, "dropped.png");
-        kept = decoder.decode(idle, "kept.png");
+        PictureDecoder decoder(idle, 0);
+        decoder.decode("dropped.png");
+        kept = decoder.decode("kept.png");
     }
     EXPECT_EQ(idle.loads, 0);
     EXPECT_EQ(PictureDecoder::take(*kept).at(0, 0) & 0xFFU, 8U);
