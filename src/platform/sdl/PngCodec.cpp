@@ -115,6 +115,11 @@ private:
 
 } // namespace
 
+// SDL_image readies its PNG reader on first use; pictures may first be read on several threads at once.
+PngCodec::PngCodec() {
+    IMG_Init(IMG_INIT_PNG);
+}
+
 void PngCodec::checkIntact(const std::filesystem::path& file) {
     refuseDamaged(file);
 }

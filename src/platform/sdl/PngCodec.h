@@ -7,6 +7,8 @@ namespace dz {
 // Picture files through SDL_image. It needs no window.
 class PngCodec final : public ImageCodec {
 public:
+    PngCodec();
+
     Bitmap load(const std::filesystem::path& file) override;
     raster::BlockImage loadBlocks(const std::filesystem::path& file) override;
     void checkIntact(const std::filesystem::path& file) override;
