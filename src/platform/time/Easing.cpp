@@ -1,7 +1,5 @@
 #include "platform/time/Easing.h"
 
-#include <cmath>
-
 namespace dz::easing {
 namespace {
 
