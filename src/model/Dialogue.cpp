@@ -1,8 +1,8 @@
 #include "model/Dialogue.h"
 
 #include "platform/core/Failure.h"
+#include "platform/core/TextRows.h"
 #include "util/GlyphText.h"
-#include "util/TextRows.h"
 
 #include <fmt/core.h>
 

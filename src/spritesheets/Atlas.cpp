@@ -3,10 +3,10 @@
 #include "platform/Runtime.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Properties.h"
+#include "platform/core/TextRows.h"
 #include "platform/display/Display.h"
 #include "platform/display/Textures.h"
 #include "platform/files/Files.h"
-#include "util/TextRows.h"
 
 namespace dz {
 namespace {

@@ -1,18 +1,18 @@
 #include "ostrel/map/PropertyValues.h"
 
+#include "platform/core/TextRows.h"
+
 namespace dz::ostrel {
 
 std::optional<std::vector<double>> numberList(const Properties& properties, std::string_view name) {
     const auto* text = std::get_if<std::string>(properties.find(name));
     if (!text) return {};
-    constexpr std::string_view kBlanks = " \t\r\n";
-    const std::size_t open = text->find_first_not_of(kBlanks);
-    const std::size_t close = text->find_last_not_of(kBlanks);
-    if (open == std::string::npos || (*text)[open] != '[' || (*text)[close] != ']') return {};
+    const std::string_view list = trimmed(*text);
+    if (list.size() < 2 || list.front() != '[' || list.back() != ']') return {};
 
     std::vector<double> numbers;
-    std::string_view rest = std::string_view(*text).substr(open + 1, close - open - 1);
-    if (rest.find_first_not_of(kBlanks) == std::string_view::npos) return numbers;
+    std::string_view rest = list.substr(1, list.size() - 2);
+    if (trimmed(rest).empty()) return numbers;
     while (true) {
         const std::size_t comma = rest.find(',');
         const std::optional<double> number = parseNumber(rest.substr(0, comma));

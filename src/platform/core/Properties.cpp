@@ -1,5 +1,7 @@
 #include "platform/core/Properties.h"
 
+#include "platform/core/TextRows.h"
+
 #include <fmt/core.h>
 
 #include <charconv>
@@ -9,9 +11,7 @@
 namespace dz {
 
 std::optional<double> parseNumber(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    text = text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
+    text = trimmed(text);
     if (text.starts_with('+')) text.remove_prefix(1);
 
     double value = 0;

@@ -5,7 +5,7 @@
 
 namespace dz {
 
-// Without the blanks at either end.
+// Without the blanks (spaces, tabs and line ends) at either end.
 std::string_view trimmed(std::string_view text);
 // The trimmed pieces between the separators, empty ones included.
 std::vector<std::string_view> splitTrimmed(std::string_view text, char separator);
