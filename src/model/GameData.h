@@ -21,7 +21,7 @@ struct GameSettings {
     bool itemTutorialShown2 = false;
     bool waterToggleTutorialShown = false;
     bool rateAppShown = false;
-    bool icloudEnabled = false; // kept as stored; the desktop has no backup to switch
+    bool icloudEnabled = false;
 
     friend bool operator==(const GameSettings&, const GameSettings&) = default;
 };

@@ -28,6 +28,10 @@ public:
     void showAchievements(Callback onClosed = {});
     // Only Apple's service can forget.
     void reset();
+    // The game has no score board.
+    void setHighscore(const std::string& /*board*/, int /*score*/) {}
+    // Starting the client has no answer of its own; `isLoggedIn` tells whether it worked.
+    bool isInitSuccess() const { return false; }
 
     // Its identifier on this device's service.
     std::optional<std::string> getAchievementForDevice(Achievement achievement) const;

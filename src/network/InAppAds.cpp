@@ -20,6 +20,11 @@ std::optional<std::string> idOf(const App& app, const std::string& network, Unit
 
 } // namespace
 
+bool InAppAds::isLoaded(AdKind /*kind*/) const {
+    app_.log().print("not loaded");
+    return false;
+}
+
 std::optional<std::string> InAppAds::getNetworkID(const std::string& network) const {
     return idOf(app_, network, &AdNetworkIds::application);
 }

@@ -33,6 +33,7 @@ public:
     // Still false inside a one-shot timer's own callback.
     bool isCompleted() const { return isCompleted_; }
     int currentFrame() const { return currentFrame_; }
+    int totalFrames() const { return totalFrames_; }
 
 private:
     Callback onComplete_;

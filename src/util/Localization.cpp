@@ -73,6 +73,10 @@ void Localization::setLocale(Language language) {
     app_.gameData().gameSettings.language = codeOf(language);
 }
 
+void Localization::setDefaultLocale() const {
+    app_.log().print("Device language: {}", app_.runtime().device().language);
+}
+
 const std::string& Localization::getCurrentLocale() const {
     return app_.gameData().gameSettings.language;
 }

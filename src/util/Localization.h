@@ -41,6 +41,8 @@ public:
     // Steps to the next configured language. Neither call writes the save file.
     void toggleLocale();
     void setLocale(Language language);
+    // Only logs the device's own language.
+    void setDefaultLocale() const;
 
     const Translations& translations() const { return translations_; }
 

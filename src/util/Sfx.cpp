@@ -102,6 +102,10 @@ bool Sfx::play(Sound sound, SoundOptions options) {
     return state_->audio.play(recording->clip, {.channel = channel}).has_value();
 }
 
+bool Sfx::isFxChannelPlaying(Channel channel) const {
+    return isSoundEnabled() && state_->audio.isChannelPlaying(numberOf(channel));
+}
+
 bool Sfx::playMusic(Music music, MusicOptions options) {
     const Recording* recording = findIn(state_->music, music);
     if (!isMusicEnabled() || !recording) return false;

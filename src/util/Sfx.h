@@ -43,6 +43,7 @@ public:
 
     // Under the sound switch.
     bool play(Sound sound, SoundOptions options = {});
+    bool isFxChannelPlaying(Channel channel) const;
 
     // Under the music switch, whichever the channel.
     bool playMusic(Music music, MusicOptions options = {});

@@ -6,6 +6,7 @@
 #include "platform/services/dialogs/ActivityIndicator.h"
 #include "platform/services/dialogs/AlertDialog.h"
 #include "platform/services/local/LocalAnalytics.h"
+#include "platform/services/local/LocalCloudBackup.h"
 #include "platform/services/local/LocalGameService.h"
 #include "platform/services/local/LocalStore.h"
 
@@ -41,6 +42,7 @@ struct Services::State {
     std::unique_ptr<Store> store;
     std::unique_ptr<GameService> gameService;
     std::unique_ptr<Analytics> analytics;
+    std::unique_ptr<CloudBackup> cloudBackup;
 };
 
 Services::Services(Runtime& runtime, Host* host) : state_(std::make_unique<State>(State{runtime, host})) {}
@@ -119,6 +121,10 @@ Analytics& Services::analytics() {
     return orLocal<LocalAnalytics>(state_->analytics, state_->runtime);
 }
 
+CloudBackup& Services::cloudBackup() {
+    return orLocal<LocalCloudBackup>(state_->cloudBackup, state_->runtime);
+}
+
 void Services::use(std::unique_ptr<Store> store) {
     state_->store = std::move(store);
 }
@@ -129,6 +135,10 @@ void Services::use(std::unique_ptr<GameService> gameService) {
 
 void Services::use(std::unique_ptr<Analytics> analytics) {
     state_->analytics = std::move(analytics);
+}
+
+void Services::use(std::unique_ptr<CloudBackup> cloudBackup) {
+    state_->cloudBackup = std::move(cloudBackup);
 }
 
 } // namespace dz

@@ -8,6 +8,7 @@
 namespace dz {
 
 class Analytics;
+class CloudBackup;
 class GameService;
 class Host;
 class Runtime;
@@ -23,8 +24,8 @@ struct SystemUi {
     SystemBarMode barMode = SystemBarMode::Normal;
 };
 
-// What a phone's operating system does for an application. The store, the game service and analytics have local
-// back ends, which keep ledgers in the documents folder and send nothing anywhere.
+// What a phone's operating system does for an application. The store, the game service, analytics and the backup
+// switch have local back ends, which keep ledgers in the documents folder and send nothing anywhere.
 class Services {
 public:
     Services(Runtime& runtime, Host* host);
@@ -51,11 +52,13 @@ public:
     Store& store();
     GameService& gameService();
     Analytics& analytics();
+    CloudBackup& cloudBackup();
 
     // Puts another back end in place of the local one, before anything has used it.
     void use(std::unique_ptr<Store> store);
     void use(std::unique_ptr<GameService> gameService);
     void use(std::unique_ptr<Analytics> analytics);
+    void use(std::unique_ptr<CloudBackup> cloudBackup);
 
 private:
     struct State;

@@ -1,5 +1,7 @@
 #include "platform/time/Easing.h"
 
+#include <cmath>
+
 namespace dz::easing {
 namespace {
 

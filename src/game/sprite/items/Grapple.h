@@ -23,6 +23,7 @@ public:
     // For an anchor that moves. Nothing happens unless it is the one in use.
     void updateAnchorPosition(Vec2 point, std::string_view anchorName);
     double getAngle() const { return pendulum_.angle; }
+    double getVel() const { return pendulum_.speed; }
 
     void onItemButton(ButtonPhase phase, bool slidOff) override;
     // Lets go. The hero takes none of the swing's speed with him.
