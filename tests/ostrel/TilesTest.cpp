@@ -182,6 +182,17 @@ TEST_F(Tiles, AnIsometricMapAgreesWithItsConversions) {
     EXPECT_EQ(sprite.node.parent(), &layer.child(8 - 1));
     EXPECT_THAT(camera(), IsNear(108, 84));
 
+    // The whole-map move is over once its steps are, so its handler may move a single layer with a handler of its own.
+    ostrel.setCameraFocus(nullptr);
+    bool hasLayerMoveEnded = false;
+    ostrel.moveCameraTo({.levelPosX = 120, .onComplete = [&](const CameraMoveEvent&) {
+                             ostrel.moveCameraTo({.levelPosX = 130, .layer = 1, .onComplete = [&](auto&) {
+                                                      hasLayerMoveEnded = true;
+                                                  }});
+                         }});
+    frames(2);
+    EXPECT_TRUE(hasLayerMoveEnded);
+
     ostrel.isoScaleMod = 0.5;
     ostrel.refresh();
     EXPECT_EQ(ostrel.getTileObj({6, 5})->size.width, 48);

@@ -122,7 +122,10 @@ void CameraMoves::stepWholeMap() {
         if (!layer.isMoving()) continue;
         layer.step = layer.moveStep = share(number, step);
         takeStep(layer);
-        if (!layer.isMoving()) layer.usesParallax = true;
+        if (layer.isMoving()) continue;
+        layer.usesParallax = true;
+        // An isometric map lets go of the whole-map move at once, so that its handler may start moves of single layers.
+        if (view_.map.isIsometric()) state_.isWholeMapMove = false;
     }
     if (!reference.isMoving()) {
         finishWholeMap({Name::CameraMoveComplete, {}, view_.pointAt(view_.centreOf(view_.reference()))});
