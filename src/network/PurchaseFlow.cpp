@@ -23,8 +23,9 @@ bool PurchaseFlow::begin(bool isStoreReady, bool canMakePurchases) {
     if (!isPurchase()) app_.log().print("inAppPurchases: starting restore");
     if (screenWatch_.isAlive() && screen_.removeAllListeners) screen_.removeAllListeners();
     if (!canMakePurchases) {
+        alert("PURCHASE", "PURCHASES ARE DISABLED ON THIS DEVICE.");
         if (!isPurchase()) app_.log().print("inAppPurchases: restore failed");
-        refuse("PURCHASE", "PURCHASES ARE DISABLED ON THIS DEVICE.");
+        releaseScreen();
         updateScreen();
         return false;
     }
