@@ -63,6 +63,52 @@ TEST(Tips, TheGrappleTipOutlastsItsPanelOnlyOnANarrowScreen) {
     }
 }
 
+// A new Game scene looks once for a tip that is due: the item shop first, then its second showing, then the water
+// meter.
+TEST(Tips, EachNewLevelRunStartsAtMostTheFirstTipThatIsDue) {
+    enum class Tip { None, Item, ItemAgain, Water };
+    struct Case {
+        drive::LevelId level; // the levels before it are completed
+        int abilities;
+        bool hasSeenItemTip;
+        Tip expected;
+    };
+    const Case cases[] = {
+        {{1, 3}, 0, false, Tip::None},     // two levels completed
+        {{1, 4}, 0, false, Tip::Item},     // three completed
+        {{1, 4}, 2, false, Tip::Item},     // the water tip waits for a later run
+        {{1, 8}, 2, false, Tip::None},     // no tips in this level
+        {{1, 6}, 1, true, Tip::None},      // nothing to switch between yet
+        {{2, 1}, 1, true, Tip::ItemAgain}, // one ability and the first boss beaten
+        {{2, 1}, 2, true, Tip::Water},     // two abilities
+        {{3, 7}, 2, true, Tip::Water},     // the last level with tips
+        {{3, 8}, 2, true, Tip::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.level.world << '-' << c.level.level);
+        LevelFixture f(kFloor, {.level = c.level});
+        for (const Ability ability : {Ability::Grapple, Ability::SteamBlast}) {
+            if (f.app().upgrades().getTotalItems() < c.abilities) f.give(ability);
+        }
+        ASSERT_EQ(f.app().upgrades().getTotalItems(), c.abilities);
+        GameSettings& seen = f.app().gameData().gameSettings;
+        seen = {.language = seen.language, .itemTutorialShown = c.hasSeenItemTip};
+        f.game().restart();
+        // Play starts, or a tip has stopped it on its first frame.
+        const auto isUnderWay = [&game = f.game()] {
+            return game.isPlaying() || (game.level() && game.level()->currentScript());
+        };
+        ASSERT_TRUE(f.stepUntil(isUnderWay, 600));
+        f.step(5);
+
+        const bool hasTip = f.level().currentScript() != nullptr;
+        EXPECT_EQ(hasTip, c.expected != Tip::None);
+        EXPECT_EQ(seen.itemTutorialShown, c.hasSeenItemTip || c.expected == Tip::Item);
+        EXPECT_EQ(seen.itemTutorialShown2, c.expected == Tip::ItemAgain);
+        EXPECT_EQ(seen.waterToggleTutorialShown, c.expected == Tip::Water);
+    }
+}
+
 TEST(Tips, APressThatIsWaitingDiesWithTheLevel) {
     LevelFixture f(kFloor);
     openTip(f, "ItemTutorial");
