@@ -233,6 +233,24 @@ TEST_F(TutorialTest, ThePuppetRunsAndJumpsWithinThePicture) {
     EXPECT_EQ(puppet().y, centre().y);
 }
 
+// The left thumb of the joystick step and the right one of the jump step.
+TEST_F(TutorialTest, APicturedThumbIsPressingAsItComesIntoView) {
+    const auto pressingThumb = [&]() -> AnimatedImage* {
+        for (AnimatedImage* each : showing<AnimatedImage>(runtime())) {
+            if (each->sequence() == "press") return each;
+        }
+        return nullptr;
+    };
+    tapNext();
+    ASSERT_TRUE(stepUntil([&] { return pressingThumb() != nullptr; }, 60));
+    EXPECT_LT(pressingThumb()->alpha(), 1);
+
+    tapAndWait(thumbRest(), 160);
+    tap(centre() + Vec2{-20, 110});
+    ASSERT_TRUE(stepUntil([&] { return sees("TAP UP ICON TO JUMP.") && pressingThumb() != nullptr; }, 60));
+    EXPECT_LT(pressingThumb()->alpha(), 1);
+}
+
 TEST_F(TutorialTest, TheBackKeySkipsWhateverIsPendingAndThenPausesTheLevel) {
     learnToMove();
     press(Key::Back);

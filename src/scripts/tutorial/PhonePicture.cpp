@@ -92,7 +92,11 @@ void PhonePicture::fade(Node& node, double alpha, double time, Callback onComple
 void PhonePicture::showJoystickPress() {
     act_ = Act::Joystick;
     fade(hands_, 0, kHandFade, [this] {
-        rest_.start(kLeftThumbDelay, [this] { fade(leftThumb_, 1, kHandFade, [this] { leftThumb_.play("press"); }); });
+        // It is already pressing as it comes into view.
+        rest_.start(kLeftThumbDelay, [this] {
+            fade(leftThumb_, 1, kHandFade);
+            leftThumb_.play("press");
+        });
     });
 }
 
@@ -134,7 +138,9 @@ void PhonePicture::showJump() {
 }
 
 void PhonePicture::bringRightThumb() {
-    if (!std::exchange(isRightThumbStarted_, true)) fade(rightThumb_, 1, kHandFade, [this] { tapRightThumb(); });
+    if (std::exchange(isRightThumbStarted_, true)) return;
+    fade(rightThumb_, 1, kHandFade);
+    tapRightThumb();
 }
 
 void PhonePicture::tapRightThumb() {
