@@ -6,7 +6,6 @@
 #include "game/sprite/obstacles/RisingLiquid.h"
 #include "game/sprite/obstacles/ShootingPit.h"
 #include "support/LevelFixture.h"
-#include "support/Room.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,6 @@
 #include "game/sprite/obstacles/Laser.h"
 #include "game/sprite/obstacles/Spikes.h"
 #include "support/LevelFixture.h"
-#include "support/Room.h"
 
 #include <gtest/gtest.h>
 
