@@ -191,7 +191,7 @@ public:
     virtual void onKeyUp() {}
     virtual void onKeyDown() {}
     virtual void onTrigger() {}
-    // An enemy or a shot has moved into this kill volume.
+    // An enemy, a shot or a pick-up has moved into this kill volume.
     virtual void onVictim(Sprite& /*victim*/) {}
 
     // Its own moves. `filter` is asked about every box near the way, perhaps more than once.

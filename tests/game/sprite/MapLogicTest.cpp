@@ -1,5 +1,6 @@
 #include "game/Controls.h"
 #include "game/sprite/collectibles/Item.h"
+#include "game/sprite/collectibles/ScrapMetal.h"
 #include "game/sprite/effects/Effect.h"
 #include "game/sprite/enemies/PatrolBot.h"
 #include "game/sprite/misc/TreasureChest.h"
@@ -182,6 +183,34 @@ TEST(KillVolume, EachKindHasItsOwnWayWithTheHero) {
 TEST(KillVolume, AnEnemyThatFallsIntoAPoolDies) {
     LevelFixture f(room("patrolBot 9,1\nwater 6,4 7x1"));
     EXPECT_TRUE(f.stepUntil([&] { return f.first<PatrolBot>().isDead; }, 90));
+}
+
+TEST(KillVolume, ADroppedPickUpThatFallsInSplashesOnceAndIsGone) {
+    struct Case {
+        const char* volume;
+        const char* splash; // none from a bare death rectangle
+    };
+    for (const Case& c : {Case{"acidPit", "acidSplash"}, Case{"water", "waterSplash"}, Case{"lava", "waterSplash"},
+                          Case{"deathRectangle", nullptr}}) {
+        SCOPED_TRACE(c.volume);
+        LevelFixture f(room(std::string(c.volume) + " 6,4 7x1"));
+        const double top = f.first<KillVolume>().levelRect().top();
+        const std::size_t soundsBefore = f.soundsPlayed().size();
+        const Handle<ScrapMetal> loot =
+            f.level().spawn<ScrapMetal>(SpawnRecord{.name = "loot", .centre = {200, 30}, .isDrop = true}, 4);
+        ASSERT_TRUE(f.stepUntil([&] { return !loot; }, 90));
+        // A splash lasts 18 frames; a pick-up that went on sinking would make more meanwhile.
+        f.step(10);
+
+        const auto effects = f.level().sprites.all<Effect>();
+        ASSERT_EQ(effects.size(), c.splash ? 1U : 0U);
+        if (c.splash) {
+            EXPECT_EQ(effects[0]->type, c.splash);
+            EXPECT_EQ(effects[0]->levelPos(), (Vec2{200, top - 6}));
+        }
+        EXPECT_EQ(f.soundsPlayed().size(), soundsBefore);
+        EXPECT_TRUE(f.level().haul.collectedItems.empty());
+    }
 }
 
 TEST(TreasureChest, BorrowsTheJumpButtonAndGivesBackOnlyItsOwnHold) {

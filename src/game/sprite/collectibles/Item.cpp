@@ -78,9 +78,11 @@ Response Item::filter(Sprite& other) {
 void Item::handleCollisions(const MoveResult& move) {
     for (const Contact& contact : move.contacts) {
         if (isCollected_) return;
-        const Sprite& other = otherOf(contact);
+        Sprite& other = otherOf(contact);
         if (other.isDeathRectangle) {
-            onDeath();
+            // The volume swallows it, with its splash if it has one; it goes even if the volume lets it be.
+            other.onVictim(*this);
+            if (!isCollected_) onDeath();
         } else if (contact.normal.y == -1 && bearsItems(other)) {
             landOn(other);
         } else if (other.isWallOrSolid()) {
