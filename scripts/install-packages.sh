@@ -15,8 +15,27 @@ for package in $(cat "$@"); do
 done
 ((${#missing[@]})) || exit 0
 
-echo "Installing ${missing[*]}"
+# Says what an administrator has to do when this user cannot install the packages.
+cannot_install() {
+    echo "$1, so these packages cannot be installed: ${missing[*]}" >&2
+    echo "Ask an administrator to run:" >&2
+    echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
+}
+
 as_root=()
-((EUID == 0)) || as_root=(sudo)
+if ((EUID != 0)); then
+    command -v sudo >/dev/null || cannot_install "This user is not root and there is no sudo"
+    # sudo asks for a password on the terminal unless it remembers one; without a terminal, or without the right, it
+    # cannot be used.
+    if ! sudo -n true 2>/dev/null; then
+        [[ -t 0 ]] || cannot_install "sudo needs a password and there is no terminal to ask on"
+        echo "Installing ${missing[*]} needs sudo"
+        sudo -v || cannot_install "sudo refused"
+    fi
+    as_root=(sudo)
+fi
+
+echo "Installing ${missing[*]}"
 "${as_root[@]}" apt-get update
 "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install --yes --no-install-recommends "${missing[@]}"
