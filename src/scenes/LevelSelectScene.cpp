@@ -107,6 +107,7 @@ bool LevelSelectScene::isIdle() const {
 
 void LevelSelectScene::onFrame() {
     arrival_.update();
+    askForRatingWhenFree();
     counters_->update();
     start_->update();
     slidePanels();
@@ -147,10 +148,21 @@ void LevelSelectScene::onUncovered() {
 void LevelSelectScene::interrupt() {
     const Interruption due = std::exchange(pendingInterruption_, Interruption::None);
     if (isLeaving_) return;
-    if (due == Interruption::RatingPrompt) return askForRating();
+    if (due == Interruption::RatingPrompt) {
+        isRatingDue_ = true;
+        return askForRatingWhenFree();
+    }
     GameSettings& seen = app_.gameData().gameSettings;
     (due == Interruption::FirstHeartTip ? seen.heartTutorialShown : seen.heartTutorialShown2) = true;
     shops_->buyHeartTutorial();
+}
+
+// Not over a shop, nor over one that a press is about to open: the prompt waits until the map takes input again. A way
+// out that has begun meanwhile keeps it for another visit.
+void LevelSelectScene::askForRatingWhenFree() {
+    if (!isRatingDue_ || !menu_.takesInput()) return;
+    isRatingDue_ = false;
+    askForRating();
 }
 
 void LevelSelectScene::askForRating() {

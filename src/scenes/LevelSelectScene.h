@@ -43,6 +43,7 @@ private:
     void placePanels();
     void onUncovered();
     void interrupt();
+    void askForRatingWhenFree();
     void askForRating();
     void onNodeTap(const LevelNode& node);
 
@@ -69,6 +70,7 @@ private:
     Callback afterSlideOut_;
     Interruption pendingInterruption_ = Interruption::None;
     TimerSlot arrival_;
+    bool isRatingDue_ = false;
     bool isLeaving_ = false;
 };
 

@@ -139,6 +139,8 @@ void RebelBaseFinale::endTalk() {
 
 void RebelBaseFinale::onSkip() {
     controls().fadeOutJump();
+    // Before the hero arrives, SKIP has not yet taken the pause button's corner.
+    hud().hideMenuButton();
     endTalk();
     waitOnClock(app().config().buttonRolloverTimeInMs, [this] {
         hud().afterSkipClick();

@@ -124,6 +124,34 @@ TEST_F(WorldMapTest, ADismissedRatingPromptGivesTheMapBack) {
     EXPECT_TRUE(hasPlayed("unlock_level"));
 }
 
+// The prompt falls due ten frames after the panels are in: the shop is open by then, its press is still waiting, or
+// it comes on that very frame.
+TEST(WorldMapRating, ThePromptWaitsForTheShopToClose) {
+    for (const int framesBeforeTap : {0, 8, 10}) {
+        SCOPED_TRACE(framesBeforeTap);
+        FrontEndFixture f;
+        f.settings().heartTutorialShown = true;
+        f.completeThrough({1, 3});
+        f.openMap({1, 3});
+        f.step(framesBeforeTap);
+        f.tap(f.partsPlus());
+        for (int frame = 0; frame < 60; ++frame) {
+            f.step();
+            ASSERT_EQ(f.alertTitle(), "") << frame;
+        }
+        ASSERT_TRUE(showingText(f.app(), "BUY PARTS"));
+        f.pressBack();
+        EXPECT_FALSE(showingText(f.app(), "BUY PARTS"));
+        EXPECT_EQ(f.alertTitle(), "LIKE THE GAME?");
+        EXPECT_TRUE(f.settings().rateAppShown);
+        f.pressAlertButton("NO");
+        f.tapAndSettle(f.partsPlus());
+        f.pressBack();
+        EXPECT_EQ(f.alertTitle(), "") << "once";
+        EXPECT_TRUE(f.worldMap().isIdle());
+    }
+}
+
 TEST_F(WorldMapTest, NoPromptOpensOnTheWayOut) {
     settings().heartTutorialShown = true;
     completeThrough({1, 3});

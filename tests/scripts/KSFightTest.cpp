@@ -205,7 +205,8 @@ TEST(KSFight, WhereverHeDiesHeSpeaksFromTheCentreAndTheFinaleFollows) {
     }
 }
 
-TEST(RebelBaseFinale, RollsTheCreditsOnceWheneverItIsSkipped) {
+// Skipped before the hero arrives, the pause button has not yet given its corner to SKIP.
+TEST(RebelBaseFinale, RollsTheCreditsOnceWithNoPauseButtonWheneverItIsSkipped) {
     for (int frame = 30; frame < 1100 && !HasFailure(); frame += 13) {
         SCOPED_TRACE(frame);
         Story finale({3, 10});
@@ -216,6 +217,7 @@ TEST(RebelBaseFinale, RollsTheCreditsOnceWheneverItIsSkipped) {
         finale.step(10);
         EXPECT_EQ(showing<CreditsRoll>(finale.runtime()).size(), 1U);
         EXPECT_THAT(showingPictures(finale.app(), AtlasId::UISprites, "KelvoFace"), IsEmpty());
+        EXPECT_THAT(showingPictures(finale.app(), AtlasId::UISprites, "PauseButton"), IsEmpty());
         EXPECT_EQ(finale.app().currentLevelNumber, 9);
     }
 }
