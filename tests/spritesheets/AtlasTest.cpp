@@ -36,6 +36,16 @@ TEST_F(AtlasTest, GivesFramesByNameAndReportsAnUnknownOneOnce) {
     EXPECT_THAT(reported, testing::ElementsAre(HasSubstr("Vat06")));
 }
 
+TEST_F(AtlasTest, TheGearSpinsAboutTheMiddleOfItsBox) {
+    std::vector<double> widths;
+    for (const ImageFrame& frame : app.atlases().get(AtlasId::ItemSheet).frames("GearItem", 1, 7)) {
+        widths.push_back(frame.source.width);
+        EXPECT_EQ(frame.size, (Size{24, 24}));
+        EXPECT_EQ(2 * frame.offset.x + frame.source.width, 24) << "a frame " << frame.source.width << " wide";
+    }
+    EXPECT_THAT(widths, testing::ElementsAre(24, 20, 14, 10, 14, 20, 24));
+}
+
 TEST_F(AtlasTest, ForgottenPixelsComeBackWithTheNextUse) {
     Textures& textures = runtime.display().textures();
     textures.setDecodesOnLoad(true);

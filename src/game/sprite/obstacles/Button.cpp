@@ -22,12 +22,14 @@ Button::Button(Level& level, const ObjectRecord& object)
 void Button::onCollision(Player& /*hero*/, const Contact& contact) {
     if (contact.normal != face_) return;
     switchTo("bounceUp");
+    // The hero touches the face again on every frame that he stays, so only the first contact sounds and presses.
+    if (std::exchange(isPressed_, true)) return;
     playSound(Sound::Bounce);
-    if (face_ == heading::kUp && !std::exchange(hasToggled_, true)) onToggle();
+    if (face_ == heading::kUp) onToggle();
 }
 
 void Button::offCollision() {
-    hasToggled_ = false;
+    isPressed_ = false;
     Sprite::offCollision();
 }
 

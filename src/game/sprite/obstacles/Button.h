@@ -21,7 +21,8 @@ private:
     Vec2 face_;
     std::vector<Handle<Sprite>> group_;
     bool toggle_ = true;
-    bool hasToggled_ = false;
+    // From the first contact of a stay until the hero leaves.
+    bool isPressed_ = false;
 };
 
 } // namespace dz

@@ -162,15 +162,17 @@ TEST(RetractableWall, ClosesOnceFromTheTop) {
     EXPECT_EQ(f.hero().box().right(), 23 * 24);
 }
 
-TEST(Button, SwitchesItsCrushersOnceForEachLanding) {
+TEST(Button, SwitchesItsCrushersAndSoundsOnceForEachLanding) {
     Yard f(R"(button 23,14 name=stop
               groupButton 23,14 buttonName=stop
               crusher 26,10 3x5 size=small buttonName=stop)");
     const auto& crusher = f.first<Crusher>();
+    int landings = 0;
     for (const bool isRunning : {false, true}) {
         f.level().sendSpriteNow(f.hero(), {564, 280});
         f.hero().isGrounded = false;
         f.step(200);
+        EXPECT_EQ(f.timesPlayed("bounce"), ++landings);
         const Rect before = crusher.box();
         EXPECT_EQ(f.stepUntil([&] { return crusher.box() != before; }, 150), isRunning);
     }
