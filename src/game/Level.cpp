@@ -176,6 +176,10 @@ void Level::onLevelComplete(const LevelCompleteOptions& options) {
     if (!isDestroyed() && !std::exchange(isOutcomeReported_, true)) host.onLevelComplete(options);
 }
 
+void Level::recordCompletion() {
+    if (claimCompletion() && !isDestroyed() && !std::exchange(isOutcomeReported_, true)) host.recordCompletion();
+}
+
 void Level::onLevelFailed(LevelOutcome outcome) {
     if (outcome_ || isDestroyed()) return;
     outcome_ = outcome;

@@ -172,6 +172,8 @@ public:
     // Settles the outcome ahead of `onLevelComplete`. False if there is one already.
     bool claimCompletion();
     void onLevelComplete(const LevelCompleteOptions& options);
+    // A win that goes straight on to another level: no tally, but the level is stored as completed all the same.
+    void recordCompletion();
     void onLevelFailed(LevelOutcome outcome);
     void onSceneChange(const Properties& sceneProperties);
 

@@ -13,6 +13,7 @@
 #include "platform/input/Input.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Services.h"
+#include "scenes/LevelCompleteOverlay.h"
 #include "scenes/game/LevelOpening.h"
 #include "scenes/game/TutorialGate.h"
 #include "scripts/ScriptTable.h"
@@ -323,15 +324,25 @@ void Game::onLevelComplete(const LevelCompleteOptions& options) {
     if (options.skipAnimation || level_->runScript("LevelCompleteAnimation", args) == nullptr) showTally();
 }
 
-void Game::showTally() {
-    const LevelResult result = resultOf(*level_, timeRemaining());
+// The parts go into the save at once; the result is what the level's record is stored from.
+LevelResult Game::settleWin() {
+    LevelResult result = resultOf(*level_, timeRemaining());
     if (result.completionTime) app_.log().print("Game: level completed in {} seconds", *result.completionTime);
     app_.gameData().saveData.totalScrap = level_->player().scrap;
+    return result;
+}
+
+void Game::showTally() {
+    const LevelResult result = settleWin();
     level_->after(kEndDelay, [this, result] {
         hud_->hideForMenu();
         controls_->hideForMenu();
         app_.scenes().showOverlay(scene::kLevelComplete, result);
     });
+}
+
+void Game::recordCompletion() {
+    LevelCompleteOverlay::store(app_, settleWin());
 }
 
 void Game::onLevelFailed(LevelOutcome outcome) {

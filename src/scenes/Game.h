@@ -12,6 +12,7 @@ class CountDownTimer;
 class LevelOpening;
 class Loading;
 class Transition;
+struct LevelResult;
 enum class TransitionKind;
 
 // For whoever opens the Game scene behind a loading screen.
@@ -81,6 +82,7 @@ private:
     void onLevelComplete(const LevelCompleteOptions& options) override;
     void onLevelFailed(LevelOutcome outcome) override;
     void onSceneChange(const Properties& sceneProperties) override;
+    void recordCompletion() override;
     void stopCountDownTimer() override;
     void fadeOutEndText(Callback onDone) override;
     bool hasScript(std::string_view name) const override;
@@ -98,6 +100,7 @@ private:
     void addSystemEvent();
     void pause(bool keepControls);
     void endRun(Sound jingle);
+    LevelResult settleWin();
     void showTally();
 
     void restartLevel(bool fromScript);

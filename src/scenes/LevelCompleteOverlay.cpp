@@ -13,6 +13,15 @@
 #include "util/Sfx.h"
 
 namespace dz {
+namespace {
+
+void reportGears(App& app, int newGears, int total) {
+    for (const Achievement achievement : {Achievement::Gears10, Achievement::Gears25, Achievement::Gears50})
+        app.gameServices().incrementAchievement(achievement, newGears);
+    if (total >= LevelDetails::kAllGears) app.gameServices().unlockAchievement(Achievement::GearsAll);
+}
+
+} // namespace
 
 LevelCompleteOverlay::LevelCompleteOverlay(App& app)
     : Scene(app.runtime()), app_(app),
@@ -20,7 +29,7 @@ LevelCompleteOverlay::LevelCompleteOverlay(App& app)
 
 void LevelCompleteOverlay::create() {
     const LevelResult& result = *params<LevelResult>();
-    store(result);
+    summary_ = store(app_, result);
 
     addDim(app_, view());
     panel_ = &view().add<SlidingPanel>(app_);
@@ -40,22 +49,18 @@ void LevelCompleteOverlay::create() {
     app_.logScreenName("LevelCompleteOverlay");
 }
 
-void LevelCompleteOverlay::store(const LevelResult& result) {
-    const LevelDetails levels(app_);
-    summary_ = {.worldNumber = result.worldNumber,
-                .levelNumber = result.levelNumber,
-                .totalGearsBeforeLevel = levels.getTotalGearsFound(),
-                .levelPreviouslyCompleted = levels.isCompleted(result.worldNumber, result.levelNumber)};
+CompletionSummary LevelCompleteOverlay::store(App& app, const LevelResult& result) {
+    const LevelDetails levels(app);
+    const CompletionSummary summary{.worldNumber = result.worldNumber,
+                                    .levelNumber = result.levelNumber,
+                                    .totalGearsBeforeLevel = levels.getTotalGearsFound(),
+                                    .levelPreviouslyCompleted =
+                                        levels.isCompleted(result.worldNumber, result.levelNumber)};
     levels.onComplete(result);
     const int total = levels.getTotalGearsFound();
-    if (total > summary_.totalGearsBeforeLevel) reportGears(total - summary_.totalGearsBeforeLevel, total);
-    ++app_.gameData().saveData.levelsCompleted;
-}
-
-void LevelCompleteOverlay::reportGears(int newGears, int total) const {
-    for (const Achievement achievement : {Achievement::Gears10, Achievement::Gears25, Achievement::Gears50})
-        app_.gameServices().incrementAchievement(achievement, newGears);
-    if (total >= LevelDetails::kAllGears) app_.gameServices().unlockAchievement(Achievement::GearsAll);
+    if (total > summary.totalGearsBeforeLevel) reportGears(app, total - summary.totalGearsBeforeLevel, total);
+    ++app.gameData().saveData.levelsCompleted;
+    return summary;
 }
 
 void LevelCompleteOverlay::addButton(const char* frame, double across, Callback action) {

@@ -21,10 +21,12 @@ public:
     void show(ScenePhase phase) override;
     void hide(ScenePhase phase) override;
 
+    // Stores a won run as the tally does, and tells what the world map needs to know of it. A win that goes straight
+    // on to another level is stored this way too.
+    static CompletionSummary store(App& app, const LevelResult& result);
+
 private:
     void onDestroy() override;
-    void store(const LevelResult& result);
-    void reportGears(int newGears, int total) const;
     void addButton(const char* frame, double across, Callback action);
     void leaveBehind(TransitionKind kind, Callback leave);
     void restart();

@@ -171,6 +171,7 @@ void KSFight::lastWords() {
 
 void KSFight::startLevel() {
     if (std::exchange(isLeaving_, true)) return;
+    level.recordCompletion(); // the finale follows in place of a tally
     onPause();
     hud().removeAllListeners();
     withdrawSkip();

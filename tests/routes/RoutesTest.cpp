@@ -5,6 +5,7 @@
 #include "game/Level.h"
 #include "game/LevelDetails.h"
 #include "game/sprite/Player.h"
+#include "model/GameData.h"
 #include "model/SaveFile.h"
 #include "monkey/Watch.h"
 #include "platform/files/Files.h"
@@ -15,6 +16,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace dz {
 namespace {
@@ -37,12 +40,18 @@ std::vector<std::string> levelRoutes() {
     return names;
 }
 
-void play(drive::Driver& driver, const std::string& route) {
+// `watch` looks on after every frame.
+void play(
+    drive::Driver& driver, const std::string& route, const std::function<void()>& watch = [] {}) {
     const std::filesystem::path file = sourcePath("tests/routes/" + route + ".input");
     // These two keys refill the hearts and the water.
     for (const char* cheat : {" key h ", " key g "})
         ASSERT_THAT(readFileIfPresent(file).value_or(""), Not(HasSubstr(cheat)));
-    drive::InputScript::load(file).playAll(driver);
+    drive::InputScript input = drive::InputScript::load(file);
+    for (std::int64_t frame = 0; frame < input.lastFrame(); ++frame) {
+        input.playFrame(driver);
+        watch();
+    }
 }
 
 bool reachesSplash(drive::Driver& driver) {
@@ -62,8 +71,63 @@ bool getsGoingAgain(drive::Driver& driver) {
     return false;
 }
 
+GameData storedSave(drive::Driver& driver) {
+    return decodeUnsignedSave(driver.runtime().files().read(Folder::Documents, "saveData.json"));
+}
+
 int storedProgress(drive::Driver& driver) {
-    return monkey::progressOf(decodeUnsignedSave(driver.runtime().files().read(Folder::Documents, "saveData.json")));
+    return monkey::progressOf(storedSave(driver));
+}
+
+// What the documents hold once the game has had its reason to save.
+GameData savedOnSuspend(drive::Driver& driver) {
+    driver.runtime().system.emit(SystemEvent::ApplicationSuspend);
+    return storedSave(driver);
+}
+
+const LevelRecord* recordOf(const GameData& save, int world, int level) {
+    for (const WorldRecord& record : save.saveData.worlds) {
+        if (record.worldNumber != world) continue;
+        for (const LevelRecord& entry : record.levels) {
+            if (entry.levelNumber == level) return &entry;
+        }
+    }
+    return nullptr;
+}
+
+// The last fight goes straight on to the finale, with no tally, and its level is stored all the same. The room holds
+// no parts, so the hero is given some on his way in; whatever the run found is read on its last frame.
+void playLastFight(drive::Driver& driver, const std::string& route) {
+    constexpr int kPartsOnTheWay = 35;
+    bool isGiven = false;
+    Haul found;
+    int parts = 0;
+    const auto watch = [&] {
+        Level* level = monkey::levelOf(driver.app());
+        if (level == nullptr || level->levelNumber != 9) return;
+        if (!std::exchange(isGiven, true)) level->player().onCollectScrap(kPartsOnTheWay);
+        found = level->haul;
+        parts = level->player().scrap;
+    };
+    play(driver, route, watch);
+    EXPECT_TRUE(driver.stepUntil(
+        [&] {
+            watch();
+            return driver.app().scenes().currentName() == scene::kSplash;
+        },
+        kFramesForTheCredits));
+
+    const GameData save = savedOnSuspend(driver);
+    const LevelRecord* record = recordOf(save, 3, 9);
+    ASSERT_NE(record, nullptr);
+    EXPECT_TRUE(record->completed);
+    EXPECT_EQ(record->numberOfAttempts, 1);
+    EXPECT_GT(found.waterFound, 0);
+    EXPECT_EQ(record->waterFound, found.waterFound);
+    EXPECT_EQ(record->bestTimeInSec, std::nullopt); // it has no time limit
+    EXPECT_EQ(parts, kPartsOnTheWay);
+    EXPECT_EQ(save.saveData.totalScrap, parts);
+    EXPECT_EQ(save.saveData.levelsCompleted, 1);
 }
 
 class Route : public testing::TestWithParam<std::string> {
@@ -73,12 +137,11 @@ protected:
 
 TEST_P(Route, CompletesItsLevelWithEveryGearAndTimeToSpare) {
     drive::Driver driver({.level = id});
-    play(driver, GetParam());
-
     const LevelDetails details(driver.app());
     if (id.world == 3 && id.level == 9) {
-        EXPECT_TRUE(reachesSplash(driver)); // the last fight has no tally
+        playLastFight(driver, GetParam());
     } else {
+        play(driver, GetParam());
         const auto snapshot = [&] { return drive::snapshotLevel(driver.app(), false).value(); };
         driver.stepUntil([&] { return snapshot().outcome.has_value(); }, kFramesForAnEnding);
         EXPECT_EQ(snapshot().outcome, "completed");
@@ -138,6 +201,13 @@ TEST(Campaign, PlaysFromANewGameToTheCreditsWithEveryGear) {
     EXPECT_TRUE(reachesSplash(driver));
     EXPECT_THAT(driver.soundsPlayed(), testing::Contains("credits"));
     EXPECT_EQ(LevelDetails(driver.app()).getTotalGearsFound(), 63);
+    const GameData save = savedOnSuspend(driver);
+    for (int world = 1; world <= 3; ++world) {
+        for (int level = 1; level <= 9; ++level) {
+            const LevelRecord* record = recordOf(save, world, level);
+            EXPECT_TRUE(record != nullptr && record->completed) << world << "-" << level;
+        }
+    }
     EXPECT_THAT(driver.reported(), IsEmpty());
 }
 

@@ -17,6 +17,8 @@ public:
     virtual void onLevelComplete(const LevelCompleteOptions& options) = 0;
     virtual void onLevelFailed(LevelOutcome outcome) = 0;
     virtual void onSceneChange(const Properties& sceneProperties) = 0;
+    // Stores the won level as its tally would, for a win that goes straight on to another level without one.
+    virtual void recordCompletion() = 0;
 
     virtual void restart() = 0;
     virtual void pauseGame() = 0;
