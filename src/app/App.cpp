@@ -13,6 +13,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/Services.h"
+#include "platform/services/local/Ledger.h"
 #include "spritesheets/Atlases.h"
 #include "util/DataManager.h"
 #include "util/Localization.h"
@@ -157,6 +158,7 @@ void App::onSystemEvent(SystemEvent event) {
 }
 
 void App::startServices() {
+    Ledger::removeAbandonedDrafts(runtime_);
     dataManager().load(); // first, for it holds the sound switches
     sfx().initialize();
     purchases().initialize();

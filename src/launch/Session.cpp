@@ -12,6 +12,20 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A link that leads nowhere stands in the way of making the folder, which the system calls "File exists".
+std::string whyNotMade(const fs::path& folder, const std::error_code& error) {
+    fs::path part;
+    for (const fs::path& name : folder) {
+        part /= name;
+        std::error_code ignored;
+        if (fs::is_symlink(part, ignored) && !fs::exists(part, ignored)) {
+            return fmt::format("{} is a link to {}, which is missing", part == folder ? "it" : part.string(),
+                               fs::read_symlink(part, ignored).string());
+        }
+    }
+    return error.message();
+}
+
 Files::Folders foldersFor(const LaunchOptions& options, const fs::path& scratch) {
     Files::Folders folders{.documents = options.documents.value_or(scratch / "documents"),
                            .temporary = scratch / "temporary"};
@@ -19,7 +33,8 @@ Files::Folders foldersFor(const LaunchOptions& options, const fs::path& scratch)
     std::error_code error;
     fs::create_directories(folders.documents, error);
     if (error) {
-        throw Failure(fmt::format("cannot use {} for documents: {}", folders.documents.string(), error.message()));
+        throw Failure(fmt::format("cannot use {} for documents: {}", folders.documents.string(),
+                                  whyNotMade(folders.documents, error)));
     }
     if (options.resources) {
         if (!fs::is_directory(*options.resources, error)) {

@@ -7,6 +7,7 @@
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 
 namespace dz {
@@ -82,12 +83,12 @@ std::optional<double> asNumber(const Json& value) {
 
 std::optional<int> asCount(const Json& value) {
     const auto number = asNumber(value);
-    if (!number || *number != std::floor(*number)) return std::nullopt;
+    if (!number || *number < 0 || *number != std::floor(*number)) return std::nullopt;
     return static_cast<int>(*number);
 }
 
 [[noreturn]] void failOn(std::string_view key) {
-    throw Failure(fmt::format("\"{}\" is missing or mistyped", key));
+    throw Failure(fmt::format("\"{}\" is missing, mistyped or out of range", key));
 }
 
 GameData::Flags readFlags(const Json& root, const char* key) {
@@ -175,8 +176,25 @@ GameData readRecord(const Json& root, const GameData& defaults) {
     };
 }
 
+// Where the reader gave up, as a person editing the file would look for it.
+std::string placeOf(std::string_view text, std::size_t byte) {
+    const std::string_view before = text.substr(0, byte - 1);
+    const std::size_t lineStart = before.rfind('\n') + 1; // 0 on the first line
+    return fmt::format("line {}, column {}", std::count(before.begin(), before.end(), '\n') + 1,
+                       before.size() - lineStart + 1);
+}
+
 Json parse(std::string_view text) {
-    return Json::parse(text, nullptr, /*allow_exceptions=*/false);
+    if (text.empty()) throw Failure("it is empty");
+    try {
+        return Json::parse(text);
+    } catch (const Json::parse_error& error) {
+        // The reader counts from 1, and past the end when the text stops in the middle.
+        if (error.byte > text.size()) throw Failure(fmt::format("it is cut short after {} bytes", text.size()));
+        throw Failure(fmt::format("it is not valid JSON at {} (byte {})", placeOf(text, error.byte), error.byte));
+    } catch (const Json::exception&) {
+        throw Failure("it holds a number too large to read");
+    }
 }
 
 // Writing.

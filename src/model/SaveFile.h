@@ -17,7 +17,7 @@ std::string generateChecksum(const GameData& record, const ChecksumTokens& token
 std::string encodeSave(const GameData& record, const ChecksumTokens& tokens);
 
 // A text that is no JSON, lacks a field that the checksum covers or fails the checksum is a Failure that says which.
-// Any other field that is missing or mistyped takes its value from `defaults`.
+// Any other field that is missing, mistyped or out of range (a count below zero, say) takes its value from `defaults`.
 GameData decodeSave(std::string_view text, const ChecksumTokens& tokens, const GameData& defaults = {});
 // The same without a look at the checksum.
 GameData decodeUnsignedSave(std::string_view text);

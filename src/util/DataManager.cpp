@@ -24,6 +24,8 @@ bool isPlayable(const Config& config, int worldNumber, int levelNumber) {
 void DataManager::load() {
     app_.log().print("DataManager: Loading save");
     template_ = readTemplate();
+    // What a game that was ended while it saved left behind.
+    app_.runtime().files().removeAbandonedDrafts(Folder::Documents, {}, app_.config().saveFileName);
     if (auto record = readSave()) {
         publishRecord(std::move(*record));
     } else {

@@ -33,7 +33,7 @@ readOnly() {
         grep -v ledgers/ >errors
 }
 
-# check FILE missing|junk|cut|empty|whole RUN...
+# check FILE missing|junk|cut|empty|fifo|whole RUN...
 check() {
     local file=resources/$1 status=0
     rm -rf resources documents errors
@@ -46,6 +46,7 @@ check() {
     junk) echo 'junk {' >"$file" ;;
     cut) head -c 300 "$build/$file" >"$file" ;;
     empty) : >"$file" ;;
+    fifo) mkfifo "$file" ;;
     esac
     "${@:3}" || status=$?
 
@@ -58,7 +59,7 @@ check() {
     [[ -z $problem ]] || { echo "FAILED: $*: $problem" && head -5 errors && exit 1; } >&2
 }
 
-for damage in missing junk; do
+for damage in missing junk fifo; do
     check settings.json $damage window
     check texts/translations.json $damage window
     check audio/music/theme.ogg $damage window
@@ -74,4 +75,51 @@ check images/ui-sprites.atlas empty level 1-2
 check images/enemies-sheet.png missing level 1-2
 check images/backgrounds/JunkyardBackground01.png missing level 1-2
 check audio/sfx/jump.ogg cut level 1-2
+check audio/sfx/jump.ogg fifo level 1-2
+check images/TitleScreen.png fifo window
 check saveData.json whole readOnly
+
+# The save in the documents folder. A run that enters a level notes it in the save.
+fail() { echo "FAILED: $*" >&2 && head -5 errors >&2 && exit 1; }
+fresh() {
+    rm -rf resources documents elsewhere errors
+    cp -rs "$(realpath "$build/resources")" resources
+    mkdir -p documents/ledgers elsewhere
+}
+
+# Kept elsewhere through a link, it goes on getting progress there.
+fresh
+install -m 644 "$save" elsewhere/saved.json
+ln -s ../elsewhere/saved.json documents/saveData.json
+level 1-2
+[[ -L documents/saveData.json && ! -s errors ]] || fail "linked save: the link was replaced"
+cmp -s "$save" elsewhere/saved.json && fail "linked save: the linked file got no progress"
+grep -qF "$(grep -o '"v":"[0-9a-f]*"' "$save")" elsewhere/saved.json || fail "linked save: progress has changed"
+[[ $(find documents elsewhere -name '*.tmp') == "" ]] || fail "linked save: a draft was left"
+
+# What is no file is set aside unread, and a new game begins.
+for odd in fifo zero; do
+    fresh
+    case $odd in
+    fifo) mkfifo documents/saveData.json ;;
+    zero) ln -s /dev/zero documents/saveData.json ;;
+    esac
+    level 1-2
+    grep -q "saveData.json cannot be used.*not a regular file" errors || fail "$odd save: not said"
+    [[ -p documents/saveData.json.1.bak || -L documents/saveData.json.1.bak ]] || fail "$odd save: not set aside"
+    [[ -f documents/saveData.json && ! -L documents/saveData.json ]] || fail "$odd save: no new save"
+done
+
+# The drafts of games that were killed while saving go; those of a running game, and other files, stay.
+fresh
+install -m 644 "$save" documents/saveData.json
+sh -c 'exit 0' & wait $!
+gone=$!
+for draft in documents/saveData.json.$gone.tmp documents/ledgers/store.json.$gone.tmp \
+    documents/saveData.json.$$.tmp documents/notes.$gone.tmp; do
+    echo draft >"$draft"
+done
+level 1-2
+[[ ! -s errors ]] || fail "drafts: something was said"
+[[ ! -e documents/saveData.json.$gone.tmp && ! -e documents/ledgers/store.json.$gone.tmp ]] || fail "drafts: left"
+[[ -e documents/saveData.json.$$.tmp && -e documents/notes.$gone.tmp ]] || fail "drafts: too many went"

@@ -27,6 +27,9 @@ refuses absent duzizoza-drive --resources absent
 refuses absent/trace duzizoza-drive --trace absent/trace
 refuses absent.json duzizoza-drive --draw-map absent --out map.png
 refuses errors/save duzizoza-drive --documents errors/save
+ln -s nowhere dangling
+refuses "it is a link to nowhere, which is missing" duzizoza-drive --documents dangling
+(unset HOME && export XDG_DATA_HOME=relative && refuses "XDG_DATA_HOME is ignored" duzizoza)
 
 printf '%s\n' '200 key d down' '230 key w down' '240 key w up' '260 touch 1 began 90 300' '270 touch 1 ended 90 300' >input
 for run in first second; do

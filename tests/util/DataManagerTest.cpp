@@ -7,10 +7,12 @@
 #include "util/Upgrades.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
 
 namespace dz {
 namespace {
@@ -84,28 +86,64 @@ TEST_F(Save, ComesBackAsItWasWritten) {
 
 TEST_F(Save, ADamagedOneStartsANewGameAndSurvivesOnDisk) {
     const std::string good = playAndSave();
-    const std::vector<std::string> damaged{
-        "",
-        "[]",
-        std::string(100000, '['),
-        "\xff\xfe",
-        good.substr(0, good.size() / 2),
-        edited(good, "\"totalScrap\":120", "\"totalScrap\":9999"),
-        edited(good, "\"totalScrap\":120", "\"totalScrap\":1e300"),
-        edited(good, "\"totalHearts\":3", "\"totalHearts\":\"3\""),
-        edited(good, "\"steamPack\":false", "\"steamPack\":true"),
-        edited(good, "\"noADs\":false", "\"noADs\":true"),
-        edited(good, "\"completed\":false", "\"completed\":true"),
-        edited(good, "\"worlds\"", "\"planets\""),
-        edited(good, "\"v\"", "\"w\""),
+    const auto signedWith = [&](int hearts, int parts) {
+        GameData record = data;
+        record.saveData.totalHearts = hearts;
+        record.saveData.totalScrap = parts;
+        return encodeSave(record, app.config().checksumTokens);
     };
-    for (const std::string& text : damaged) {
+    const std::string damaged[][2] = {
+        {"", "it is empty"},
+        {"[]", "it is not a JSON object"},
+        {std::string(100000, '['), "it is cut short after 100000 bytes"},
+        {"\xff\xfe", "it is not valid JSON at line 1, column 1 (byte 1)"},
+        {"{\"v\":\n  \"a\" x", "it is not valid JSON at line 2, column 7"},
+        {good.substr(0, 40), "it is cut short after 40 bytes"},
+        {edited(good, "\"totalScrap\":120", "\"totalScrap\":9999"), "checksum"},
+        {edited(good, "\"totalScrap\":120", "\"totalScrap\":1e300"), "\"totalScrap\""},
+        {edited(good, "\"totalScrap\":120", "\"totalScrap\":1e400"), "a number too large"},
+        {edited(good, "\"totalHearts\":3", "\"totalHearts\":\"3\""), "\"totalHearts\""},
+        {signedWith(-5, 120), "\"totalHearts\" is missing, mistyped or out of range"},
+        {signedWith(3, -100), "\"totalScrap\""},
+        {edited(good, "\"steamPack\":false", "\"steamPack\":true"), "checksum"},
+        {edited(good, "\"noADs\":false", "\"noADs\":true"), "checksum"},
+        {edited(good, "\"completed\":false", "\"completed\":true"), "checksum"},
+        {edited(good, "\"worlds\"", "\"planets\""), "\"worlds\""},
+        {edited(good, "\"v\"", "\"w\""), "checksum"},
+    };
+    for (const auto& [text, reason] : damaged) {
         reported.clear();
         loadFrom(text);
         EXPECT_EQ(data, fresh) << text.substr(0, 80);
-        EXPECT_THAT(reported, testing::Contains(HasSubstr("saveData.json cannot be used")));
+        EXPECT_THAT(reported,
+                    testing::Contains(testing::AllOf(HasSubstr("saveData.json cannot be used"), HasSubstr(reason))));
     }
-    EXPECT_THAT(documents(), testing::IsSupersetOf(damaged));
+    std::vector<std::string> texts;
+    for (const auto& [text, reason] : damaged)
+        texts.push_back(text);
+    EXPECT_THAT(documents(), testing::IsSupersetOf(texts));
+}
+
+TEST_F(Save, WhatIsNoFileIsSetAsideUnread) {
+    const fs::path path = files.locate(Folder::Documents, "saveData.json");
+    const std::function<void()> putInPlace[] = {
+        [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+        [&] { fs::create_symlink("/dev/zero", path); },
+    };
+    for (const auto& put : putInPlace) {
+        playAndSave();
+        fs::remove(path);
+        put();
+        reported.clear();
+        manager.load();
+        EXPECT_EQ(data, fresh);
+        EXPECT_THAT(reported, testing::ElementsAre(testing::AllOf(HasSubstr("saveData.json cannot be used"),
+                                                                  HasSubstr("not a regular file")),
+                                                   HasSubstr("The old save is kept as")));
+        EXPECT_EQ(decodeSave(onDisk(), app.config().checksumTokens), fresh);
+    }
+    EXPECT_EQ(fs::status(path.string() + ".1.bak").type(), fs::file_type::fifo);
+    EXPECT_TRUE(fs::is_symlink(path.string() + ".2.bak"));
 }
 
 TEST_F(Save, ABadFieldOutsideTheChecksumCostsOnlyThatField) {
@@ -160,9 +198,10 @@ TEST_F(Save, AFailedWriteIsReportedAndAnUnreadableFileIsNoFirstRun) {
     EXPECT_EQ(decodeUnsignedSave(onDisk()), fresh);
 }
 
-TEST_F(Save, BeingKilledWhileSavingLeavesAWholeFile) {
+TEST_F(Save, BeingKilledWhileSavingLeavesAWholeFileAndADraftForTheNextStartToRemove) {
+    pid_t killed = 0;
     for (int microseconds = 500; microseconds < 8000; microseconds += 250) {
-        const pid_t child = fork();
+        const pid_t child = killed = fork();
         ASSERT_GE(child, 0);
         while (child == 0) {
             ++data.saveData.totalScrap;
@@ -173,6 +212,12 @@ TEST_F(Save, BeingKilledWhileSavingLeavesAWholeFile) {
         waitpid(child, nullptr, 0);
         EXPECT_NO_THROW(decodeSave(onDisk(), app.config().checksumTokens));
     }
+    for (const char* file : {"saveData.json", "ledgers/store.json"})
+        files.write(Folder::Documents, fmt::format("{}.{}.tmp", file, killed), "{");
+    App next(runtime);
+    next.startServices();
+    for (const auto& entry : fs::recursive_directory_iterator(files.locate(Folder::Documents, ".")))
+        EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
 }
 
 } // namespace

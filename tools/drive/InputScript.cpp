@@ -126,7 +126,7 @@ InputScript::InputScript(std::string_view text, std::string sourceName) : source
 }
 
 InputScript InputScript::load(const std::filesystem::path& file) {
-    const std::optional<std::string> text = readFileIfPresent(file);
+    const std::optional<std::string> text = readFileOrPipeIfPresent(file);
     if (!text) throw Failure(fmt::format("there is no input file {}", file.string()));
     return {*text, file.string()};
 }

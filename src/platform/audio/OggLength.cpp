@@ -1,6 +1,7 @@
 #include "platform/audio/OggLength.h"
 
 #include "platform/core/Failure.h"
+#include "platform/files/Files.h"
 
 #include <fmt/core.h>
 
@@ -40,9 +41,8 @@ std::uint64_t numberAfter(std::string_view bytes, std::string_view mark, std::si
 } // namespace
 
 double oggLength(const std::filesystem::path& file) {
-    std::error_code error;
-    const auto size = static_cast<std::streamoff>(std::filesystem::file_size(file, error));
-    if (error) throw Failure(fmt::format("cannot read {}: {}", file.string(), error.message()));
+    // The sound system opens it too, and would wait on a pipe for ever.
+    const auto size = static_cast<std::streamoff>(regularFileSize(file));
 
     std::ifstream input(file, std::ios::binary);
     const std::streamoff tailSize = std::min(size, kLargestPageSize);

@@ -23,6 +23,7 @@ constexpr std::string_view kPngOpening{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
 
 std::optional<Size> readPngSize(const std::filesystem::path& file) {
     std::array<char, kPngOpening.size() + 8> header{};
+    regularFileSize(file); // refuses a pipe, which would hold the game up
     if (!std::ifstream(file, std::ios::binary).read(header.data(), header.size())) return {};
     if (!std::equal(kPngOpening.begin(), kPngOpening.end(), header.begin())) return {};
     const auto wordAt = [&](std::size_t start) {

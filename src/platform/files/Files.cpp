@@ -6,9 +6,12 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <md5.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 
 namespace dz {
@@ -29,6 +32,31 @@ fs::path confined(std::string_view path) {
     return normal;
 }
 
+[[noreturn]] void refuse(const fs::path& file, std::string_view reason) {
+    throw Failure(fmt::format("cannot read {}: {}", file.string(), reason));
+}
+
+std::string_view kindOf(mode_t mode) {
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a pipe";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "a device";
+}
+
+std::string tooLarge(std::uintmax_t largestBytes) {
+    return fmt::format("it holds more than {} MiB", largestBytes / (1024 * 1024));
+}
+
+// A pipe would keep the game waiting, and a device such as /dev/zero would fill the memory.
+void refuseUnreadable(const fs::path& file, const struct stat& status, std::uintmax_t largestBytes) {
+    if (!S_ISREG(status.st_mode)) refuse(file, fmt::format("it is {}, not a regular file", kindOf(status.st_mode)));
+    if (static_cast<std::uintmax_t>(status.st_size) > largestBytes) refuse(file, tooLarge(largestBytes));
+}
+
+std::uintmax_t largestBytesIn(Folder folder) {
+    return folder == Folder::Documents ? kLargestDocumentBytes : kLargestResourceBytes;
+}
+
 bool isPresent(const fs::path& file) {
     std::error_code error;
     const bool present = fs::exists(file, error);
@@ -45,6 +73,53 @@ bool writeAndSync(const fs::path& file, std::string_view bytes) {
         if (written > 0) bytes.remove_prefix(static_cast<std::size_t>(written));
     }
     return ::fsync(output.number()) == 0;
+}
+
+// Where a write goes: through links, to the file that they lead to.
+fs::path finalTarget(const fs::path& file) {
+    constexpr int kMostLinks = 40; // as many as the system itself follows
+    fs::path target = file;
+    for (int link = 0; link < kMostLinks; ++link) {
+        std::error_code error;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) return target; // no link, or nothing at all yet
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    fail("write", file, ELOOP);
+}
+
+// A draft is named after the process that writes it.
+bool isAbandoned(std::string_view processNumber) {
+    pid_t process = 0;
+    const auto [end, error] =
+        std::from_chars(processNumber.data(), processNumber.data() + processNumber.size(), process);
+    if (error != std::errc() || end != processNumber.data() + processNumber.size() || process <= 0) return false;
+    return ::kill(process, 0) != 0 && errno == ESRCH;
+}
+
+std::optional<std::string> readWholeIfPresent(const fs::path& file, std::uintmax_t largestBytes, bool takesPipe) {
+    // Opened without waiting, unless a pipe is welcome, so that one is found out before it can hold the game up.
+    const Descriptor input(::open(file.c_str(), O_RDONLY | (takesPipe ? 0 : O_NONBLOCK) | O_NOCTTY | O_CLOEXEC));
+    if (!input.isOpen()) {
+        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
+        if (errno == ENXIO) refuse(file, "it is a socket, not a regular file");
+        fail("read", file, errno);
+    }
+    struct stat status {};
+    if (::fstat(input.number(), &status) != 0) fail("read", file, errno);
+    if (!takesPipe || !S_ISFIFO(status.st_mode)) refuseUnreadable(file, status, largestBytes);
+    const int flags = ::fcntl(input.number(), F_GETFL);
+    if (flags < 0 || ::fcntl(input.number(), F_SETFL, flags & ~O_NONBLOCK) != 0) fail("read", file, errno);
+
+    std::string bytes;
+    bytes.reserve(static_cast<std::size_t>(status.st_size));
+    std::array<char, 65536> block;
+    while (const ssize_t count = ::read(input.number(), block.data(), block.size())) {
+        if (count < 0 && errno != EINTR) fail("read", file, errno);
+        if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
+        if (bytes.size() > largestBytes) refuse(file, tooLarge(largestBytes)); // it grew meanwhile
+    }
+    return bytes;
 }
 
 // Makes a rename last. Some file systems cannot sync a folder; the file is whole either way.
@@ -72,12 +147,12 @@ fs::path Files::locate(Folder folder, std::string_view path) const {
 }
 
 std::optional<std::string> Files::readIfPresent(Folder folder, std::string_view path) const {
-    return readFileIfPresent(locate(folder, path));
+    return readFileIfPresent(locate(folder, path), largestBytesIn(folder));
 }
 
 std::string Files::read(Folder folder, std::string_view path) const {
     const fs::path file = locate(folder, path);
-    std::optional<std::string> bytes = readFileIfPresent(file);
+    std::optional<std::string> bytes = readFileIfPresent(file, largestBytesIn(folder));
     if (!bytes) fail("read", file, ENOENT);
     return std::move(*bytes);
 }
@@ -97,6 +172,21 @@ std::string Files::moveAside(Folder folder, std::string_view path) const {
     }
 }
 
+void Files::removeAbandonedDrafts(Folder folder, std::string_view folderPath, std::string_view fileName) const {
+    const fs::path place = folderPath.empty() ? baseForWriting(folder) : baseForWriting(folder) / confined(folderPath);
+    std::error_code error;
+    for (fs::directory_iterator entry(place, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.ends_with(".tmp")) continue;
+        const std::string_view draft = std::string_view(name).substr(0, name.size() - 4);
+        const std::size_t dot = draft.rfind('.');
+        if (dot == std::string_view::npos || dot == 0 || (!fileName.empty() && draft.substr(0, dot) != fileName)) {
+            continue;
+        }
+        if (isAbandoned(draft.substr(dot + 1))) ::unlink(entry->path().c_str());
+    }
+}
+
 const fs::path& Files::baseForWriting(Folder folder) const {
     if (folder == Folder::Documents) return folders_.documents;
     if (folder == Folder::Temporary) return folders_.temporary;
@@ -104,35 +194,36 @@ const fs::path& Files::baseForWriting(Folder folder) const {
     return folders_.resources.front();
 }
 
-std::optional<std::string> readFileIfPresent(const fs::path& file) {
-    const Descriptor input(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
-    if (!input.isOpen()) {
-        if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        fail("read", file, errno);
-    }
-    std::string bytes;
-    std::array<char, 65536> block;
-    while (const ssize_t count = ::read(input.number(), block.data(), block.size())) {
-        if (count < 0 && errno != EINTR) fail("read", file, errno);
-        if (count > 0) bytes.append(block.data(), static_cast<std::size_t>(count));
-    }
-    return bytes;
+std::optional<std::string> readFileIfPresent(const fs::path& file, std::uintmax_t largestBytes) {
+    return readWholeIfPresent(file, largestBytes, false);
+}
+
+std::optional<std::string> readFileOrPipeIfPresent(const fs::path& file) {
+    return readWholeIfPresent(file, kLargestResourceBytes, true);
+}
+
+std::uintmax_t regularFileSize(const fs::path& file, std::uintmax_t largestBytes) {
+    struct stat status {};
+    if (::stat(file.c_str(), &status) != 0) fail("read", file, errno);
+    refuseUnreadable(file, status, largestBytes);
+    return static_cast<std::uintmax_t>(status.st_size);
 }
 
 void writeFile(const fs::path& file, std::string_view bytes) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
     std::error_code error;
-    fs::create_directories(folder, error);
+    fs::create_directories(file.has_parent_path() ? file.parent_path() : ".", error);
     if (error) fail("write", file, error.value());
 
+    // A file kept elsewhere and linked to goes on being written there, and the link stays.
+    const fs::path target = finalTarget(file);
     // The process number keeps two running games from writing into one another's draft.
-    const fs::path draft = fmt::format("{}.{}.tmp", file.string(), ::getpid());
-    if (!writeAndSync(draft, bytes) || ::rename(draft.c_str(), file.c_str()) != 0) {
+    const fs::path draft = fmt::format("{}.{}.tmp", target.string(), ::getpid());
+    if (!writeAndSync(draft, bytes) || ::rename(draft.c_str(), target.c_str()) != 0) {
         const int cause = errno;
         ::unlink(draft.c_str());
-        fail("write", file, cause);
+        fail("write", target, cause);
     }
-    syncFolder(folder);
+    syncFolder(target.has_parent_path() ? target.parent_path() : ".");
 }
 
 std::string md5Hex(std::string_view bytes) {

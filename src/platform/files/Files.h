@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -9,6 +10,11 @@
 namespace dz {
 
 enum class Folder { Resource, Documents, Temporary };
+
+// Only regular files are read, and none larger than these: far beyond the longest music, which is under a megabyte,
+// and the save, which is a few kilobytes.
+inline constexpr std::uintmax_t kLargestResourceBytes = std::uintmax_t{256} * 1024 * 1024;
+inline constexpr std::uintmax_t kLargestDocumentBytes = std::uintmax_t{16} * 1024 * 1024;
 
 // File access by relative path inside three base folders. A path that would leave its base folder is refused with a
 // Failure, as is every other error; only "does not exist" is an ordinary answer.
@@ -25,13 +31,17 @@ public:
     bool exists(Folder folder, std::string_view path) const;
     // Where the file is, or would be written.
     std::filesystem::path locate(Folder folder, std::string_view path) const;
-    // Empty when the file does not exist.
+    // Empty when the file does not exist. Anything but a regular file of a sensible size is a Failure.
     std::optional<std::string> readIfPresent(Folder folder, std::string_view path) const;
     std::string read(Folder folder, std::string_view path) const;
-    // Leaves either the old file or the new one, whole, whatever happens meanwhile. Makes missing folders.
+    // Leaves either the old file or the new one, whole, whatever happens meanwhile. Makes missing folders. A link is
+    // written through: the file that it leads to is replaced.
     void write(Folder folder, std::string_view path, std::string_view bytes) const;
     // Renames the file to a name that is not yet taken, and answers that name.
     std::string moveAside(Folder folder, std::string_view path) const;
+    // Removes the drafts that writers ended mid-write left in the folder `folderPath` (the base folder when empty),
+    // once their process is gone: those of `fileName`, or of every file when that is empty.
+    void removeAbandonedDrafts(Folder folder, std::string_view folderPath, std::string_view fileName = {}) const;
 
 private:
     const std::filesystem::path& baseForWriting(Folder folder) const;
@@ -40,8 +50,14 @@ private:
 };
 
 // `Files::readIfPresent` and `Files::write` for a path that the user gave on the command line.
-std::optional<std::string> readFileIfPresent(const std::filesystem::path& file);
+std::optional<std::string> readFileIfPresent(const std::filesystem::path& file,
+                                             std::uintmax_t largestBytes = kLargestResourceBytes);
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
+// `readFileIfPresent` that takes a pipe too, read to its end: an input handed over as `<(...)`.
+std::optional<std::string> readFileOrPipeIfPresent(const std::filesystem::path& file);
+// The size of a file to be read by other means, which must be a regular one of at most `largestBytes`. Anything else,
+// and a missing file, is a Failure that names it.
+std::uintmax_t regularFileSize(const std::filesystem::path& file, std::uintmax_t largestBytes = kLargestResourceBytes);
 
 // The MD5 digest as 32 lower-case hexadecimal digits.
 std::string md5Hex(std::string_view bytes);

@@ -7,9 +7,7 @@
 #include <SDL_image.h>
 
 #include <array>
-#include <fstream>
 #include <optional>
-#include <sstream>
 #include <string_view>
 
 namespace dz {
@@ -62,9 +60,8 @@ bool hasSoundChunks(std::string_view chunks) {
 // What is missing, or is no PNG at all, SDL_image reports quietly.
 void refuseDamaged(const std::filesystem::path& file) {
     constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
-    std::ostringstream contents;
-    contents << std::ifstream(file, std::ios::binary).rdbuf();
-    const std::string_view bytes = contents.view();
+    const std::string contents = readFileIfPresent(file).value_or("");
+    const std::string_view bytes = contents;
     if (bytes.starts_with(kSignature) && !hasSoundChunks(bytes.substr(kSignature.size())))
         throw Failure("cannot read the picture " + file.string() + ": it is damaged");
 }

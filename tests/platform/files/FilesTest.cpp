@@ -4,12 +4,24 @@
 #include "platform/files/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace dz {
 namespace {
 
+namespace fs = std::filesystem;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+// The number of a process that has come and gone.
+pid_t endedProcess() {
+    const pid_t child = fork();
+    if (child == 0) _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
 
 struct FilesTest : testing::Test {
     TemporaryFolder root;
@@ -58,6 +70,75 @@ TEST_F(FilesTest, MovingAsideNeverOverwrites) {
     EXPECT_EQ(files.read(Folder::Documents, first), "first");
     EXPECT_EQ(files.read(Folder::Documents, second), "second");
     EXPECT_FALSE(files.exists(Folder::Documents, "save"));
+}
+
+TEST_F(FilesTest, OnlyARegularFileOfASensibleSizeIsRead) {
+    const fs::path documents = root.path() / "documents";
+    fs::create_directories(documents / "folder");
+    ASSERT_EQ(mkfifo((documents / "pipe").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", documents / "endless");
+    writeFile(documents / "huge", "");
+    fs::resize_file(documents / "huge", kLargestDocumentBytes + 1);
+    const std::string cases[][2] = {
+        {"folder", "it is a folder"}, {"pipe", "it is a pipe"}, {"endless", "it is a device"}, {"huge", "16 MiB"}};
+    for (const auto& [name, reason] : cases) {
+        const fs::path file = documents / name;
+        EXPECT_THAT([&] { files.readIfPresent(Folder::Documents, file.filename().string()); },
+                    ThrowsMessage<Failure>(testing::AllOf(HasSubstr(file.string()), HasSubstr(reason))));
+        EXPECT_THAT([&] { regularFileSize(file, kLargestDocumentBytes); }, ThrowsMessage<Failure>(HasSubstr(reason)));
+    }
+    EXPECT_EQ(regularFileSize(documents / "huge"), kLargestDocumentBytes + 1);
+    EXPECT_THROW(regularFileSize(documents / "absent"), Failure);
+
+    // The driver takes its input from a pipe.
+    std::array<int, 2> pipe{};
+    ASSERT_EQ(::pipe(pipe.data()), 0);
+    ASSERT_EQ(write(pipe[1], "input", 5), 5);
+    close(pipe[1]);
+    const fs::path end = "/proc/self/fd/" + std::to_string(pipe[0]);
+    EXPECT_THROW(readFileIfPresent(end), Failure);
+    EXPECT_EQ(readFileOrPipeIfPresent(end), "input");
+    close(pipe[0]);
+}
+
+TEST_F(FilesTest, AWriteGoesThroughLinksToTheFileTheyLeadTo) {
+    const fs::path documents = root.path() / "documents", elsewhere = root.path() / "elsewhere";
+    fs::create_directories(documents);
+    fs::create_directories(elsewhere);
+    fs::create_symlink("../elsewhere/first", documents / "save");
+    fs::create_symlink(elsewhere / "second", elsewhere / "first");
+    for (const char* bytes : {"new", "newer"}) {
+        files.write(Folder::Documents, "save", bytes);
+        EXPECT_EQ(readFileIfPresent(elsewhere / "second"), bytes);
+    }
+    EXPECT_TRUE(fs::is_symlink(documents / "save"));
+    EXPECT_TRUE(fs::is_symlink(elsewhere / "first"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(documents), {}), 1) << "no draft is left";
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 2) << "no draft is left";
+}
+
+TEST_F(FilesTest, OnlyTheDraftsOfEndedWritersAreRemoved) {
+    const std::string ended = std::to_string(endedProcess()), running = std::to_string(getppid());
+    const std::vector<std::string> removed{"save." + ended + ".tmp", "ledgers/store.json." + ended + ".tmp"};
+    const std::vector<std::string> kept{"save." + running + ".tmp",
+                                        "other." + ended + ".tmp",
+                                        "save.tmp",
+                                        "save.x.tmp",
+                                        "save.-1.tmp",
+                                        "save." + ended,
+                                        "ledgers/store.json." + running + ".tmp",
+                                        "save"};
+    for (const std::string& name : removed)
+        files.write(Folder::Documents, name, "draft");
+    for (const std::string& name : kept)
+        files.write(Folder::Documents, name, "draft");
+    files.removeAbandonedDrafts(Folder::Documents, {}, "save");
+    files.removeAbandonedDrafts(Folder::Documents, "ledgers");
+    files.removeAbandonedDrafts(Folder::Documents, "absent");
+    for (const std::string& name : removed)
+        EXPECT_FALSE(files.exists(Folder::Documents, name)) << name;
+    for (const std::string& name : kept)
+        EXPECT_TRUE(files.exists(Folder::Documents, name)) << name;
 }
 
 TEST(Md5, MatchesTheKnownDigest) {

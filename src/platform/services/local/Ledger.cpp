@@ -10,6 +10,7 @@ namespace dz {
 namespace {
 
 constexpr double kSaveDelayMilliseconds = 5000;
+constexpr std::string_view kFolder = "ledgers";
 
 Ledger::Entries readEntries(Runtime& runtime, const std::string& path) {
     const std::optional<std::string> text = runtime.files().readIfPresent(Folder::Documents, path);
@@ -25,7 +26,7 @@ Ledger::Entries readEntries(Runtime& runtime, const std::string& path) {
 } // namespace
 
 Ledger::Ledger(Runtime& runtime, std::string_view name)
-    : runtime_(runtime), path_(fmt::format("ledgers/{}.json", name)) {
+    : runtime_(runtime), path_(fmt::format("{}/{}.json", kFolder, name)) {
     runtime.system.connect(scope_, [this](SystemEvent) { save(); });
 }
 
@@ -46,6 +47,10 @@ void Ledger::set(const std::string& name, double value) {
 void Ledger::clear() {
     loaded().clear();
     saveSoon();
+}
+
+void Ledger::removeAbandonedDrafts(const Runtime& runtime) {
+    runtime.files().removeAbandonedDrafts(Folder::Documents, kFolder);
 }
 
 void Ledger::save() try {

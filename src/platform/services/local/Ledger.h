@@ -29,6 +29,9 @@ public:
     // Writes now. A failure is reported, and the next save tries again.
     void save();
 
+    // Removes the drafts of ledgers whose writing was cut short.
+    static void removeAbandonedDrafts(const Runtime& runtime);
+
 private:
     Entries& loaded();
     void saveSoon();
