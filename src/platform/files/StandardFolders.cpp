@@ -28,8 +28,15 @@ fs::path bakedResourcesFolder() {
 }
 
 fs::path userDocumentsFolder() {
-    if (const fs::path data = pathFromEnvironment("XDG_DATA_HOME"); data.is_absolute()) return data / "duzizoza";
+    const fs::path data = pathFromEnvironment("XDG_DATA_HOME");
+    if (data.is_absolute()) return data / "duzizoza";
     if (const fs::path home = pathFromEnvironment("HOME"); !home.empty()) return home / ".local/share/duzizoza";
+    if (!data.empty()) {
+        throw Failure(
+            fmt::format("XDG_DATA_HOME is ignored, since \"{}\" is not an absolute path, and HOME is not set; "
+                        "name a folder for the save with --documents",
+                        data.string()));
+    }
     throw Failure("neither XDG_DATA_HOME nor HOME is set; name a folder for the save with --documents");
 }
 
