@@ -28,12 +28,14 @@ fs::path bakedResourcesFolder() {
 }
 
 fs::path userDocumentsFolder() {
-    if (const fs::path data = pathFromEnvironment("XDG_DATA_HOME"); data.is_absolute()) return data / "duzizoza";
+    const fs::path data = pathFromEnvironment("XDG_DATA_HOME");
+    if (data.is_absolute()) return data / "duzizoza";
     if (const fs::path home = pathFromEnvironment("HOME"); !home.empty()) return home / ".local/share/duzizoza";
-    if (!pathFromEnvironment("XDG_DATA_HOME").empty()) {
+    if (!data.empty()) {
         throw Failure(
-            "XDG_DATA_HOME is ignored, for it is not an absolute path, and HOME is not set; name a folder for "
-            "the save with --documents");
+            fmt::format("XDG_DATA_HOME is ignored, since \"{}\" is not an absolute path, and HOME is not set; "
+                        "name a folder for the save with --documents",
+                        data.string()));
     }
     throw Failure("neither XDG_DATA_HOME nor HOME is set; name a folder for the save with --documents");
 }
