@@ -100,6 +100,7 @@ for damage in cut huge tiny; do
     check map/tilesets/junkyard.png $damage level 1-2 300 LevelSelectScene
 done
 check images/ui-sprites.png cut level 1-2 300 LevelSelectScene
+check images/switch.png tiny level 2-1 300 LevelSelectScene
 check images/TitleScreen.png cut menu
 check images/TitleScreen.png huge window
 check audio/sfx/jump.ogg cut level 1-2
