@@ -10,6 +10,8 @@
 #include "model/GameData.h"
 #include "model/LevelResult.h"
 #include "platform/core/Failure.h"
+#include "platform/display/Display.h"
+#include "platform/display/Textures.h"
 #include "platform/input/Input.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Services.h"
@@ -106,11 +108,19 @@ void Game::build(const Entry& entry) {
         app_.dataManager().setupDefaultControls();
     }
     run_ = {};
+    Textures& textures = runtime().display().textures();
+    // Pictures drawn before are none of this level's business.
+    textures.takeDamage();
+    std::optional<std::string> fault;
     try {
         buildLevel(entry);
     } catch (const Failure& failure) {
+        fault = failure.what();
+    }
+    const std::optional<std::string> damage = textures.takeDamage();
+    if (fault || damage) {
         if (entry.onLoadComplete) entry.onLoadComplete();
-        return abandon(failure.what());
+        return abandon(fault ? *fault : *damage, !fault);
     }
     buildInterface(entry.sceneChange.has_value());
     run_.loop.emplace(*level_, *countDown_);
@@ -174,9 +184,10 @@ void Game::prepareOpening(const Entry& entry) {
     });
 }
 
-// The level cannot be built. Say why, and go back to the world map from under the black.
-void Game::abandon(std::string_view problem) {
-    app_.log().report("{}", problem);
+// The level cannot be built, or a picture of it is damaged. Say why, and go back to the world map from under the
+// black.
+void Game::abandon(std::string_view problem, bool isReported) {
+    if (!isReported) app_.log().report("{}", problem);
     tearDown(false);
     runtime().services().showAlert({.title = "THE LEVEL CANNOT BE LOADED", .message = std::string(problem)});
     sceneTransition_.emplace(app_, TransitionKind::UnfadeBlack, [this] {
@@ -217,6 +228,11 @@ void Game::startGame() {
 }
 
 void Game::onFrame() {
+    // Pictures are decoded as they are first drawn, so a damaged one of the level may show itself only in play.
+    if (const std::optional<std::string> damage = runtime().display().textures().takeDamage()) {
+        abandon(*damage, true);
+        return sceneTransition_->start();
+    }
     if (std::exchange(level_->disableSystemRuntime, false)) systemEvents_.clear();
     if (std::exchange(level_->disableGameLoop, false)) {
         run_.hasLeftLoopForGood = true;

@@ -92,7 +92,8 @@ private:
     void buildLevel(const Entry& entry);
     void buildInterface(bool isSceneChange);
     void prepareOpening(const Entry& entry);
-    void abandon(std::string_view problem);
+    // A damaged picture has been reported as it was found.
+    void abandon(std::string_view problem, bool isReported = false);
     void tearDown(bool keepInterface);
 
     void startGame();

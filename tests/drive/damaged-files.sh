@@ -21,11 +21,24 @@ window() {
     wait $game
 }
 
-# For what only a level reads.
+# STATUS [SCENE]: with a scene, the driver must have played on to the end and be there (else status 2).
+goneOn() {
+    [[ -z ${2-} ]] && return "$1"
+    [[ $1 == 0 ]] && tail -n 1 trace | grep -qF "\"scene\":\"lib.scenes.$2\"" || return 2
+}
+
+# For what only a level reads: LEVEL [FRAMES [SCENE]].
 level() {
-    ./duzizoza-drive --documents documents --level "$1" --input shots --frames "${2:-300}" 2>errors
+    ./duzizoza-drive --documents documents --level "$1" --input shots --frames "${2:-300}" --trace trace 2>errors
+    goneOn $? "${3-}"
 }
 printf '%s shot shot.png\n' 100 300 >shots
+
+# For the pictures of the splash and the title, which are decoded when first drawn.
+menu() {
+    ./duzizoza-drive --documents documents --input shots --frames 300 --trace trace 2>errors
+    goneOn $? MainMenuScene
+}
 
 # A file size limit of nothing stops root too. The local services' ledger has a line of its own.
 readOnly() {
@@ -33,7 +46,13 @@ readOnly() {
         grep -v ledgers/ >errors
 }
 
-# check FILE missing|junk|cut|empty|fifo|whole RUN...
+# Pictures made by hand: one that declares 65535 x 65535 in 69 bytes, and one of 1 x 1.
+declare -A pictures=(
+    [huge]=iVBORw0KGgoAAAANSUhEUgAA//8AAP//CAYAAAC2BdlQAAAADElEQVR4nGNgoAwAAABAAAG3NHzvAAAAAElFTkSuQmCC
+    [tiny]=iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAAC0lEQVR4nGNgAAIAAAUAAXpeqz8AAAAASUVORK5CYII=
+)
+
+# check FILE missing|junk|cut|empty|fifo|huge|tiny|whole RUN...
 check() {
     local file=resources/$1 status=0
     rm -rf resources documents errors
@@ -47,6 +66,7 @@ check() {
     cut) head -c 300 "$build/$file" >"$file" ;;
     empty) : >"$file" ;;
     fifo) mkfifo "$file" ;;
+    huge | tiny) base64 -d <<<"${pictures[$2]}" >"$file" ;;
     esac
     "${@:3}" || status=$?
 
@@ -74,6 +94,16 @@ check images/TitleScreen.png cut window
 check images/ui-sprites.atlas empty level 1-2
 check images/enemies-sheet.png missing level 1-2
 check images/backgrounds/JunkyardBackground01.png missing level 1-2
+# A level with a picture that cannot be drawn is refused, as one with a faulty map is, also when the damage shows only
+# as the picture is first drawn. Outside a level the screen goes on without a picture damaged past its header, and one
+# refused from its header ends the game with its line, as a missing one does.
+for damage in cut huge tiny; do
+    check map/tilesets/junkyard.png $damage level 1-2 300 LevelSelectScene
+done
+check images/ui-sprites.png cut level 1-2 300 LevelSelectScene
+check images/switch.png tiny level 2-1 300 LevelSelectScene
+check images/TitleScreen.png cut menu
+check images/TitleScreen.png huge window
 check audio/sfx/jump.ogg cut level 1-2
 check audio/sfx/jump.ogg fifo level 1-2
 check images/TitleScreen.png fifo window

@@ -3,6 +3,8 @@
 #include "ostrel/map/JsonMap.h"
 #include "ostrel/map/Xml.h"
 #include "platform/core/Failure.h"
+#include "platform/display/Display.h"
+#include "platform/display/Textures.h"
 
 namespace dz::ostrel {
 namespace {
@@ -93,6 +95,41 @@ TEST_F(Loading, AFaultyMapIsNamedAndChangesNothing) {
     EXPECT_THAT(ostrel.getLoadedMaps(), ElementsAre("test.json"));
     EXPECT_TRUE(sprite);
     EXPECT_EQ(pixelAt({100, 100}), colorOfTile(1));
+}
+
+TEST_F(Loading, ATilesetPictureThatCannotServeTheTilesShownIsReportedAsDamage) {
+    write("corner.png", "");
+    codec.savePng({24, 24, std::vector(24 * 24, colorOfTile(1))}, files.locate(Folder::Resource, "corner.png"));
+    write("junk.png", "junk");
+    const auto mapOf = [](std::string_view picture, const MapText& map) {
+        return replaced(map.json(), "tiles.png", picture);
+    };
+    const std::vector<std::pair<std::string, const char*>> cases{
+        // The tileset declares a picture of 96 x 96, but this map shows its first tile alone.
+        {mapOf("corner.png", {}), nullptr},
+        {mapOf("corner.png", {.layers = {{"{}", {1, 16}}}}),
+         "the tileset image corner.png is 24 x 24, too small for the tiles that the map shows (96 x 96)"},
+        {mapOf("corner.png", {.tileproperties = R"({"0": {"animFrames": [1, 6], "animFrameSelect": "absolute"}})"}),
+         "corner.png is 24 x 24, too small for the tiles that the map shows (48 x 48)"},
+        {mapOf("junk.png", {}), "junk.png: it is not a PNG picture"},
+    };
+    Textures& textures = runtime.display().textures();
+    for (const auto& [text, problem] : cases) {
+        reported.clear();
+        write("test.json", text);
+        ostrel.loadMap("test", Folder::Resource, true);
+        ostrel.setCamera({.levelPosX = 130, .levelPosY = 70});
+        if (problem == nullptr) {
+            EXPECT_EQ(pixelAt({12, 12}), colorOfTile(1));
+            EXPECT_THAT(reported, IsEmpty());
+            EXPECT_EQ(textures.takeDamage(), std::nullopt);
+            continue;
+        }
+        EXPECT_EQ(pixelAt({12, 12}), 0xFF000000U) << problem;
+        const auto named = AllOf(StartsWith("test.json: "), HasSubstr(problem));
+        EXPECT_THAT(reported, ElementsAre(named));
+        EXPECT_THAT(textures.takeDamage(), Optional(named));
+    }
 }
 
 TEST_F(Loading, LooksForAMissingImageBesideTheMapsName) {

@@ -1,6 +1,7 @@
 #include "game/sprite/Sheets.h"
 
 #include "platform/Runtime.h"
+#include "platform/core/Failure.h"
 #include "platform/display/Display.h"
 #include "platform/display/Textures.h"
 
@@ -10,9 +11,14 @@ ImageFrame loadPicture(Runtime& runtime, std::string_view path) {
     return runtime.display().textures().load(path);
 }
 
-std::vector<ImageFrame> loadSheet(Runtime& runtime, std::string_view path, Size cell) {
-    return cutGrid(loadPicture(runtime, path),
-                   {.frameWidth = static_cast<int>(cell.width), .frameHeight = static_cast<int>(cell.height)});
+std::vector<ImageFrame> loadSheet(Runtime& runtime, std::string_view path, Size cell, std::size_t fewest) {
+    std::vector<ImageFrame> cells = cutGrid(loadPicture(runtime, path), {.frameWidth = static_cast<int>(cell.width),
+                                                                         .frameHeight = static_cast<int>(cell.height)});
+    if (cells.size() < fewest) {
+        throw Failure(fmt::format("the picture {} holds {} cells of {} x {}, fewer than the {} drawn from it", path,
+                                  cells.size(), cell.width, cell.height, fewest));
+    }
+    return cells;
 }
 
 } // namespace dz

@@ -11,6 +11,9 @@
 #include "platform/display/Textures.h"
 #include "platform/files/Files.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace dz::ostrel {
 namespace {
 
@@ -18,6 +21,39 @@ bool isPresent(const Files& files, const std::string& path) try {
     return !path.empty() && files.exists(Folder::Resource, path);
 } catch (const Failure&) {
     return false;
+}
+
+// Where the tile lies in its tileset's picture, if the tileset has it.
+std::optional<Rect> sourceOf(const TilesetRecord& tileset, int localId) {
+    if (localId < 0 || localId >= tileset.numFrames()) return {};
+    const int column = localId % tileset.columns();
+    const int row = localId / tileset.columns();
+    return Rect{1.0 * tileset.margin + column * (tileset.tilewidth + tileset.spacing),
+                1.0 * tileset.margin + row * (tileset.tileheight + tileset.spacing), 1.0 * tileset.tilewidth,
+                1.0 * tileset.tileheight};
+}
+
+// How far right and down in the tileset's picture the tiles reach that the map shows, with the frames of their
+// animations.
+Size reachOfTiles(MapRecord& map, const TilesetRecord& tileset) {
+    Size reach;
+    const auto note = [&](int localId) {
+        if (const std::optional<Rect> source = sourceOf(tileset, localId))
+            reach = {std::max(reach.width, source->right()), std::max(reach.height, source->bottom())};
+    };
+    Gid last = 0;
+    for (LayerRecord& layer : map.layers) {
+        layer.world.forEachStored([&](Cell, Gid gid) {
+            const std::optional<TileRef> tile = gid == std::exchange(last, gid) ? std::nullopt : map.findTile(gid);
+            if (!tile || &map.tileset(tile->tileset) != &tileset) return;
+            note(tile->localId);
+            if (const auto animation = tileset.animations.find(tile->localId); animation != tileset.animations.end()) {
+                for (const int frame : animation->second.frames)
+                    note(frame - 1);
+            }
+        });
+    }
+    return reach;
 }
 
 } // namespace
@@ -49,16 +85,30 @@ std::optional<ImageFrame> TileSheets::normals(TileRef tile, bool usesTileset) co
     return own ? own : defaultNormals_;
 }
 
-TileSheets::Sheet TileSheets::load(TilesetRecord& tileset) const {
+TileSheets::Sheet TileSheets::load(TilesetRecord& tileset) {
     const auto& overrides = view_.engine.tileSetOverrides;
     const auto replacement = overrides.find(tileset.name);
     const bool isReplaced = replacement != overrides.end();
     const std::string& path = isReplaced ? replacement->second.image : tileset.image;
+    const bool isThere = isPresent(view_.engine.runtime.files(), path);
+    const int refusalsBefore = refusals_;
 
     Sheet sheet{tryImage(path)};
-    if (!sheet.picture && !isReplaced) sheet.picture = search(path);
-    // A damaged picture has been reported already, with the cause.
-    if (!sheet.picture && !isPresent(view_.engine.runtime.files(), path))
+    // One that is there but is refused is not looked for elsewhere.
+    if (!sheet.picture && !isReplaced && !isThere) sheet.picture = search(path);
+    // A picture of the size that the tileset declares holds all its tiles, and needs no look at the map.
+    const Size size = sheet.picture ? sheet.picture->size : Size{};
+    if (sheet.picture && (size.width < tileset.imagewidth || size.height < tileset.imageheight)) {
+        const Size reach = reachOfTiles(view_.map, tileset);
+        if (size.width < reach.width || size.height < reach.height) {
+            constexpr std::string_view kTooSmall = "{}: the tileset image {} is {} x {}, too small for the tiles that "
+                                                   "the map shows ({} x {})";
+            refuse(path, fmt::format(kTooSmall, mapPath_, path, size.width, size.height, reach.width, reach.height));
+            sheet.picture.reset();
+        }
+    }
+    // A picture that was refused has been named already, with the cause.
+    if (!sheet.picture && !isThere && refusals_ == refusalsBefore)
         view_.log().report("{}: the tileset image {} cannot be loaded", mapPath_, path);
     if (isReplaced && replacement->second.propertiesFile)
         readPropertiesFile(*replacement->second.propertiesFile, tileset);
@@ -66,18 +116,25 @@ TileSheets::Sheet TileSheets::load(TilesetRecord& tileset) const {
     return sheet;
 }
 
-std::optional<ImageFrame> TileSheets::tryImage(const std::string& path) const {
+std::optional<ImageFrame> TileSheets::tryImage(const std::string& path) {
     Runtime& runtime = view_.engine.runtime;
     try {
         if (!path.empty() && runtime.files().exists(Folder::Resource, path))
             return runtime.display().textures().load(path);
     } catch (const Failure& failure) {
-        runtime.log.report("{}", failure.what());
+        refuse(path, fmt::format("{}: {}", mapPath_, failure.what()));
     }
     return {};
 }
 
-std::optional<ImageFrame> TileSheets::search(const std::string& path) const {
+// Several tilesets may share a picture; it is named once.
+void TileSheets::refuse(const std::string& path, const std::string& problem) {
+    ++refusals_;
+    if (refused_.insert(path).second) view_.log().report("{}", problem);
+    view_.engine.runtime.display().textures().noteDamage(problem);
+}
+
+std::optional<ImageFrame> TileSheets::search(const std::string& path) {
     const Log& log = view_.log();
     const std::string name = fileNameOf(path);
     log.print("Searching for tileset {}...", name);
@@ -109,16 +166,10 @@ void TileSheets::readPropertiesFile(const std::string& path, TilesetRecord& tile
 }
 
 std::optional<ImageFrame> TileSheets::cut(const std::optional<ImageFrame>& picture, TileRef tile) const {
-    const TilesetRecord& tileset = view_.map.tileset(tile.tileset);
-    if (!picture || tile.localId < 0 || tile.localId >= tileset.numFrames()) return {};
-    const int column = tile.localId % tileset.columns();
-    const int row = tile.localId / tileset.columns();
-    const Rect source{1.0 * tileset.margin + column * (tileset.tilewidth + tileset.spacing),
-                      1.0 * tileset.margin + row * (tileset.tileheight + tileset.spacing), 1.0 * tileset.tilewidth,
-                      1.0 * tileset.tileheight};
-    // The file may be smaller than the map says.
-    if (source.right() > picture->size.width || source.bottom() > picture->size.height) return {};
-    return cutFrame(*picture, source);
+    const std::optional<Rect> source = picture ? sourceOf(view_.map.tileset(tile.tileset), tile.localId) : std::nullopt;
+    // The file may be smaller than the map says, for a tile that it did not show when it was loaded.
+    if (!source || source->right() > picture->size.width || source->bottom() > picture->size.height) return {};
+    return cutFrame(*picture, *source);
 }
 
 } // namespace dz::ostrel

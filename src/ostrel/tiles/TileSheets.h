@@ -3,11 +3,15 @@
 #include "ostrel/MapRecord.h"
 #include "platform/display/ImageFrame.h"
 
+#include <set>
+
 namespace dz::ostrel {
 
 class MapView;
 
-// The pictures of the loaded map's tilesets. A tileset whose image cannot be found has no frames.
+// The pictures of the loaded map's tilesets. A tileset whose image cannot be found has no frames. Nor has one whose
+// image is there but cannot serve: it cannot be read, or is too small for the tiles that the map shows. That is
+// reported, and told to the pictures as damage, so that a game can refuse the map.
 class TileSheets {
 public:
     TileSheets(MapView& view, std::string mapPath);
@@ -28,9 +32,10 @@ private:
         std::optional<ImageFrame> normals;
     };
 
-    Sheet load(TilesetRecord& tileset) const;
-    std::optional<ImageFrame> tryImage(const std::string& path) const;
-    std::optional<ImageFrame> search(const std::string& path) const;
+    Sheet load(TilesetRecord& tileset);
+    std::optional<ImageFrame> tryImage(const std::string& path);
+    std::optional<ImageFrame> search(const std::string& path);
+    void refuse(const std::string& path, const std::string& problem);
     void readPropertiesFile(const std::string& path, TilesetRecord& tileset) const;
     std::optional<ImageFrame> cut(const std::optional<ImageFrame>& picture, TileRef tile) const;
 
@@ -38,6 +43,8 @@ private:
     std::string mapPath_;
     std::vector<Sheet> sheets_;
     std::optional<ImageFrame> defaultNormals_;
+    std::set<std::string> refused_;
+    int refusals_ = 0;
 };
 
 } // namespace dz::ostrel

@@ -8,6 +8,14 @@
 
 namespace dz {
 
+// The largest side of a picture that is drawn. Ours are at most 1362 x 1304 (and 1584 tall), so this leaves room for
+// pictures of twice the resolution, and one decoded at this size takes 64 MB. A file of a few hundred bytes can declare
+// a picture that would not fit in memory, so a larger one is refused from its header, before anything is decoded.
+constexpr int kLargestPictureSide = 4096;
+
+// A Failure that names the file, if a picture of that size is not drawn.
+void refuseOversized(const std::filesystem::path& file, double width, double height);
+
 // Pixels row by row from the top, each 0xAARRGGBB with straight alpha.
 struct Bitmap {
     int width = 0;

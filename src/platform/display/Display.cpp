@@ -34,7 +34,7 @@ std::size_t countDescendants(Group& group) {
 
 struct Display::State {
     State(Runtime& owner, ImageCodec& imageCodec)
-        : runtime(owner), codec(imageCodec), textures(owner.files(), imageCodec), root(owner) {}
+        : runtime(owner), codec(imageCodec), textures(owner.files(), imageCodec, owner.log), root(owner) {}
 
     Runtime& runtime;
     ImageCodec& codec;

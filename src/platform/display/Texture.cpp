@@ -1,31 +1,52 @@
 #include "platform/display/Texture.h"
 
+#include "platform/core/Failure.h"
 #include "platform/display/Bitmap.h"
 
 #include <utility>
 
 namespace dz {
 
-Texture::Texture(ImageCodec& codec, std::filesystem::path file, Size size)
-    : codec_(&codec), file_(std::move(file)), size_(size) {}
+Texture::Texture(ImageCodec& codec, std::filesystem::path file, Size size, std::shared_ptr<PictureDamage> damage)
+    : codec_(&codec), file_(std::move(file)), size_(size), damage_(std::move(damage)) {}
 
 Texture::Texture(const Bitmap& bitmap)
     : size_{static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)}, pixels_(bitmap) {}
 
 const raster::BlockImage& Texture::pixels() const {
-    if (pixels_) return *pixels_;
-    if (const std::shared_ptr<PictureDecoder::Job> job = std::exchange(decoding_, {})) {
-        pixels_.emplace(PictureDecoder::take(*job));
-    } else {
-        pixels_.emplace(codec_->loadBlocks(file_));
+    if (pixels_) {
+        if (fault_) damage_->latest = fault_;
+        return *pixels_;
+    }
+    try {
+        if (const std::shared_ptr<PictureDecoder::Job> job = std::exchange(decoding_, {})) {
+            pixels_.emplace(PictureDecoder::take(*job));
+        } else {
+            pixels_.emplace(codec_->loadBlocks(file_));
+        }
+    } catch (const Failure& failure) {
+        takeFault(failure.what());
     }
     return *pixels_;
 }
 
 void Texture::decodeWith(PictureDecoder& decoder) const {
     if (pixels_ || decoding_ || !codec_) return;
-    codec_->checkIntact(file_);
+    try {
+        codec_->checkIntact(file_);
+    } catch (const Failure& failure) {
+        return takeFault(failure.what());
+    }
     decoding_ = decoder.decode(file_);
+}
+
+// In the place of the pixels, one clear pixel stretched over the whole.
+void Texture::takeFault(const std::string& problem) const {
+    fault_ = problem;
+    damage_->latest = problem;
+    damage_->report(problem);
+    static constexpr std::uint32_t kClear = 0;
+    pixels_.emplace(1, 1, [](int) { return &kClear; });
 }
 
 std::size_t Texture::decodedBytes() const {

@@ -6,30 +6,42 @@
 #include "platform/display/raster/Region.h"
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <string>
 
 namespace dz {
 
 class ImageCodec;
 struct Bitmap;
 
+// What the pictures from files share: where to tell of a damaged file, and the damage of the latest damaged picture
+// whose pixels were asked for.
+struct PictureDamage {
+    std::function<void(const std::string& problem)> report;
+    std::optional<std::string> latest;
+};
+
 // One picture, decoded when its pixels are first asked for.
 class Texture {
 public:
     // `size` is in content units; the file may have more pixels than that.
-    Texture(ImageCodec& codec, std::filesystem::path file, Size size);
+    Texture(ImageCodec& codec, std::filesystem::path file, Size size, std::shared_ptr<PictureDamage> damage);
     explicit Texture(const Bitmap& bitmap);
 
     Size size() const { return size_; }
-    // A damaged file is a Failure.
+    // A damaged file is reported once and then shows nothing. Each time its pixels are asked for, it is the latest
+    // damage.
     const raster::BlockImage& pixels() const;
     // The pixels that a rectangle in content units stands for.
     raster::PixelRect pixelsUnder(Rect area) const;
     // Has the pixels decoded by the decoder's threads; the first to ask for them waits for them. Damage that shows
-    // without decoding is a Failure at once.
+    // without decoding is found at once.
     void decodeWith(PictureDecoder& decoder) const;
     // Frees the pixels until they are asked for again. Only for a picture that has a file.
     void forgetPixels() const {
+        if (fault_) return;
         pixels_.reset();
         decoding_.reset();
     }
@@ -37,9 +49,13 @@ public:
     std::size_t decodedBytes() const;
 
 private:
+    void takeFault(const std::string& problem) const;
+
     ImageCodec* codec_ = nullptr;
     std::filesystem::path file_;
     Size size_;
+    std::shared_ptr<PictureDamage> damage_;
+    mutable std::optional<std::string> fault_;
     mutable std::optional<raster::BlockImage> pixels_;
     mutable std::shared_ptr<PictureDecoder::Job> decoding_;
 };

@@ -1,6 +1,7 @@
 #include "platform/display/Textures.h"
 
 #include "platform/core/Failure.h"
+#include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/PictureDecoder.h"
 #include "platform/display/Texture.h"
@@ -59,6 +60,7 @@ constexpr int kDecodingThreads = 2;
 struct Textures::State {
     const Files& files;
     ImageCodec& codec;
+    std::shared_ptr<PictureDamage> damage;
     std::unique_ptr<PictureDecoder> decoder;
     std::map<std::pair<Folder, std::string>, std::shared_ptr<const Texture>> loaded;
     std::string imageSuffix;
@@ -74,15 +76,21 @@ struct Textures::State {
     std::shared_ptr<const Texture> open(Folder folder, std::string_view path) const {
         if (!files.exists(folder, path)) throw Failure(fmt::format("The picture \"{}\" is missing", path));
         const std::string variant = withSuffix(path, imageSuffix);
-        auto texture =
-            std::make_shared<const Texture>(codec, files.locate(folder, files.exists(folder, variant) ? variant : path),
-                                            measure(codec, files.locate(folder, path)));
+        const std::filesystem::path file = files.locate(folder, path);
+        const Size size = measure(codec, file);
+        refuseOversized(file, size.width, size.height);
+        auto texture = std::make_shared<const Texture>(
+            codec, files.exists(folder, variant) ? files.locate(folder, variant) : file, size, damage);
         if (decodesOnLoad) texture->decodeWith(*decoder);
         return texture;
     }
 };
 
-Textures::Textures(const Files& files, ImageCodec& codec) : state_(std::make_unique<State>(State{files, codec})) {}
+Textures::Textures(const Files& files, ImageCodec& codec, const Log& log)
+    : state_(std::make_unique<State>(State{
+          files, codec, std::make_shared<PictureDamage>(PictureDamage{.report = [&log](const std::string& problem) {
+              log.report("{}", problem);
+          }})})) {}
 
 Textures::~Textures() = default;
 
@@ -134,6 +142,14 @@ std::size_t Textures::decodedBytes() const {
     for (const auto& [key, texture] : state_->loaded)
         bytes += texture->decodedBytes();
     return bytes;
+}
+
+std::optional<std::string> Textures::takeDamage() {
+    return std::exchange(state_->damage->latest, {});
+}
+
+void Textures::noteDamage(std::string problem) {
+    state_->damage->latest = std::move(problem);
 }
 
 ImageFrame frameOf(const Bitmap& bitmap) {

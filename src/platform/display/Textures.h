@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -11,6 +13,7 @@ namespace dz {
 
 class Files;
 class ImageCodec;
+class Log;
 struct Bitmap;
 enum class Folder;
 
@@ -24,11 +27,13 @@ struct GridOptions {
 // The pictures in use, each loaded once and let go some time after its last frame is gone.
 class Textures {
 public:
-    Textures(const Files& files, ImageCodec& codec);
+    // Damage found in a file is reported to the log, once for each picture loaded.
+    Textures(const Files& files, ImageCodec& codec, const Log& log);
     ~Textures();
 
     // The whole picture as one frame, in content units. Where a variant with the screen's image suffix exists, that is
-    // what is drawn. A missing or damaged file is a Failure.
+    // what is drawn. A file that is missing, is no picture or is larger than can be drawn is a Failure. One damaged
+    // past its header is found when it is decoded, and then shows nothing.
     ImageFrame load(std::string_view resourcePath);
     ImageFrame load(Folder folder, std::string_view path);
 
@@ -49,6 +54,11 @@ public:
     void setImageSuffix(std::string_view suffix);
     // The memory that the decoded pictures take, once those under way are done.
     std::size_t decodedBytes() const;
+    // The damage of the latest damaged picture that was to be drawn, or was found damaged as it loaded, since the
+    // last call.
+    std::optional<std::string> takeDamage();
+    // Tells of a picture that cannot serve whoever loaded it, as of a damaged one. It has been reported.
+    void noteDamage(std::string problem);
 
 private:
     struct State;

@@ -5,6 +5,7 @@
 #include "platform/sdl/Sdl.h"
 
 #include <SDL_image.h>
+#include <fmt/core.h>
 
 #include <array>
 #include <optional>
@@ -56,14 +57,28 @@ bool hasSoundChunks(std::string_view chunks) {
     return false;
 }
 
+// Only PNG is read: every decoder makes room for the size that its file declares, so that is checked first.
+void refuseUnfit(const std::filesystem::path& file, std::string_view bytes) {
+    constexpr std::string_view kOpening{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
+    const auto unreadable = [&](std::string_view problem) {
+        return Failure(fmt::format("cannot read the picture {}: {}", file.string(), problem));
+    };
+    if (bytes.empty()) return;
+    if (!bytes.starts_with(kOpening.substr(0, 8))) throw unreadable("it is not a PNG picture");
+    if (!bytes.starts_with(kOpening)) throw unreadable("it is damaged");
+    refuseOversized(file, bigEndianWord(bytes.substr(kOpening.size())),
+                    bigEndianWord(bytes.substr(kOpening.size() + 4)));
+}
+
 // SDL_image lets its decoder complain on stderr, without the file's name, so damage is caught before it gets there.
-// What is missing, or is no PNG at all, SDL_image reports quietly.
+// What is missing SDL_image reports quietly.
 void refuseDamaged(const std::filesystem::path& file) {
     constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
     const std::string contents = readFileIfPresent(file).value_or("");
     const std::string_view bytes = contents;
     if (bytes.starts_with(kSignature) && !hasSoundChunks(bytes.substr(kSignature.size())))
         throw Failure("cannot read the picture " + file.string() + ": it is damaged");
+    refuseUnfit(file, bytes);
 }
 
 // A palette's colours as 0xAARRGGBB, with the colour key clear.

@@ -241,6 +241,67 @@ TEST_F(DrawingTest, PicturesAreDecodedWhenDrawnAndFreedWhenUnused) {
         EXPECT_THAT([&] { textures.load(name); }, testing::ThrowsMessage<Failure>(testing::HasSubstr(name)));
 }
 
+// A PNG file whose chunks are sound, and whose pixels are not there.
+std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
+    const auto word = [](std::uint32_t value) {
+        return std::string{static_cast<char>(value >> 24U), static_cast<char>(value >> 16U),
+                           static_cast<char>(value >> 8U), static_cast<char>(value)};
+    };
+    const auto chunk = [&](const std::string& type, const std::string& data) {
+        std::uint32_t crc = ~0U;
+        for (const char byte : type + data) {
+            crc ^= static_cast<unsigned char>(byte);
+            for (int bit = 0; bit < 8; ++bit)
+                crc = crc >> 1U ^ ((crc & 1U) != 0 ? 0xEDB88320U : 0U);
+        }
+        return word(static_cast<std::uint32_t>(data.size())) + type + data + word(~crc);
+    };
+    return std::string("\x89PNG\r\n\x1a\n") +
+           chunk("IHDR", word(width) + word(height) + std::string("\x08\x06\0\0\0", 5)) + chunk("IDAT", "not much") +
+           chunk("IEND", "");
+}
+
+TEST_F(DrawingTest, APictureLargerThanCanBeDrawnIsRefusedFromItsHeader) {
+    files.write(Folder::Resource, "largest.png", pngDeclaring(4096, 4096));
+    EXPECT_EQ(textures.load("largest.png").size, (Size{4096, 4096}));
+    for (const auto& [width, height] : {std::pair{4097U, 1U}, {1U, 4097U}, {65535U, 65535U}}) {
+        const std::string name = fmt::format("{}x{}.png", width, height);
+        files.write(Folder::Resource, name, pngDeclaring(width, height));
+        const auto refusal = testing::ThrowsMessage<Failure>(
+            testing::AllOf(testing::HasSubstr(name), testing::HasSubstr("larger than the 4096 x 4096")));
+        EXPECT_THAT([&] { textures.load(name); }, refusal);
+        // Nor does the decoder make room for it.
+        EXPECT_THAT([&] { codec.load(files.locate(Folder::Resource, name)); }, refusal);
+    }
+}
+
+TEST_F(DrawingTest, APictureDamagedPastItsHeaderIsNamedOnceAndShowsNothing) {
+    save(flat(4, 2, kRedPixel), "whole.png");
+    const std::string whole = files.read(Folder::Resource, "whole.png");
+    for (const bool decodesOnLoad : {false, true}) {
+        const std::string name = fmt::format("cut{}.png", decodesOnLoad);
+        files.write(Folder::Resource, name, whole.substr(0, 40));
+        textures.setDecodesOnLoad(decodesOnLoad);
+        reported.clear();
+
+        Image& cut = place(stage, textures.load(name), {10, 10});
+        EXPECT_EQ(cut.size(), (Size{4, 2}));
+        // Decoding as it loads finds the damage there and then.
+        EXPECT_EQ(textures.takeDamage().has_value(), decodesOnLoad);
+        Image& sound = place(stage, textures.load("whole.png"), {30, 30});
+        EXPECT_EQ(countOf(kRedPixel), 8);
+        EXPECT_EQ(countOf(0), 64 * 64 - 8);
+        shoot();
+        EXPECT_THAT(reported,
+                    testing::ElementsAre(testing::AllOf(testing::HasSubstr(name), testing::HasSubstr("damaged"))));
+        // Each time it is to be drawn, it is the latest damage.
+        EXPECT_THAT(textures.takeDamage(), testing::Optional(reported.front()));
+        EXPECT_EQ(textures.takeDamage(), std::nullopt);
+        cut.destroy();
+        sound.destroy();
+    }
+}
+
 TEST(GridTest, CellsSkipMarginAndSpacing) {
     const std::vector<ImageFrame> cells = cutGrid(frameOf(flat(20, 13, 0)), {4, 4, 1, 2});
     ASSERT_EQ(cells.size(), 6U);

@@ -166,7 +166,7 @@ TrainSmoke::TrainSmoke(Level& level, const ObjectRecord& object) : Sprite(level,
 }
 
 Switch::Switch(Level& level, const ObjectRecord& object) : Sprite(level, "switch", object) {
-    showImage(loadSheet(runtime(), "images/switch.png", kLeverSize).at(1),
+    showImage(loadSheet(runtime(), "images/switch.png", kLeverSize, 2).at(1),
               {.size = {object.width, object.height}, .sourceSize = kLeverSize});
 }
 

@@ -111,14 +111,14 @@ Magnet::Magnet(Level& level, const ObjectRecord& object, MagnetSide side) : Spri
         showImage(loadPicture(runtime(), "images/magnet-vertical-up.png"),
                   {.size = kBottomHead, .centre = Vec2{middle.x, field.bottom()}});
     } else if (side == MagnetSide::Top) {
-        showImage(loadSheet(runtime(), "images/magnet-vertical-down-sheet.png", kTopHead)
+        showImage(loadSheet(runtime(), "images/magnet-vertical-down-sheet.png", kTopHead, 2)
                       .at(properties.has("isHanging") ? 0 : 1),
                   {.size = kTopHead, .centre = Vec2{middle.x, field.top() - kTopHeadRise}});
         // The box begins under the hanger and keeps its height, so a lifted hero hovers short of the head.
         setBoundingBox({0, kHangerHeight, kTopHead.width, kTopHead.height});
     } else {
         const bool isLeft = side == MagnetSide::Left;
-        showImage(loadSheet(runtime(), "images/magnet-horizontal-sheet.png", kSideHead).at(isLeft ? 0 : 1),
+        showImage(loadSheet(runtime(), "images/magnet-horizontal-sheet.png", kSideHead, 2).at(isLeft ? 0 : 1),
                   {.size = kSideHead, .centre = Vec2{isLeft ? field.left() : field.right(), middle.y}});
     }
 }
