@@ -12,15 +12,24 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr int kMostLinks = 40; // as many as the system itself follows
+
 // A link that leads nowhere stands in the way of making the folder, which the system calls "File exists".
 std::string whyNotMade(const fs::path& folder, const std::error_code& error) {
+    if (error != std::errc::file_exists) return error.message();
     fs::path part;
     for (const fs::path& name : folder) {
         part /= name;
         std::error_code ignored;
         if (fs::is_symlink(part, ignored) && !fs::exists(part, ignored)) {
+            // Through any links after it, to the name that is missing.
+            fs::path missing = part;
+            for (int link = 0; link < kMostLinks && fs::is_symlink(missing, ignored); ++link) {
+                const fs::path next = fs::read_symlink(missing, ignored);
+                missing = next.is_absolute() ? next : missing.parent_path() / next;
+            }
             return fmt::format("{} is a link to {}, which is missing", part == folder ? "it" : part.string(),
-                               fs::read_symlink(part, ignored).string());
+                               missing.string());
         }
     }
     return error.message();

@@ -81,6 +81,12 @@ std::optional<double> asNumber(const Json& value) {
     return value.get<double>();
 }
 
+// Water found or time taken, which is never below zero, nor "-0" on the screen.
+std::optional<double> asAmount(const Json& value) {
+    const auto number = asNumber(value);
+    return number && !std::signbit(*number) ? number : std::nullopt;
+}
+
 std::optional<int> asCount(const Json& value) {
     const auto number = asNumber(value);
     if (!number || *number < 0 || *number != std::floor(*number)) return std::nullopt;
@@ -113,8 +119,8 @@ LevelRecord readLevel(const Json& record) {
         .levelNumber = asCount(member(record, "levelNumber")).value_or(-1),
         .completed = asFlag(member(record, "completed")).value_or(false),
         .numberOfAttempts = asCount(member(record, "numberOfAttempts")).value_or(0),
-        .waterFound = asNumber(member(record, "waterFound")),
-        .bestTimeInSec = asNumber(member(record, "bestTimeInSec")),
+        .waterFound = asAmount(member(record, "waterFound")),
+        .bestTimeInSec = asAmount(member(record, "bestTimeInSec")),
     };
     for (const Json& gear : asList(member(record, "gearStatus")))
         level.gearStatus.push_back(asText(gear) == "notFound" ? GearStatus::NotFound : GearStatus::Found);

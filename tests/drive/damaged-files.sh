@@ -117,10 +117,12 @@ fresh() {
     mkdir -p documents/ledgers elsewhere
 }
 
-# Kept elsewhere through a link, it goes on getting progress there.
+# Kept elsewhere through a link, it goes on getting progress there, and the draft a killed game left there goes.
 fresh
 install -m 644 "$save" elsewhere/saved.json
 ln -s ../elsewhere/saved.json documents/saveData.json
+sh -c 'exit 0' & wait $!
+echo draft >"elsewhere/saved.json.$!.tmp"
 level 1-2
 [[ -L documents/saveData.json && ! -s errors ]] || fail "linked save: the link was replaced"
 cmp -s "$save" elsewhere/saved.json && fail "linked save: the linked file got no progress"

@@ -29,6 +29,9 @@ refuses absent.json duzizoza-drive --draw-map absent --out map.png
 refuses errors/save duzizoza-drive --documents errors/save
 ln -s nowhere dangling
 refuses "it is a link to nowhere, which is missing" duzizoza-drive --documents dangling
+ln -s dangling chained && ln -s loop loop
+refuses "it is a link to nowhere, which is missing" duzizoza-drive --documents chained
+refuses "loop for documents: Too many levels of symbolic links" duzizoza-drive --documents loop
 (unset HOME && export XDG_DATA_HOME=relative && refuses "XDG_DATA_HOME is ignored" duzizoza)
 
 printf '%s\n' '200 key d down' '230 key w down' '240 key w up' '260 touch 1 began 90 300' '270 touch 1 ended 90 300' >input

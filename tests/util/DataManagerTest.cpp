@@ -154,6 +154,9 @@ TEST_F(Save, ABadFieldOutsideTheChecksumCostsOnlyThatField) {
     text = edited(text, "\"levelsPlayed\":7", "\"levelsPlayed\":[]");
     text = edited(text, "\"currentLevelNumber\":4", "\"currentLevelNumber\":40");
     text = edited(text, "\"bestTimeInSec\":45.5", "\"bestTimeInSec\":\"fast\"");
+    text = edited(text, "\"waterFound\":4.0", "\"waterFound\":-4.0");
+    text = edited(text, "\"numberOfAttempts\":0", "\"numberOfAttempts\":0,\"bestTimeInSec\":-0.0");
+    text = edited(text, "\"numberOfAttempts\":2", "\"numberOfAttempts\":-2");
     text = edited(text, "\"jumpButtonX\":100.0", "\"jumpButtonX\":5000");
     text = edited(text, "\"itemButtonY\"", "\"other\"");
     loadFrom(text);
@@ -162,6 +165,8 @@ TEST_F(Save, ABadFieldOutsideTheChecksumCostsOnlyThatField) {
     expected.saveData.levelsPlayed = 0;
     expected.saveData.currentLevelNumber = fresh.saveData.currentLevelNumber;
     expected.saveData.worlds[0].levels[1].bestTimeInSec.reset();
+    expected.saveData.worlds[0].levels[1].waterFound.reset();
+    expected.saveData.worlds[0].levels[1].numberOfAttempts = 0;
     expected.controls.jumpButton.x = fresh.controls.jumpButton.x;
     EXPECT_EQ(data, expected);
 }

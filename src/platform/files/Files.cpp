@@ -97,6 +97,21 @@ bool isAbandoned(std::string_view processNumber) {
     return ::kill(process, 0) != 0 && errno == ESRCH;
 }
 
+// Removes the drafts in `place` of `fileName`, or of every file when that is empty, whose writer is gone.
+void removeDraftsIn(const fs::path& place, std::string_view fileName) {
+    std::error_code error;
+    for (fs::directory_iterator entry(place, error), end; !error && entry != end; entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.ends_with(".tmp")) continue;
+        const std::string_view draft = std::string_view(name).substr(0, name.size() - 4);
+        const std::size_t dot = draft.rfind('.');
+        if (dot == std::string_view::npos || dot == 0 || (!fileName.empty() && draft.substr(0, dot) != fileName)) {
+            continue;
+        }
+        if (isAbandoned(draft.substr(dot + 1))) ::unlink(entry->path().c_str());
+    }
+}
+
 std::optional<std::string> readWholeIfPresent(const fs::path& file, std::uintmax_t largestBytes, bool takesPipe) {
     // Opened without waiting, unless a pipe is welcome, so that one is found out before it can hold the game up.
     const Descriptor input(::open(file.c_str(), O_RDONLY | (takesPipe ? 0 : O_NONBLOCK) | O_NOCTTY | O_CLOEXEC));
@@ -174,16 +189,19 @@ std::string Files::moveAside(Folder folder, std::string_view path) const {
 
 void Files::removeAbandonedDrafts(Folder folder, std::string_view folderPath, std::string_view fileName) const {
     const fs::path place = folderPath.empty() ? baseForWriting(folder) : baseForWriting(folder) / confined(folderPath);
+    removeDraftsIn(place, fileName);
+    // The drafts of a linked file lie beside the file that the link leads to.
     std::error_code error;
     for (fs::directory_iterator entry(place, error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
-        if (!name.ends_with(".tmp")) continue;
-        const std::string_view draft = std::string_view(name).substr(0, name.size() - 4);
-        const std::size_t dot = draft.rfind('.');
-        if (dot == std::string_view::npos || dot == 0 || (!fileName.empty() && draft.substr(0, dot) != fileName)) {
-            continue;
+        std::error_code ignored;
+        if (!entry->is_symlink(ignored) || name.ends_with(".tmp") || (!fileName.empty() && name != fileName)) continue;
+        try {
+            const fs::path target = finalTarget(entry->path());
+            if (target.has_filename()) removeDraftsIn(target.parent_path(), target.filename().string());
+        } catch (const Failure&) {
+            // A loop of links, which no write gets through either.
         }
-        if (isAbandoned(draft.substr(dot + 1))) ::unlink(entry->path().c_str());
     }
 }
 

@@ -40,7 +40,8 @@ public:
     // Renames the file to a name that is not yet taken, and answers that name.
     std::string moveAside(Folder folder, std::string_view path) const;
     // Removes the drafts that writers ended mid-write left in the folder `folderPath` (the base folder when empty),
-    // once their process is gone: those of `fileName`, or of every file when that is empty.
+    // once their process is gone: those of `fileName`, or of every file when that is empty. Those of a link lie
+    // beside the file that it leads to.
     void removeAbandonedDrafts(Folder folder, std::string_view folderPath, std::string_view fileName = {}) const;
 
 private:

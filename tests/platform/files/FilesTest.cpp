@@ -141,6 +141,30 @@ TEST_F(FilesTest, OnlyTheDraftsOfEndedWritersAreRemoved) {
         EXPECT_TRUE(files.exists(Folder::Documents, name)) << name;
 }
 
+TEST_F(FilesTest, TheDraftsOfALinkedFileAreRemovedBesideTheFileItLeadsTo) {
+    const fs::path documents = root.path() / "documents", elsewhere = root.path() / "elsewhere";
+    fs::create_directories(documents / "ledgers");
+    fs::create_directories(elsewhere);
+    fs::create_symlink("../elsewhere/first", documents / "save");
+    fs::create_symlink("second", elsewhere / "first");
+    fs::create_symlink(elsewhere / "shop.json", documents / "ledgers/store.json");
+    fs::create_symlink("loop", documents / "ledgers/loop");
+    const std::string ended = std::to_string(endedProcess()), running = std::to_string(getppid());
+    const std::vector<std::string> removed{"second." + ended + ".tmp", "shop.json." + ended + ".tmp"};
+    const std::vector<std::string> kept{"second." + running + ".tmp", "first." + ended + ".tmp",
+                                        "other." + ended + ".tmp"};
+    for (const auto& name : removed)
+        writeFile(elsewhere / name, "draft");
+    for (const auto& name : kept)
+        writeFile(elsewhere / name, "draft");
+    files.removeAbandonedDrafts(Folder::Documents, {}, "save");
+    files.removeAbandonedDrafts(Folder::Documents, "ledgers");
+    for (const auto& name : removed)
+        EXPECT_FALSE(fs::exists(elsewhere / name)) << name;
+    for (const auto& name : kept)
+        EXPECT_TRUE(fs::exists(elsewhere / name)) << name;
+}
+
 TEST(Md5, MatchesTheKnownDigest) {
     EXPECT_EQ(md5Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
 }
