@@ -112,9 +112,9 @@ void removeDraftsIn(const fs::path& place, std::string_view fileName) {
     }
 }
 
-std::optional<std::string> readWholeIfPresent(const fs::path& file, std::uintmax_t largestBytes, bool takesPipe) {
-    // Opened without waiting, unless a pipe is welcome, so that one is found out before it can hold the game up.
-    const Descriptor input(::open(file.c_str(), O_RDONLY | (takesPipe ? 0 : O_NONBLOCK) | O_NOCTTY | O_CLOEXEC));
+std::optional<std::string> readWholeIfPresent(const fs::path& file, std::uintmax_t largestBytes, bool takesStream) {
+    // Opened without waiting, unless a stream is welcome, so that a pipe is found out before it can hold the game up.
+    const Descriptor input(::open(file.c_str(), O_RDONLY | (takesStream ? 0 : O_NONBLOCK) | O_NOCTTY | O_CLOEXEC));
     if (!input.isOpen()) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
         if (errno == ENXIO) refuse(file, "it is a socket, not a regular file");
@@ -122,7 +122,8 @@ std::optional<std::string> readWholeIfPresent(const fs::path& file, std::uintmax
     }
     struct stat status {};
     if (::fstat(input.number(), &status) != 0) fail("read", file, errno);
-    if (!takesPipe || !S_ISFIFO(status.st_mode)) refuseUnreadable(file, status, largestBytes);
+    const bool isStream = S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode);
+    if (!takesStream || !isStream) refuseUnreadable(file, status, largestBytes);
     const int flags = ::fcntl(input.number(), F_GETFL);
     if (flags < 0 || ::fcntl(input.number(), F_SETFL, flags & ~O_NONBLOCK) != 0) fail("read", file, errno);
 

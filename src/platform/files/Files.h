@@ -54,7 +54,8 @@ private:
 std::optional<std::string> readFileIfPresent(const std::filesystem::path& file,
                                              std::uintmax_t largestBytes = kLargestResourceBytes);
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
-// `readFileIfPresent` that takes a pipe too, read to its end: an input handed over as `<(...)`.
+// `readFileIfPresent` that takes a pipe or a device too, read to its end: an input handed over as `<(...)`, or
+// /dev/null.
 std::optional<std::string> readFileOrPipeIfPresent(const std::filesystem::path& file);
 // The size of a file to be read by other means, which must be a regular one of at most `largestBytes`. Anything else,
 // and a missing file, is a Failure that names it.

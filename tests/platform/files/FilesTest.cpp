@@ -90,7 +90,9 @@ TEST_F(FilesTest, OnlyARegularFileOfASensibleSizeIsRead) {
     EXPECT_EQ(regularFileSize(documents / "huge"), kLargestDocumentBytes + 1);
     EXPECT_THROW(regularFileSize(documents / "absent"), Failure);
 
-    // The driver takes its input from a pipe.
+    // The driver takes its input from a pipe, or none from /dev/null.
+    EXPECT_EQ(readFileOrPipeIfPresent("/dev/null"), "");
+    EXPECT_THROW(readFileOrPipeIfPresent(documents / "folder"), Failure);
     std::array<int, 2> pipe{};
     ASSERT_EQ(::pipe(pipe.data()), 0);
     ASSERT_EQ(write(pipe[1], "input", 5), 5);
