@@ -191,12 +191,14 @@ std::string placeOf(std::string_view text, std::size_t byte) {
 }
 
 Json parse(std::string_view text) {
-    if (text.empty()) throw Failure("it is empty");
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Failure("it is empty");
     try {
         return Json::parse(text);
     } catch (const Json::parse_error& error) {
         // The reader counts from 1, and past the end when the text stops in the middle.
-        if (error.byte > text.size()) throw Failure(fmt::format("it is cut short after {} bytes", text.size()));
+        if (error.byte > text.size()) {
+            throw Failure(fmt::format("it is cut short after {} byte{}", text.size(), text.size() == 1 ? "" : "s"));
+        }
         throw Failure(fmt::format("it is not valid JSON at {} (byte {})", placeOf(text, error.byte), error.byte));
     } catch (const Json::exception&) {
         throw Failure("it holds a number too large to read");

@@ -94,6 +94,8 @@ TEST_F(Save, ADamagedOneStartsANewGameAndSurvivesOnDisk) {
     };
     const std::string damaged[][2] = {
         {"", "it is empty"},
+        {" \n\t", "it is empty"},
+        {" {", "it is cut short after 2 bytes"},
         {"[]", "it is not a JSON object"},
         {std::string(100000, '['), "it is cut short after 100000 bytes"},
         {"\xff\xfe", "it is not valid JSON at line 1, column 1 (byte 1)"},
@@ -118,6 +120,10 @@ TEST_F(Save, ADamagedOneStartsANewGameAndSurvivesOnDisk) {
         EXPECT_THAT(reported,
                     testing::Contains(testing::AllOf(HasSubstr("saveData.json cannot be used"), HasSubstr(reason))));
     }
+    reported.clear();
+    loadFrom("{");
+    EXPECT_THAT(reported, testing::Contains(testing::EndsWith("it is cut short after 1 byte")));
+
     std::vector<std::string> texts;
     for (const auto& [text, reason] : damaged)
         texts.push_back(text);
