@@ -104,6 +104,8 @@ done
 check images/ui-sprites.png cut level 1-2 300 LevelSelectScene
 check images/switch.png tiny level 2-1 300 LevelSelectScene
 check images/backgrounds/JunkyardBackground01.png none level 1-2 300 LevelSelectScene
+# A picture too small for the frames of its atlas is named, and the atlas is left without frames.
+check images/enemies-sheet.png tiny level 1-2
 check images/TitleScreen.png cut menu
 check images/TitleScreen.png huge window
 check audio/sfx/jump.ogg cut level 1-2
