@@ -12,7 +12,7 @@ namespace dz {
 namespace {
 
 // frame <name> x y width height [sourceX sourceY sourceWidth sourceHeight]
-ImageFrame readFrame(const ImageFrame& picture, const std::vector<std::string_view>& words) {
+ImageFrame readFrame(const ImageFrame& picture, std::string_view path, const std::vector<std::string_view>& words) {
     std::vector<double> numbers;
     for (std::size_t i = 2; i < words.size(); ++i) {
         const auto number = parseNumber(words[i]);
@@ -22,8 +22,10 @@ ImageFrame readFrame(const ImageFrame& picture, const std::vector<std::string_vi
     if (numbers.size() != 4 && numbers.size() != 8) throw Failure("a frame has a name and four or eight numbers");
 
     const Rect area{numbers[0], numbers[1], numbers[2], numbers[3]};
-    if (area.right() > picture.size.width || area.bottom() > picture.size.height)
-        throw Failure("the frame lies outside the picture");
+    if (area.right() > picture.size.width || area.bottom() > picture.size.height) {
+        throw Failure(fmt::format("the frame lies outside the picture {}, which is {} x {}", path, picture.size.width,
+                                  picture.size.height));
+    }
     ImageFrame frame = cutFrame(picture, area);
     if (numbers.size() == 8) {
         frame.offset = {numbers[4], numbers[5]};
@@ -44,6 +46,7 @@ Atlas::Atlas(Runtime& runtime, std::string stem) : Atlas(runtime.log, std::move(
     const std::string source = runtime.files().read(Folder::Resource, stem_ + ".atlas");
     const std::string folder = stem_.substr(0, stem_.rfind('/') + 1);
     ImageFrame picture;
+    std::string picturePath;
     int rowNumber = 0;
     for (const std::string_view row : splitTrimmed(source, '\n')) {
         ++rowNumber;
@@ -51,9 +54,10 @@ Atlas::Atlas(Runtime& runtime, std::string stem) : Atlas(runtime.log, std::move(
         const auto words = splitTrimmed(row, ' ');
         try {
             if (words[0] == "sheet" && words.size() == 4) {
-                picture = runtime.display().textures().load(folder + std::string(words[1]));
+                picturePath = folder + std::string(words[1]);
+                picture = runtime.display().textures().load(picturePath);
             } else if (words[0] == "frame" && picture.texture) {
-                ImageFrame frame = readFrame(picture, words);
+                ImageFrame frame = readFrame(picture, picturePath, words);
                 frames_.emplace(words[1], std::move(frame));
             } else {
                 throw Failure("expected a sheet and then its frames");

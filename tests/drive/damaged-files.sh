@@ -46,13 +46,14 @@ readOnly() {
         grep -v ledgers/ >errors
 }
 
-# Pictures made by hand: one that declares 65535 x 65535 in 69 bytes, and one of 1 x 1.
+# Pictures made by hand: one that declares 65535 x 65535 in 69 bytes, one of 1 x 1, and one of 0 x 0.
 declare -A pictures=(
     [huge]=iVBORw0KGgoAAAANSUhEUgAA//8AAP//CAYAAAC2BdlQAAAADElEQVR4nGNgoAwAAABAAAG3NHzvAAAAAElFTkSuQmCC
     [tiny]=iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAAC0lEQVR4nGNgAAIAAAUAAXpeqz8AAAAASUVORK5CYII=
+    [none]=iVBORw0KGgoAAAANSUhEUgAAAAAAAAAACAYAAAA7i3wSAAAACElEQVR4nAMAAAAAAUgGidIAAAAASUVORK5CYII=
 )
 
-# check FILE missing|junk|cut|empty|fifo|huge|tiny|whole RUN...
+# check FILE missing|junk|cut|empty|fifo|huge|tiny|none|whole RUN...
 check() {
     local file=resources/$1 status=0
     rm -rf resources documents errors
@@ -66,7 +67,7 @@ check() {
     cut) head -c 300 "$build/$file" >"$file" ;;
     empty) : >"$file" ;;
     fifo) mkfifo "$file" ;;
-    huge | tiny) base64 -d <<<"${pictures[$2]}" >"$file" ;;
+    huge | tiny | none) base64 -d <<<"${pictures[$2]}" >"$file" ;;
     esac
     "${@:3}" || status=$?
 
@@ -102,6 +103,9 @@ for damage in cut huge tiny; do
 done
 check images/ui-sprites.png cut level 1-2 300 LevelSelectScene
 check images/switch.png tiny level 2-1 300 LevelSelectScene
+check images/backgrounds/JunkyardBackground01.png none level 1-2 300 LevelSelectScene
+# A picture too small for the frames of its atlas is named, and the atlas is left without frames.
+check images/enemies-sheet.png tiny level 1-2
 check images/TitleScreen.png cut menu
 check images/TitleScreen.png huge window
 check audio/sfx/jump.ogg cut level 1-2

@@ -64,6 +64,9 @@ TEST_F(AtlasTest, ADamagedOneIsReportedByRow) {
         EXPECT_FALSE(load(stem, row).has("A"));
         EXPECT_THAT(reported, testing::Contains(HasSubstr(stem + ".atlas:2: ")));
     }
+    // A frame beyond the picture may as well be a picture too small, which is named.
+    EXPECT_THAT(reported, testing::Contains(HasSubstr("bad4.atlas:2: the frame lies outside the picture art/bad4.png, "
+                                                      "which is 16 x 8")));
 }
 
 } // namespace

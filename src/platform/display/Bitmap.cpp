@@ -4,12 +4,17 @@
 
 #include <fmt/core.h>
 
+#include <string_view>
+
 namespace dz {
 
-void refuseOversized(const std::filesystem::path& file, double width, double height) {
-    if (width <= kLargestPictureSide && height <= kLargestPictureSide) return;
-    throw Failure(fmt::format("cannot read the picture {}: it is {} x {}, larger than the {} x {} that can be drawn",
-                              file.string(), width, height, kLargestPictureSide, kLargestPictureSide));
+void refuseUndrawable(const std::filesystem::path& file, double width, double height) {
+    const auto refuse = [&](std::string_view why) {
+        throw Failure(fmt::format("cannot read the picture {}: it is {} x {}, {}", file.string(), width, height, why));
+    };
+    if (width < 1 || height < 1) refuse("with no pixels to draw");
+    if (width > kLargestPictureSide || height > kLargestPictureSide)
+        refuse(fmt::format("larger than the {} x {} that can be drawn", kLargestPictureSide, kLargestPictureSide));
 }
 
 } // namespace dz

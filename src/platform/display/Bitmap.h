@@ -13,8 +13,8 @@ namespace dz {
 // a picture that would not fit in memory, so a larger one is refused from its header, before anything is decoded.
 constexpr int kLargestPictureSide = 4096;
 
-// A Failure that names the file, if a picture of that size is not drawn.
-void refuseOversized(const std::filesystem::path& file, double width, double height);
+// A Failure that names the file, if a picture of that size is not drawn: one with no pixels, or a larger one.
+void refuseUndrawable(const std::filesystem::path& file, double width, double height);
 
 // Pixels row by row from the top, each 0xAARRGGBB with straight alpha.
 struct Bitmap {

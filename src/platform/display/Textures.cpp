@@ -78,7 +78,7 @@ struct Textures::State {
         const std::string variant = withSuffix(path, imageSuffix);
         const std::filesystem::path file = files.locate(folder, path);
         const Size size = measure(codec, file);
-        refuseOversized(file, size.width, size.height);
+        refuseUndrawable(file, size.width, size.height);
         auto texture = std::make_shared<const Texture>(
             codec, files.exists(folder, variant) ? files.locate(folder, variant) : file, size, damage);
         if (decodesOnLoad) texture->decodeWith(*decoder);

@@ -57,6 +57,17 @@ bool hasSoundChunks(std::string_view chunks) {
     return false;
 }
 
+// The header's fields after the size: a bit depth that the colour type allows, the one method of compression and of
+// filtering, and no interlacing or the one kind. Of any other the decoder complains on stderr.
+bool hasSoundFields(std::string_view fields) {
+    // Bit d of a colour type's entry stands for a depth of d.
+    constexpr std::array<std::uint32_t, 7> kDepths{0x10116, 0, 0x10100, 0x116, 0x10100, 0, 0x10100};
+    if (fields.size() < 5) return false;
+    const auto field = [&](std::size_t at) { return static_cast<unsigned char>(fields[at]); };
+    return field(1) < kDepths.size() && field(0) <= 16 && ((kDepths[field(1)] >> field(0)) & 1U) != 0 &&
+           field(2) == 0 && field(3) == 0 && field(4) <= 1;
+}
+
 // Only PNG is read: every decoder makes room for the size that its file declares, so that is checked first.
 void refuseUnfit(const std::filesystem::path& file, std::string_view bytes) {
     constexpr std::string_view kOpening{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
@@ -66,8 +77,9 @@ void refuseUnfit(const std::filesystem::path& file, std::string_view bytes) {
     if (bytes.empty()) return;
     if (!bytes.starts_with(kOpening.substr(0, 8))) throw unreadable("it is not a PNG picture");
     if (!bytes.starts_with(kOpening)) throw unreadable("it is damaged");
-    refuseOversized(file, bigEndianWord(bytes.substr(kOpening.size())),
-                    bigEndianWord(bytes.substr(kOpening.size() + 4)));
+    refuseUndrawable(file, bigEndianWord(bytes.substr(kOpening.size())),
+                     bigEndianWord(bytes.substr(kOpening.size() + 4)));
+    if (!hasSoundFields(bytes.substr(kOpening.size() + 8, 5))) throw unreadable("it is damaged");
 }
 
 // SDL_image lets its decoder complain on stderr, without the file's name, so damage is caught before it gets there.

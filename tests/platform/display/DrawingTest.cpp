@@ -241,8 +241,11 @@ TEST_F(DrawingTest, PicturesAreDecodedWhenDrawnAndFreedWhenUnused) {
         EXPECT_THAT([&] { textures.load(name); }, testing::ThrowsMessage<Failure>(testing::HasSubstr(name)));
 }
 
+// The header's fields after the size for 8-bit colour with alpha.
+constexpr std::string_view kEightBitRgba{"\x08\x06\0\0\0", 5};
+
 // A PNG file whose chunks are sound, and whose pixels are not there.
-std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
+std::string pngDeclaring(std::uint32_t width, std::uint32_t height, std::string_view fields = kEightBitRgba) {
     const auto word = [](std::uint32_t value) {
         return std::string{static_cast<char>(value >> 24U), static_cast<char>(value >> 16U),
                            static_cast<char>(value >> 8U), static_cast<char>(value)};
@@ -256,9 +259,8 @@ std::string pngDeclaring(std::uint32_t width, std::uint32_t height) {
         }
         return word(static_cast<std::uint32_t>(data.size())) + type + data + word(~crc);
     };
-    return std::string("\x89PNG\r\n\x1a\n") +
-           chunk("IHDR", word(width) + word(height) + std::string("\x08\x06\0\0\0", 5)) + chunk("IDAT", "not much") +
-           chunk("IEND", "");
+    return std::string("\x89PNG\r\n\x1a\n") + chunk("IHDR", word(width) + word(height) + std::string(fields)) +
+           chunk("IDAT", "not much") + chunk("IEND", "");
 }
 
 TEST_F(DrawingTest, APictureLargerThanCanBeDrawnIsRefusedFromItsHeader) {
@@ -272,6 +274,33 @@ TEST_F(DrawingTest, APictureLargerThanCanBeDrawnIsRefusedFromItsHeader) {
         EXPECT_THAT([&] { textures.load(name); }, refusal);
         // Nor does the decoder make room for it.
         EXPECT_THAT([&] { codec.load(files.locate(Folder::Resource, name)); }, refusal);
+    }
+}
+
+TEST_F(DrawingTest, AHeaderThatCannotBeDecodedIsRefusedBeforeTheDecoderSpeaks) {
+    struct Case {
+        std::uint32_t width, height;
+        std::string_view fields, problem;
+    };
+    // No pixels; a bit depth that the colour type lacks; a palette of 16 bits; another filter; unknown interlacing.
+    const std::vector<Case> cases{
+        {0, 0, kEightBitRgba, "it is 0 x 0, with no pixels"}, {7, 0, kEightBitRgba, "it is 7 x 0, with no pixels"},
+        {4, 4, {"\x03\x06\0\0\0", 5}, "it is damaged"},       {4, 4, {"\x10\x03\0\0\0", 5}, "it is damaged"},
+        {4, 4, {"\x08\x06\0\x01\0", 5}, "it is damaged"},     {4, 4, {"\x08\x06\0\0\x02", 5}, "it is damaged"},
+    };
+    int count = 0;
+    for (const Case& each : cases) {
+        const std::string name = fmt::format("case{}.png", ++count);
+        files.write(Folder::Resource, name, pngDeclaring(each.width, each.height, each.fields));
+        const auto refusal =
+            testing::ThrowsMessage<Failure>(testing::AllOf(testing::HasSubstr(name), testing::HasSubstr(each.problem)));
+        testing::internal::CaptureStderr();
+        EXPECT_THAT([&] { codec.load(files.locate(Folder::Resource, name)); }, refusal);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << name;
+        // One with no pixels is refused as it loads, as one too large is.
+        if (each.width * each.height == 0) {
+            EXPECT_THAT([&] { textures.load(name); }, refusal);
+        }
     }
 }
 
