@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 namespace dz {
@@ -12,6 +13,11 @@ namespace dz {
 // pictures of twice the resolution, and one decoded at this size takes 64 MB. A file of a few hundred bytes can declare
 // a picture that would not fit in memory, so a larger one is refused from its header, before anything is decoded.
 constexpr int kLargestPictureSide = 4096;
+
+// A PNG file opens with its eight-byte signature and the start of its header, followed by its width and height as
+// big-endian words.
+constexpr std::string_view kPngOpening{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
+constexpr std::string_view kPngSignature = kPngOpening.substr(0, 8);
 
 // A Failure that names the file, if a picture of that size is not drawn: one with no pixels, or a larger one.
 void refuseUndrawable(const std::filesystem::path& file, double width, double height);

@@ -19,9 +19,6 @@
 namespace dz {
 namespace {
 
-// A PNG file opens with this, followed by its width and height as big-endian words.
-constexpr std::string_view kPngOpening{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
-
 std::optional<Size> readPngSize(const std::filesystem::path& file) {
     std::array<char, kPngOpening.size() + 8> header{};
     regularFileSize(file); // refuses a pipe, which would hold the game up

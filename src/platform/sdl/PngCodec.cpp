@@ -70,25 +70,23 @@ bool hasSoundFields(std::string_view fields) {
 
 // Only PNG is read: every decoder makes room for the size that its file declares, so that is checked first.
 void refuseUnfit(const std::filesystem::path& file, std::string_view bytes) {
-    constexpr std::string_view kOpening{"\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16};
     const auto unreadable = [&](std::string_view problem) {
         return Failure(fmt::format("cannot read the picture {}: {}", file.string(), problem));
     };
     if (bytes.empty()) return;
-    if (!bytes.starts_with(kOpening.substr(0, 8))) throw unreadable("it is not a PNG picture");
-    if (!bytes.starts_with(kOpening)) throw unreadable("it is damaged");
-    refuseUndrawable(file, bigEndianWord(bytes.substr(kOpening.size())),
-                     bigEndianWord(bytes.substr(kOpening.size() + 4)));
-    if (!hasSoundFields(bytes.substr(kOpening.size() + 8, 5))) throw unreadable("it is damaged");
+    if (!bytes.starts_with(kPngSignature)) throw unreadable("it is not a PNG picture");
+    if (!bytes.starts_with(kPngOpening)) throw unreadable("it is damaged");
+    refuseUndrawable(file, bigEndianWord(bytes.substr(kPngOpening.size())),
+                     bigEndianWord(bytes.substr(kPngOpening.size() + 4)));
+    if (!hasSoundFields(bytes.substr(kPngOpening.size() + 8, 5))) throw unreadable("it is damaged");
 }
 
 // SDL_image lets its decoder complain on stderr, without the file's name, so damage is caught before it gets there.
 // What is missing SDL_image reports quietly.
 void refuseDamaged(const std::filesystem::path& file) {
-    constexpr std::string_view kSignature = "\x89PNG\r\n\x1a\n";
     const std::string contents = readFileIfPresent(file).value_or("");
     const std::string_view bytes = contents;
-    if (bytes.starts_with(kSignature) && !hasSoundChunks(bytes.substr(kSignature.size())))
+    if (bytes.starts_with(kPngSignature) && !hasSoundChunks(bytes.substr(kPngSignature.size())))
         throw Failure("cannot read the picture " + file.string() + ": it is damaged");
     refuseUnfit(file, bytes);
 }
