@@ -4,6 +4,7 @@
 #include "platform/core/Failure.h"
 #include "platform/display/Display.h"
 #include "platform/display/Textures.h"
+#include "platform/files/Files.h"
 #include "platform/files/StandardFolders.h"
 #include "scenes/Screens.h"
 
@@ -11,8 +12,6 @@ namespace dz {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr int kMostLinks = 40; // as many as the system itself follows
 
 // A link that leads nowhere stands in the way of making the folder, which the system calls "File exists".
 std::string whyNotMade(const fs::path& folder, const std::error_code& error) {
@@ -23,13 +22,10 @@ std::string whyNotMade(const fs::path& folder, const std::error_code& error) {
         std::error_code ignored;
         if (fs::is_symlink(part, ignored) && !fs::exists(part, ignored)) {
             // Through any links after it, to the name that is missing.
-            fs::path missing = part;
-            for (int link = 0; link < kMostLinks && fs::is_symlink(missing, ignored); ++link) {
-                const fs::path next = fs::read_symlink(missing, ignored);
-                missing = next.is_absolute() ? next : missing.parent_path() / next;
-            }
+            const std::optional<fs::path> missing = endOfLinks(part);
+            if (!missing) return error.message();
             return fmt::format("{} is a link to {}, which is missing", part == folder ? "it" : part.string(),
-                               missing.string());
+                               missing->string());
         }
     }
     return error.message();

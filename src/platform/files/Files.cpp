@@ -77,14 +77,7 @@ bool writeAndSync(const fs::path& file, std::string_view bytes) {
 
 // Where a write goes: through links, to the file that they lead to.
 fs::path finalTarget(const fs::path& file) {
-    constexpr int kMostLinks = 40; // as many as the system itself follows
-    fs::path target = file;
-    for (int link = 0; link < kMostLinks; ++link) {
-        std::error_code error;
-        const fs::path next = fs::read_symlink(target, error);
-        if (error) return target; // no link, or nothing at all yet
-        target = next.is_absolute() ? next : target.parent_path() / next;
-    }
+    if (std::optional<fs::path> target = endOfLinks(file)) return std::move(*target);
     fail("write", file, ELOOP);
 }
 
@@ -197,12 +190,9 @@ void Files::removeAbandonedDrafts(Folder folder, std::string_view folderPath, st
         const std::string name = entry->path().filename().string();
         std::error_code ignored;
         if (!entry->is_symlink(ignored) || name.ends_with(".tmp") || (!fileName.empty() && name != fileName)) continue;
-        try {
-            const fs::path target = finalTarget(entry->path());
-            if (target.has_filename()) removeDraftsIn(target.parent_path(), target.filename().string());
-        } catch (const Failure&) {
-            // A loop of links, which no write gets through either.
-        }
+        // A loop of links has no end, and no write gets through it either.
+        const std::optional<fs::path> target = endOfLinks(entry->path());
+        if (target && target->has_filename()) removeDraftsIn(target->parent_path(), target->filename().string());
     }
 }
 
@@ -211,6 +201,18 @@ const fs::path& Files::baseForWriting(Folder folder) const {
     if (folder == Folder::Temporary) return folders_.temporary;
     if (folders_.resources.empty()) throw Failure("there is no resource folder");
     return folders_.resources.front();
+}
+
+std::optional<fs::path> endOfLinks(const fs::path& file) {
+    constexpr int kMostLinks = 40; // as many as the system itself follows
+    fs::path target = file;
+    for (int link = 0; link < kMostLinks; ++link) {
+        std::error_code error;
+        const fs::path next = fs::read_symlink(target, error);
+        if (error) return target; // no link, or nothing at all
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> readFileIfPresent(const fs::path& file, std::uintmax_t largestBytes) {

@@ -54,6 +54,9 @@ private:
 std::optional<std::string> readFileIfPresent(const std::filesystem::path& file,
                                              std::uintmax_t largestBytes = kLargestResourceBytes);
 void writeFile(const std::filesystem::path& file, std::string_view bytes);
+// Where a chain of symbolic links leads: the first name on it that is no link, whether or not it exists. Empty for a
+// chain longer than the system follows, such as a loop.
+std::optional<std::filesystem::path> endOfLinks(const std::filesystem::path& file);
 // `readFileIfPresent` that takes a pipe or a device too, read to its end: an input handed over as `<(...)`, or
 // /dev/null.
 std::optional<std::string> readFileOrPipeIfPresent(const std::filesystem::path& file);
