@@ -139,6 +139,8 @@ void RebelBaseFinale::endTalk() {
 
 void RebelBaseFinale::onSkip() {
     controls().fadeOutJump();
+    // A page left typing would end by showing the jump button again, over the credits.
+    closeBox();
     // Before the hero arrives, SKIP has not yet taken the pause button's corner.
     hud().hideMenuButton();
     endTalk();

@@ -1,4 +1,5 @@
 #include "app/SceneNames.h"
+#include "game/controls/ButtonPad.h"
 #include "game/sprite/enemies/bosses/KidScientistBoss.h"
 #include "game/sprite/enemies/projectiles/BgBombFire.h"
 #include "game/sprite/enemies/projectiles/KsBomb.h"
@@ -219,6 +220,39 @@ TEST(RebelBaseFinale, RollsTheCreditsOnceWithNoPauseButtonWheneverItIsSkipped) {
         EXPECT_THAT(showingPictures(finale.app(), AtlasId::UISprites, "KelvoFace"), IsEmpty());
         EXPECT_THAT(showingPictures(finale.app(), AtlasId::UISprites, "PauseButton"), IsEmpty());
         EXPECT_EQ(finale.app().currentLevelNumber, 9);
+    }
+}
+
+// A skip a moment before a page is typed out must not let the page's end bring the jump button back.
+TEST(RebelBaseFinale, LeavesNoButtonOverTheCreditsWhenSkippedAsAPageIsTypedOut) {
+    std::vector<int> pageEnds; // the frames at which the reader turns a page
+    Story reader({3, 10});
+    for (int frame = 1; frame < 1100; ++frame) {
+        const auto turned = reader.timesPlayed("confirm");
+        reader.read(1);
+        if (reader.timesPlayed("confirm") > turned) pageEnds.push_back(frame);
+    }
+    ASSERT_EQ(pageEnds.size(), 10U);
+
+    for (const int pageEnd : pageEnds) {
+        for (int frame = pageEnd - 5; frame < pageEnd && !HasFailure(); ++frame) {
+            for (const bool taps : {false, true}) {
+                SCOPED_TRACE(fmt::format("{} at frame {}", taps ? "SKIP" : "back key", frame));
+                Story finale({3, 10});
+                finale.read(frame);
+                if (taps) {
+                    const BitmapFont* skip = showingText(finale.app(), "SKIP");
+                    ASSERT_NE(skip, nullptr);
+                    finale.tap(skip->contentBounds().centre());
+                } else {
+                    finale.press(Key::Back);
+                }
+                ASSERT_TRUE(finale.stepUntil([&] { return finale.level().ostrel.cameraY == 240; }, 200));
+                finale.step(10);
+                EXPECT_EQ(showing<CreditsRoll>(finale.runtime()).size(), 1U);
+                EXPECT_THAT(showing<ButtonPad>(finale.runtime()), IsEmpty());
+            }
+        }
     }
 }
 
