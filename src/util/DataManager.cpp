@@ -5,6 +5,7 @@
 #include "model/SaveFile.h"
 #include "platform/core/Failure.h"
 #include "platform/files/Files.h"
+#include "platform/services/Services.h"
 
 #include <utility>
 
@@ -30,6 +31,7 @@ void DataManager::load() {
         publishRecord(std::move(*record));
     } else {
         clear(false);
+        if (unusable_) tellOfUnusableSave();
     }
 }
 
@@ -43,7 +45,8 @@ bool DataManager::save() {
     const Config& config = app_.config();
     try {
         if (mustMoveSaveAside_) {
-            app_.log().report("The old save is kept as {}", files.moveAside(Folder::Documents, config.saveFileName));
+            keptAs_ = files.moveAside(Folder::Documents, config.saveFileName);
+            app_.log().report("The old save is kept as {}", *keptAs_);
             mustMoveSaveAside_ = false;
         }
         files.write(Folder::Documents, config.saveFileName, encodeSave(gameData_, config.checksumTokens));
@@ -101,9 +104,22 @@ std::optional<GameData> DataManager::readSave() {
         return record;
     } catch (const Failure& failure) {
         app_.log().report("{} cannot be used, so a new game begins: {}", config.saveFileName, failure.what());
+        unusable_ = failure.what();
         mustMoveSaveAside_ = true;
         return std::nullopt;
     }
+}
+
+// A player who started the game from a menu sees no terminal.
+void DataManager::tellOfUnusableSave() {
+    const Files& files = app_.runtime().files();
+    const std::string kept =
+        keptAs_ ? fmt::format("THE OLD SAVE IS KEPT AS {}.", files.locate(Folder::Documents, *keptAs_).string())
+                : fmt::format("THE OLD SAVE STAYS AT {}.",
+                              files.locate(Folder::Documents, app_.config().saveFileName).string());
+    app_.runtime().services().showAlert(
+        {.title = "THE SAVE CANNOT BE USED", .message = fmt::format("{}. A NEW GAME BEGINS.\n{}", *unusable_, kept)});
+    unusable_.reset();
 }
 
 void DataManager::publishRecord(GameData record) {

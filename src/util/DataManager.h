@@ -28,11 +28,14 @@ private:
     GameData readTemplate() const;
     std::optional<GameData> readSave();
     void publishRecord(GameData record);
+    void tellOfUnusableSave();
 
     App& app_;
     GameData gameData_;
     std::optional<GameData> template_; // absent until loaded
     bool mustMoveSaveAside_ = false;
+    std::optional<std::string> unusable_; // why the save that was read is of no use, until the player is told
+    std::optional<std::string> keptAs_;   // where the last save of no use was moved
     bool isFailingToSave_ = false;
 };
 

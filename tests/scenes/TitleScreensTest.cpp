@@ -1,12 +1,14 @@
 #include "app/Config.h"
 #include "network/InAppPurchases.h"
+#include "platform/files/Files.h"
+#include "platform/files/TemporaryFolder.h"
 #include "support/FrontEndFixture.h"
 #include "support/ScriptedStore.h"
 #include "support/Showing.h"
 #include "util/Localization.h"
 #include "util/Upgrades.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace dz {
 namespace {
@@ -40,6 +42,27 @@ TEST_F(TitleScreensTest, TheSplashCannotBeSkipped) {
     step(4);
     EXPECT_EQ(app().scenes().currentName(), scene::kMainMenu);
     EXPECT_EQ(app().scenes().find(scene::kSplash), nullptr);
+}
+
+TEST(Start, ADamagedSaveIsToldOfOnTheSplashWithWhereItIsKept) {
+    const TemporaryFolder documents;
+    const std::filesystem::path kept = documents.path() / "saveData.json.2.bak";
+    writeFile(documents.path() / "saveData.json", "{\"v\":");
+    writeFile(documents.path() / "saveData.json.1.bak", "older");
+    drive::Driver driver({.launch = {.documents = documents.path().string()}});
+    const Alert* alert = driver.runtime().services().alert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, "THE SAVE CANNOT BE USED");
+    EXPECT_THAT(alert->message,
+                testing::AllOf(testing::HasSubstr("it is cut short after 5 bytes"), testing::HasSubstr(kept.string())));
+    EXPECT_EQ(readFileIfPresent(kept), "{\"v\":");
+    EXPECT_THAT(driver.reported(),
+                testing::ElementsAre(testing::HasSubstr("saveData.json cannot be used, so a new game begins"),
+                                     "The old save is kept as saveData.json.2.bak"));
+
+    driver.pressAlertButton("OK");
+    EXPECT_TRUE(driver.stepUntil([&] { return driver.app().scenes().currentName() == scene::kMainMenu; }, 200));
+    EXPECT_FALSE(driver.runtime().services().alert());
 }
 
 TEST_F(TitleScreensTest, ANewPlayerGoesToTheIntro) {

@@ -12,6 +12,9 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 
+#include <cctype>
+#include <map>
+
 namespace dz {
 namespace {
 
@@ -89,6 +92,27 @@ TEST(AlertPanel, ALongListFitsTheSmallestScreen) {
     const Bitmap plate = AlertPanel(list, {480, 320}).paint(0, false);
     EXPECT_LE(plate.width, 480);
     EXPECT_LE(plate.height, 320);
+}
+
+TEST(AlertPanel, WhatTheFontLacksIsReplacedAndALongPathBreaksAfterASlash) {
+    const auto pixels = [](const std::string& message) {
+        return AlertPanel({.title = "SAVE", .message = message}, {480, 320}).paint(0, false).pixels;
+    };
+    EXPECT_EQ(pixels("CAF\u00c9 \u00e0 STRA\u00dfE \u65e5\xff\tX"), pixels("CAFE A STRASSE ?? X"));
+    EXPECT_EQ(pixels("/HOME/SOMEONE/.LOCAL/SHARE/A-RATHER-LONG-NAME/SAVEDATA.JSON.1.BAK"),
+              pixels("/HOME/SOMEONE/.LOCAL/SHARE/\nA-RATHER-LONG-NAME/SAVEDATA.JSON.1.BAK"));
+}
+
+// Small letters are drawn as capitals; any other two characters look different.
+TEST(Canvas, EveryPrintableAsciiCharacterHasAGlyphOfItsOwn) {
+    std::map<std::vector<std::uint32_t>, char> glyphs;
+    for (char letter = ' '; letter <= '~'; ++letter) {
+        if (std::islower(letter)) continue;
+        Canvas canvas(Canvas::kGlyphAdvance, Canvas::kGlyphHeight);
+        canvas.write(std::string(1, letter), 2, 0, 1, 0xFFFFFFFF);
+        const auto [known, isNew] = glyphs.emplace(canvas.bitmap().pixels, letter);
+        EXPECT_TRUE(isNew) << letter << " looks like " << known->second;
+    }
 }
 
 TEST_F(ServicesTest, OnlyWebAddressesReachTheBrowser) {

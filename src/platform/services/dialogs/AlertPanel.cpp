@@ -27,11 +27,16 @@ constexpr int kHeaderHeight = 34;
 constexpr int kButtonHeight = 32;
 constexpr int kNarrowestButton = 88;
 
+// A word too long for a line, such as a path, is broken after a slash where it has one.
 std::vector<std::string> wrap(std::string_view text, std::size_t columns) {
     std::vector<std::string> lines;
     while (!text.empty()) {
         std::size_t length = std::min(text.find('\n'), text.size());
-        if (length > columns) length = std::min(text.rfind(' ', columns), columns);
+        if (length > columns) length = text.rfind(' ', columns);
+        if (length > columns) {
+            const std::size_t slash = text.find_last_of('/', columns - 1);
+            length = slash != std::string_view::npos && slash > 0 ? slash + 1 : columns;
+        }
         lines.emplace_back(text.substr(0, length));
         text.remove_prefix(length);
         if (text.starts_with(' ') || text.starts_with('\n')) text.remove_prefix(1);
@@ -60,11 +65,14 @@ void writeEmbossed(Canvas& canvas, std::string_view text, int centreX, int top, 
 } // namespace
 
 AlertPanel::AlertPanel(const Alert& alert, Size screen)
-    : title_(alert.title), labels_(alert.buttons), buttonWidth_(kNarrowestButton) {
-    for (const std::string& label : labels_)
-        buttonWidth_ = std::max(buttonWidth_, Canvas::widthOf(label, kLargeText) + 2 * kGap);
-    layOut(alert.message, kLargeText, screen);
-    if (height_ > screen.height) layOut(alert.message, kSmallText, screen);
+    : title_(Canvas::legible(alert.title)), buttonWidth_(kNarrowestButton) {
+    for (const std::string& label : alert.buttons) {
+        labels_.push_back(Canvas::legible(label));
+        buttonWidth_ = std::max(buttonWidth_, Canvas::widthOf(labels_.back(), kLargeText) + 2 * kGap);
+    }
+    const std::string message = Canvas::legible(alert.message);
+    layOut(message, kLargeText, screen);
+    if (height_ > screen.height) layOut(message, kSmallText, screen);
 }
 
 void AlertPanel::layOut(std::string_view message, int textScale, Size screen) {

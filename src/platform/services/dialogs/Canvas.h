@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 
+#include <string>
 #include <string_view>
 
 namespace dz {
@@ -26,6 +27,9 @@ public:
     void fillRounded(Area area, int corner, Ink ink);
     void write(std::string_view text, int centreX, int top, int scale, Ink ink);
     static int widthOf(std::string_view text, int scale);
+    // What the font can draw of a UTF-8 text: printable ASCII and line ends as they are, a tab as a space, a letter of
+    // Latin-1 without its accent, and any other character as one question mark.
+    static std::string legible(std::string_view utf8);
 
     const Bitmap& bitmap() const { return bitmap_; }
 
