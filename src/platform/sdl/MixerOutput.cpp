@@ -5,6 +5,7 @@
 #include <SDL_mixer.h>
 
 #include <cmath>
+#include <string>
 
 namespace dz {
 namespace {
@@ -16,7 +17,14 @@ constexpr int kBufferSamples = 1024;
 constexpr double kShortestStreamMilliseconds = 10'000;
 constexpr int kNoChannel = 0;
 
+// SDL_mixer closes it when it is done.
+SDL_RWops* readerOf(const std::string& bytes) {
+    return SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+}
+
 struct MixerSamples final : Samples {
+    // A stream plays from its file's bytes, and is decoded whole from them while another stream has the one place.
+    std::string bytes;
     SdlPointer<Mix_Chunk, Mix_FreeChunk> decoded;
     SdlPointer<Mix_Music, Mix_FreeMusic> stream;
 };
@@ -34,12 +42,13 @@ public:
         Mix_Quit();
     }
 
-    std::unique_ptr<Samples> load(const Clip& clip) override {
+    std::unique_ptr<Samples> load(const Clip& clip, std::string bytes) override {
         auto samples = std::make_unique<MixerSamples>();
         if (clip.isStream && clip.duration >= kShortestStreamMilliseconds) {
-            samples->stream.reset(Mix_LoadMUS(clip.file.c_str()));
+            samples->bytes = std::move(bytes);
+            samples->stream.reset(Mix_LoadMUS_RW(readerOf(samples->bytes), 1));
         } else {
-            samples->decoded.reset(Mix_LoadWAV(clip.file.c_str()));
+            samples->decoded.reset(Mix_LoadWAV_RW(readerOf(bytes), 1));
         }
         if (!samples->stream && !samples->decoded) failInSdl("read the sound " + clip.file.string());
         return samples;
@@ -54,7 +63,7 @@ public:
             Mix_FadeInMusicPos(samples.stream.get(), loops < 0 ? -1 : loops + 1, 0, clip.resumeAt / 1000);
             return;
         }
-        if (!samples.decoded) samples.decoded.reset(Mix_LoadWAV(clip.file.c_str()));
+        if (!samples.decoded) samples.decoded.reset(Mix_LoadWAV_RW(readerOf(samples.bytes), 1));
         if (samples.decoded) Mix_PlayChannel(channel - 1, samples.decoded.get(), loops);
     }
 

@@ -23,7 +23,7 @@ struct GainMeter : AudioOutput {
     double startedAt = -1;
     bool isPaused = false;
 
-    std::unique_ptr<Samples> load(const Clip&) override { return nullptr; }
+    std::unique_ptr<Samples> load(const Clip&, std::string) override { return nullptr; }
     void play(int, const Clip& clip, int) override { startedAt = clip.resumeAt; }
     void stop(int) override {}
     void setPaused(int channel, bool paused) override { isPaused = channel == 1 ? paused : isPaused; }
