@@ -30,7 +30,7 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
-    // The clip's file holds `bytes`. Throws a Failure that names the file.
+    // The clip's file held `bytes` when it was measured. Throws a Failure that names the file.
     virtual std::unique_ptr<Samples> load(const Clip& clip, std::string bytes) = 0;
     // Starts at the clip's `resumeAt`, on a channel that has been stopped, and then repeats it `loops` times.
     virtual void play(int channel, const Clip& clip, int loops) = 0;

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cctype>
 #include <csetjmp>
 #include <cstring>
@@ -154,7 +155,8 @@ public:
         const bool isRead = completes(png_, [&] {
             png_read_info(png_, info_);
             // Palettes, grey of a few bits and a colour that stands for clear become eight bits of each channel and
-            // alpha, in the order of the bytes of 0xAARRGGBB.
+            // alpha, in the order of the bytes of 0xAARRGGBB on this little-endian machine.
+            static_assert(std::endian::native == std::endian::little);
             png_set_expand(png_);
             png_set_strip_16(png_);
             png_set_gray_to_rgb(png_);
