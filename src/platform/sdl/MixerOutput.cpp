@@ -61,7 +61,7 @@ public:
     std::unique_ptr<Samples> load(const Clip& clip, std::string bytes) override {
         auto samples = std::make_unique<MixerSamples>();
         if (clip.isStream && clip.duration >= kShortestStreamMilliseconds) {
-            samples->stream.reset(Mix_LoadMUS_RW(streamOf(clip.file), 1));
+            if (SDL_RWops* source = streamOf(clip.file)) samples->stream.reset(Mix_LoadMUS_RW(source, 1));
         } else {
             samples->decoded.reset(decodedFrom(bytes));
         }
