@@ -46,14 +46,21 @@ readOnly() {
         grep -v ledgers/ >errors
 }
 
-# Pictures made by hand: one that declares 65535 x 65535 in 69 bytes, one of 1 x 1, and one of 0 x 0.
+# Pictures made by hand: one that declares 65535 x 65535 in 69 bytes, one of 1 x 1, one of 0 x 0, and two of 2 x 2 with
+# chunks that are whole but damaged inside: a compressed stream cut short, and a row filter that PNG does not have.
 declare -A pictures=(
     [huge]=iVBORw0KGgoAAAANSUhEUgAA//8AAP//CAYAAAC2BdlQAAAADElEQVR4nGNgoAwAAABAAAG3NHzvAAAAAElFTkSuQmCC
     [tiny]=iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAAC0lEQVR4nGNgAAIAAAUAAXpeqz8AAAAASUVORK5CYII=
     [none]=iVBORw0KGgoAAAANSUhEUgAAAAAAAAAACAYAAAA7i3wSAAAACElEQVR4nAMAAAAAAUgGidIAAAAASUVORK5CYII=
+    [unfinished]=iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAACElEQVR42mP4z8DwH05faZkAAAAASUVORK5CYII=
+    [unfiltered]=iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAEUlEQVR42mP/z8DwH4QZYAwASEgIAIZQ0qYAAAAASUVORK5CYII=
+)
+# A sound made by hand, of 92 bytes, that declares 4294967295 samples a second and one sample.
+declare -A sounds=(
+    [fast]=T2dnUwAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAF2b3JiaXMAAAAAAf////8AAAAAAAAAAAAAAAAAAE9nZ1MABAEAAAAAAAAAAAAAAAAAAAAAAAAAAQYFdm9yYmk=
 )
 
-# check FILE missing|junk|cut|empty|fifo|huge|tiny|none|whole RUN...
+# check FILE missing|junk|cut|empty|fifo|huge|tiny|none|unfinished|unfiltered|fast|whole RUN...
 check() {
     local file=resources/$1 status=0
     rm -rf resources documents errors
@@ -67,7 +74,8 @@ check() {
     cut) head -c 300 "$build/$file" >"$file" ;;
     empty) : >"$file" ;;
     fifo) mkfifo "$file" ;;
-    huge | tiny | none) base64 -d <<<"${pictures[$2]}" >"$file" ;;
+    huge | tiny | none | unfinished | unfiltered) base64 -d <<<"${pictures[$2]}" >"$file" ;;
+    fast) base64 -d <<<"${sounds[$2]}" >"$file" ;;
     esac
     "${@:3}" || status=$?
 
@@ -104,12 +112,16 @@ done
 check images/ui-sprites.png cut level 1-2 300 LevelSelectScene
 check images/switch.png tiny level 2-1 300 LevelSelectScene
 check images/backgrounds/JunkyardBackground01.png none level 1-2 300 LevelSelectScene
+for damage in unfinished unfiltered; do
+    check images/backgrounds/JunkyardBackground01.png $damage level 1-2 300 LevelSelectScene
+done
 # A picture too small for the frames of its atlas is named, and the atlas is left without frames.
 check images/enemies-sheet.png tiny level 1-2
 check images/TitleScreen.png cut menu
 check images/TitleScreen.png huge window
 check audio/sfx/jump.ogg cut level 1-2
 check audio/sfx/jump.ogg fifo level 1-2
+check audio/music/junkyard1.ogg fast level 1-2
 check images/TitleScreen.png fifo window
 check saveData.json whole readOnly
 

@@ -6,6 +6,8 @@
 #include "platform/files/Files.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 #include <utility>
 
 namespace dz {
@@ -32,8 +34,10 @@ SoundClip Audio::load(std::string_view resourcePath, bool isStream) try {
     auto clip = std::make_shared<Clip>();
     clip->file = files_.locate(Folder::Resource, path.string());
     clip->isStream = isStream;
-    clip->duration = oggLength(clip->file);
-    if (output_) clip->samples = output_->load(*clip);
+    // Read once and handed on, so that the file measured is the one played.
+    std::string bytes = files_.read(Folder::Resource, path.string());
+    clip->duration = oggLength(bytes, clip->file);
+    if (output_) clip->samples = output_->load(*clip, std::move(bytes));
     return clip;
 } catch (const Failure& failure) {
     log_.report("{}", failure.what());
@@ -137,9 +141,17 @@ std::optional<int> Audio::idleChannel() const {
 void Audio::advanceChannel(int number, double elapsed) {
     Channel& channel = at(number);
     if (!channel.isPaused) channel.position += elapsed;
-    while (channel.position >= channel.sound->duration && channel.loopsLeft != 0) {
-        channel.position -= channel.sound->duration;
-        if (channel.loopsLeft > 0) --channel.loopsLeft;
+    const double duration = channel.sound->duration;
+    if (channel.position >= duration && channel.loopsLeft != 0) {
+        // However many passes have ended since the last frame, in one step.
+        const double place = std::fmod(channel.position, duration);
+        const double passes = std::round((channel.position - place) / duration);
+        if (channel.loopsLeft < 0 || passes <= channel.loopsLeft) {
+            channel.position = place;
+            if (channel.loopsLeft > 0) channel.loopsLeft -= static_cast<int>(passes);
+        } else {
+            channel.loopsLeft = 0;
+        }
     }
     if (channel.position >= channel.sound->duration) {
         // The output lags by a buffer or two, and is left to finish by itself.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace dz {
 
@@ -29,8 +30,8 @@ class AudioOutput {
 public:
     virtual ~AudioOutput() = default;
 
-    // Throws a Failure that names the file.
-    virtual std::unique_ptr<Samples> load(const Clip& clip) = 0;
+    // The clip's file held `bytes` when it was measured. Throws a Failure that names the file.
+    virtual std::unique_ptr<Samples> load(const Clip& clip, std::string bytes) = 0;
     // Starts at the clip's `resumeAt`, on a channel that has been stopped, and then repeats it `loops` times.
     virtual void play(int channel, const Clip& clip, int loops) = 0;
     virtual void stop(int channel) = 0;

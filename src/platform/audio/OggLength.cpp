@@ -1,13 +1,11 @@
 #include "platform/audio/OggLength.h"
 
 #include "platform/core/Failure.h"
-#include "platform/files/Files.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cstdint>
-#include <fstream>
 #include <string>
 
 namespace dz {
@@ -19,14 +17,13 @@ constexpr std::string_view kPageMark = "OggS\0"sv;
 constexpr std::string_view kIdentificationMark = "\1vorbis";
 constexpr std::size_t kSampleCountInPage = 6;
 constexpr std::size_t kSampleRateInIdentification = 12;
-constexpr std::streamoff kFirstPageSize = 58;
-constexpr std::streamoff kLargestPageSize = 65307;
-
-std::string readPart(std::ifstream& input, std::streamoff offset, std::streamoff size) {
-    std::string bytes(static_cast<std::size_t>(size), '\0');
-    input.seekg(offset).read(bytes.data(), size);
-    return input ? bytes : std::string();
-}
+constexpr std::size_t kFirstPageSize = 58;
+constexpr std::size_t kLargestPageSize = 65307;
+// Far beyond the rates and lengths that sounds have. A file that declares another would have the channels wound back
+// past its end in steps too small to count.
+constexpr std::uint64_t kLowestRate = 1'000;
+constexpr std::uint64_t kHighestRate = 192'000;
+constexpr double kLongestMilliseconds = 60 * 60 * 1000.0;
 
 // The little-endian number that stands `offset` bytes after the last `mark`, or 0.
 std::uint64_t numberAfter(std::string_view bytes, std::string_view mark, std::size_t offset, std::size_t size) {
@@ -40,18 +37,22 @@ std::uint64_t numberAfter(std::string_view bytes, std::string_view mark, std::si
 
 } // namespace
 
-double oggLength(const std::filesystem::path& file) {
-    // The sound system opens it too, and would wait on a pipe for ever.
-    const auto size = static_cast<std::streamoff>(regularFileSize(file));
-
-    std::ifstream input(file, std::ios::binary);
-    const std::streamoff tailSize = std::min(size, kLargestPageSize);
-    const auto rate =
-        numberAfter(readPart(input, 0, kFirstPageSize), kIdentificationMark, kSampleRateInIdentification, 4);
-    const auto samples = static_cast<std::int64_t>(
-        numberAfter(readPart(input, size - tailSize, tailSize), kPageMark, kSampleCountInPage, 8));
+double oggLength(std::string_view bytes, const std::filesystem::path& file) {
+    if (bytes.size() < kFirstPageSize) throw Failure(fmt::format("{} is not an Ogg Vorbis sound", file.string()));
+    const auto rate = numberAfter(bytes.substr(0, kFirstPageSize), kIdentificationMark, kSampleRateInIdentification, 4);
+    const auto samples = static_cast<std::int64_t>(numberAfter(
+        bytes.substr(bytes.size() - std::min(bytes.size(), kLargestPageSize)), kPageMark, kSampleCountInPage, 8));
     if (rate == 0 || samples <= 0) throw Failure(fmt::format("{} is not an Ogg Vorbis sound", file.string()));
-    return 1000.0 * static_cast<double>(samples) / static_cast<double>(rate);
+    if (rate < kLowestRate || rate > kHighestRate) {
+        throw Failure(fmt::format("the sound {} declares {} samples a second, where sounds have {} to {}",
+                                  file.string(), rate, kLowestRate, kHighestRate));
+    }
+    const double length = 1000.0 * static_cast<double>(samples) / static_cast<double>(rate);
+    if (length > kLongestMilliseconds) {
+        throw Failure(fmt::format("the sound {} declares {} samples, which would play for more than an hour",
+                                  file.string(), samples));
+    }
+    return length;
 }
 
 } // namespace dz

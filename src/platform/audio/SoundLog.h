@@ -13,7 +13,7 @@ public:
     // The stems of the files, in order: "jump", "theme".
     std::vector<std::string> played;
 
-    std::unique_ptr<Samples> load(const Clip&) override { return nullptr; }
+    std::unique_ptr<Samples> load(const Clip&, std::string) override { return nullptr; }
     void play(int, const Clip& clip, int) override { played.push_back(clip.file.stem()); }
     void stop(int) override {}
     void setPaused(int, bool) override {}

@@ -10,8 +10,6 @@
 #include <fmt/core.h>
 
 #include <algorithm>
-#include <array>
-#include <fstream>
 #include <map>
 #include <string>
 #include <utility>
@@ -20,14 +18,13 @@ namespace dz {
 namespace {
 
 std::optional<Size> readPngSize(const std::filesystem::path& file) {
-    std::array<char, kPngOpening.size() + 8> header{};
-    regularFileSize(file); // refuses a pipe, which would hold the game up
-    if (!std::ifstream(file, std::ios::binary).read(header.data(), header.size())) return {};
-    if (!std::equal(kPngOpening.begin(), kPngOpening.end(), header.begin())) return {};
+    // Opened once, and refused if it is a pipe, which would hold the game up.
+    const std::string bytes = readFileIfPresent(file).value_or("");
+    if (bytes.size() < kPngOpening.size() + 8 || !bytes.starts_with(kPngOpening)) return {};
     const auto wordAt = [&](std::size_t start) {
         double word = 0;
         for (std::size_t i = start; i < start + 4; ++i)
-            word = word * 256 + static_cast<unsigned char>(header[i]);
+            word = word * 256 + static_cast<unsigned char>(bytes[i]);
         return word;
     };
     return Size{wordAt(kPngOpening.size()), wordAt(kPngOpening.size() + 4)};

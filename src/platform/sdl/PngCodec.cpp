@@ -6,10 +6,18 @@
 
 #include <SDL_image.h>
 #include <fmt/core.h>
+#include <png.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
+#include <cctype>
+#include <csetjmp>
+#include <cstring>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace dz {
 namespace {
@@ -58,7 +66,7 @@ bool hasSoundChunks(std::string_view chunks) {
 }
 
 // The header's fields after the size: a bit depth that the colour type allows, the one method of compression and of
-// filtering, and no interlacing or the one kind. Of any other the decoder complains on stderr.
+// filtering, and no interlacing or the one kind.
 bool hasSoundFields(std::string_view fields) {
     // Bit d of a colour type's entry stands for a depth of d.
     constexpr std::array<std::uint32_t, 7> kDepths{0x10116, 0, 0x10100, 0x116, 0x10100, 0, 0x10100};
@@ -81,69 +89,135 @@ void refuseUnfit(const std::filesystem::path& file, std::string_view bytes) {
     if (!hasSoundFields(bytes.substr(kPngOpening.size() + 8, 5))) throw unreadable("it is damaged");
 }
 
-// SDL_image lets its decoder complain on stderr, without the file's name, so damage is caught before it gets there.
-// What is missing SDL_image reports quietly.
-void refuseDamaged(const std::filesystem::path& file) {
-    const std::string contents = readFileIfPresent(file).value_or("");
-    const std::string_view bytes = contents;
+// What the file holds, read once. A missing file, damage to the chunks and a header that does not fit are refused
+// before the decoder sees it.
+std::string readIntact(const std::filesystem::path& file) {
+    std::optional<std::string> contents = readFileIfPresent(file);
+    if (!contents) throw Failure("cannot read the picture " + file.string() + ": there is no such file");
+    const std::string_view bytes = *contents;
     if (bytes.starts_with(kPngSignature) && !hasSoundChunks(bytes.substr(kPngSignature.size())))
         throw Failure("cannot read the picture " + file.string() + ": it is damaged");
     refuseUnfit(file, bytes);
+    return std::move(*contents);
 }
 
-// A palette's colours as 0xAARRGGBB, with the colour key clear.
-std::array<std::uint32_t, 256> coloursOf(const SDL_Surface& surface) {
-    std::array<std::uint32_t, 256> colours{};
-    const SDL_Palette& palette = *surface.format->palette;
-    for (int i = 0; i < palette.ncolors && i < static_cast<int>(colours.size()); ++i) {
-        const SDL_Color colour = palette.colors[i];
-        colours[i] = std::uint32_t{colour.a} << 24U | std::uint32_t{colour.r} << 16U | std::uint32_t{colour.g} << 8U |
-                     std::uint32_t{colour.b};
-    }
-    if (Uint32 key = 0; SDL_GetColorKey(const_cast<SDL_Surface*>(&surface), &key) == 0 && key < colours.size()) {
-        colours[key] &= 0x00FFFFFFU;
-    }
-    return colours;
+// What is left for libpng to read, and the damage that it met. Its warnings are of damage that it mends, and go unsaid.
+struct Decoding {
+    std::string_view unread;
+    std::string problem;
+};
+
+void giveBytes(png_structp png, png_bytep out, std::size_t size) {
+    auto& decoding = *static_cast<Decoding*>(png_get_io_ptr(png));
+    if (size > decoding.unread.size()) png_error(png, "the file ends too soon");
+    std::memcpy(out, decoding.unread.data(), size);
+    decoding.unread.remove_prefix(size);
 }
 
-// Copies the picture out row by row, as 0xAARRGGBB.
+[[noreturn]] void keepProblem(png_structp png, png_const_charp message) {
+    static_cast<Decoding*>(png_get_error_ptr(png))->problem = message;
+    png_longjmp(png, 1);
+}
+
+void ignoreWarning(png_structp /*png*/, png_const_charp /*message*/) {}
+
+// libpng leaves a call that meets damage by jumping back to here, over its own frames and the call's, which hold
+// nothing to be destroyed.
+template <class Call>
+bool completes(png_structp png, const Call& call) {
+    if (setjmp(png_jmpbuf(png)) != 0) return false;
+    call();
+    return true;
+}
+
+// libpng's state for reading one file.
+struct ReadState {
+    explicit ReadState(Decoding& decoding)
+        : png(png_create_read_struct(PNG_LIBPNG_VER_STRING, &decoding, keepProblem, ignoreWarning)),
+          info(png ? png_create_info_struct(png) : nullptr) {
+        if (info) png_set_read_fn(png, &decoding, giveBytes);
+    }
+    ReadState(const ReadState&) = delete;
+    ReadState& operator=(const ReadState&) = delete;
+    ~ReadState() { png_destroy_read_struct(&png, &info, nullptr); }
+
+    png_structp png;
+    png_infop info;
+};
+
+// Decodes the picture that `bytes` hold, and copies it out row by row from the top, as 0xAARRGGBB.
 class RowReader {
 public:
-    explicit RowReader(const std::filesystem::path& file) : file_(file), loaded_(IMG_Load(file.c_str())) {
-        if (!loaded_) failInSdl("read the picture " + file.string());
-        if (loaded_->format->format == SDL_PIXELFORMAT_INDEX8) colours_ = coloursOf(*loaded_);
-    }
-
-    int width() const { return loaded_->w; }
-    int height() const { return loaded_->h; }
-
-    void read(int y, std::uint32_t* out) const {
-        const auto* row =
-            static_cast<const std::uint8_t*>(loaded_->pixels) + static_cast<std::ptrdiff_t>(y) * loaded_->pitch;
-        if (colours_) {
-            for (int x = 0; x < loaded_->w; ++x)
-                out[x] = (*colours_)[row[x]];
-        } else if (SDL_ConvertPixels(loaded_->w, 1, loaded_->format->format, row, loaded_->pitch,
-                                     SDL_PIXELFORMAT_ARGB8888, out, loaded_->w * kBytesPerPixel) != 0) {
-            failInSdl("read the picture " + file_.string());
+    RowReader(const std::filesystem::path& file, std::string_view bytes)
+        : file_(file), decoding_{bytes, {}}, state_(decoding_) {
+        if (!state_.info) fail();
+        int passes = 1;
+        const bool isRead = completes(png_, [&] {
+            png_read_info(png_, info_);
+            // Palettes, grey of a few bits and a colour that stands for clear become eight bits of each channel and
+            // alpha, in the order of the bytes of 0xAARRGGBB on this little-endian machine.
+            static_assert(std::endian::native == std::endian::little);
+            png_set_expand(png_);
+            png_set_strip_16(png_);
+            png_set_gray_to_rgb(png_);
+            png_set_bgr(png_);
+            png_set_filler(png_, 0xFF, PNG_FILLER_AFTER);
+            passes = png_set_interlace_handling(png_);
+            png_read_update_info(png_, info_);
+        });
+        if (!isRead) fail();
+        width_ = static_cast<int>(png_get_image_width(png_, info_));
+        height_ = static_cast<int>(png_get_image_height(png_, info_));
+        if (passes == 1) return;
+        // An interlaced picture comes whole or not at all.
+        whole_.resize(static_cast<std::size_t>(width_) * height_);
+        for (int pass = 0; pass < passes; ++pass) {
+            for (int y = 0; y < height_; ++y)
+                readRow(&whole_[static_cast<std::size_t>(y) * width_]);
         }
     }
 
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Rows come in order, each once.
+    void read(int y, std::uint32_t* out) {
+        if (whole_.empty()) return readRow(out);
+        std::copy_n(&whole_[static_cast<std::size_t>(y) * width_], width_, out);
+    }
+
 private:
+    void readRow(std::uint32_t* out) {
+        if (!completes(png_, [&] { png_read_row(png_, reinterpret_cast<png_bytep>(out), nullptr); })) fail();
+    }
+
+    [[noreturn]] void fail() const {
+        std::string problem = decoding_.problem.empty() ? std::string("there is not enough memory") : decoding_.problem;
+        // libpng's messages begin as sentences do, unless with the name of a chunk.
+        if (problem.size() > 1 && std::islower(static_cast<unsigned char>(problem[1])) != 0)
+            problem[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(problem[0])));
+        throw Failure(fmt::format("cannot read the picture {}: it is damaged ({})", file_.string(), problem));
+    }
+
     const std::filesystem::path& file_;
-    Surface loaded_;
-    std::optional<std::array<std::uint32_t, 256>> colours_;
+    Decoding decoding_;
+    ReadState state_;
+    png_structp png_ = state_.png;
+    png_infop info_ = state_.info;
+    int width_ = 0;
+    int height_ = 0;
+    std::vector<std::uint32_t> whole_;
 };
 
 } // namespace
 
-// SDL_image readies its PNG reader on first use; pictures may first be read on several threads at once.
+// SDL_image, which writes the pictures, readies its PNG support on first use.
 PngCodec::PngCodec() {
     IMG_Init(IMG_INIT_PNG);
 }
 
 void PngCodec::checkIntact(const std::filesystem::path& file) {
-    refuseDamaged(file);
+    readIntact(file);
 }
 
 // SDL keeps its error message for each thread, and frees it only for threads of its own making.
@@ -152,8 +226,8 @@ void PngCodec::leaveThread() {
 }
 
 Bitmap PngCodec::load(const std::filesystem::path& file) {
-    refuseDamaged(file);
-    const RowReader reader(file);
+    const std::string bytes = readIntact(file);
+    RowReader reader(file, bytes);
     const auto width = static_cast<std::size_t>(reader.width());
     Bitmap bitmap{reader.width(), reader.height(), std::vector<std::uint32_t>(width * reader.height())};
     for (int y = 0; y < reader.height(); ++y)
@@ -163,8 +237,8 @@ Bitmap PngCodec::load(const std::filesystem::path& file) {
 
 // One row at a time, so that the picture is never held whole twice over.
 raster::BlockImage PngCodec::loadBlocks(const std::filesystem::path& file) {
-    refuseDamaged(file);
-    const RowReader reader(file);
+    const std::string bytes = readIntact(file);
+    RowReader reader(file, bytes);
     std::vector<std::uint32_t> row(static_cast<std::size_t>(reader.width()));
     return raster::BlockImage(reader.width(), reader.height(), [&](int y) {
         reader.read(y, row.data());

@@ -4,7 +4,7 @@
 
 namespace dz {
 
-// Picture files through SDL_image. It needs no window.
+// Picture files, read with libpng and written through SDL_image. It needs no window.
 class PngCodec final : public ImageCodec {
 public:
     PngCodec();

@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cstdint>
+
 namespace dz {
 namespace {
 
@@ -11,11 +13,22 @@ using namespace std::string_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-// As much of an Ogg file as tells its length: 1000 samples a second, 2000 samples.
-std::string twoSecondOgg() {
-    std::string first = "OggS"s + std::string(24, '\0') + "\1vorbis\0\0\0\0\1\xE8\x03\0\0"s;
+// As much of an Ogg file as tells its length.
+std::string oggOf(std::uint32_t rate, std::uint64_t samples) {
+    const auto littleEndian = [](std::uint64_t number, int size) {
+        std::string bytes;
+        for (int i = 0; i < size; ++i, number >>= 8U)
+            bytes += static_cast<char>(number & 0xFFU);
+        return bytes;
+    };
+    std::string first = "OggS"s + std::string(24, '\0') + "\1vorbis\0\0\0\0\1"s + littleEndian(rate, 4);
     first.resize(58);
-    return first + "OggS\0\4\xD0\x07\0\0\0\0\0\0"s;
+    return first + "OggS\0\4"s + littleEndian(samples, 8);
+}
+
+// 1000 samples a second, 2000 samples.
+std::string twoSecondOgg() {
+    return oggOf(1000, 2000);
 }
 
 struct GainMeter : AudioOutput {
@@ -23,7 +36,7 @@ struct GainMeter : AudioOutput {
     double startedAt = -1;
     bool isPaused = false;
 
-    std::unique_ptr<Samples> load(const Clip&) override { return nullptr; }
+    std::unique_ptr<Samples> load(const Clip&, std::string) override { return nullptr; }
     void play(int, const Clip& clip, int) override { startedAt = clip.resumeAt; }
     void stop(int) override {}
     void setPaused(int channel, bool paused) override { isPaused = channel == 1 ? paused : isPaused; }
@@ -101,9 +114,32 @@ TEST_F(AudioTest, AStreamKeepsItsPlaceUntilItIsRewoundOrEnds) {
 
 TEST_F(AudioTest, AMissingOrDamagedFileIsReportedAndPlaysNothing) {
     files.write(Folder::Resource, "cut.ogg", twoSecondOgg().substr(0, 66));
+    // A rate and a length that no sound has.
+    files.write(Folder::Resource, "fast.ogg", oggOf(0xFFFFFFFFU, 1));
+    files.write(Folder::Resource, "endless.ogg", oggOf(1000, 3'600'001));
     EXPECT_EQ(audio.play(audio.loadSound("cut.ogg")), std::nullopt);
     EXPECT_EQ(audio.play(audio.loadStream("gone.m4a")), std::nullopt);
-    EXPECT_THAT(reported, ElementsAre(HasSubstr("cut.ogg"), HasSubstr("gone.ogg")));
+    EXPECT_EQ(audio.play(audio.loadStream("fast.ogg")), std::nullopt);
+    EXPECT_EQ(audio.play(audio.loadStream("endless.ogg")), std::nullopt);
+    EXPECT_THAT(reported, ElementsAre(HasSubstr("cut.ogg"), HasSubstr("gone.ogg"),
+                                      HasSubstr("fast.ogg declares 4294967295 samples a second"),
+                                      HasSubstr("endless.ogg declares 3600001 samples")));
+}
+
+// A channel that has been left to run a long while is wound back in one step, to where it would be.
+TEST_F(AudioTest, ALoopingChannelIsWoundBackInOneStep) {
+    const SoundClip stream = audio.loadStream("tone.ogg");
+    audio.play(stream, {.channel = 1, .loops = kLoopForever});
+    audio.advance(2000 * 1e12 + 700);
+    audio.stop(1);
+    audio.play(stream, {.channel = 1});
+    EXPECT_EQ(output.startedAt, 700);
+
+    audio.play(audio.loadSound("tone.ogg"), {.channel = 2, .loops = 3});
+    audio.advance(2000 * 1e12 + 700 + 7999);
+    EXPECT_TRUE(audio.isChannelPlaying(2));
+    audio.advance(2000 * 1e12 + 700 + 8000);
+    EXPECT_FALSE(audio.isChannelPlaying(2));
 }
 
 } // namespace
