@@ -54,7 +54,7 @@ Files::Folders foldersFor(const LaunchOptions& options, const fs::path& scratch)
 } // namespace
 
 Session::Session(const LaunchOptions& options)
-    : device_(deviceNamed(options.device)), files_(foldersFor(options, scratch_.path())),
+    : device_(deviceNamed(options.device)), files_(foldersFor(options, scratch_.path())), documentsLock_(files_),
       runtime_({device_, files_, codec_, options.audio, options.host, options.seed}) {
     runtime_.display().textures().setDecodesOnLoad(options.decodesOnLoad);
 }

@@ -44,6 +44,7 @@ private:
     DeviceInfo device_;
     TemporaryFolder scratch_;
     Files files_;
+    DocumentsLock documentsLock_;
     PngCodec codec_;
     Runtime runtime_;
     std::unique_ptr<App> app_;

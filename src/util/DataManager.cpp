@@ -7,6 +7,7 @@
 #include "platform/files/Files.h"
 #include "platform/services/Services.h"
 
+#include <filesystem>
 #include <utility>
 
 namespace dz {
@@ -113,10 +114,12 @@ std::optional<GameData> DataManager::readSave() {
 // A player who started the game from a menu sees no terminal.
 void DataManager::tellOfUnusableSave() {
     const Files& files = app_.runtime().files();
-    const std::string kept =
-        keptAs_ ? fmt::format("THE OLD SAVE IS KEPT AS {}.", files.locate(Folder::Documents, *keptAs_).string())
-                : fmt::format("THE OLD SAVE STAYS AT {}.",
-                              files.locate(Folder::Documents, app_.config().saveFileName).string());
+    // A linked save is set aside beside the file that the link leads to, and then named in full.
+    const auto where = [&](const std::string& path) {
+        return std::filesystem::path(path).is_absolute() ? path : files.locate(Folder::Documents, path).string();
+    };
+    const std::string kept = keptAs_ ? fmt::format("THE OLD SAVE IS KEPT AS {}.", where(*keptAs_))
+                                     : fmt::format("THE OLD SAVE STAYS AT {}.", where(app_.config().saveFileName));
     app_.runtime().services().showAlert(
         {.title = "THE SAVE CANNOT BE USED", .message = fmt::format("{}. A NEW GAME BEGINS.\n{}", *unusable_, kept)});
     unusable_.reset();

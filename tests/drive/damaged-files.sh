@@ -145,6 +145,21 @@ cmp -s "$save" elsewhere/saved.json && fail "linked save: the linked file got no
 grep -qF "$(grep -o '"v":"[0-9a-f]*"' "$save")" elsewhere/saved.json || fail "linked save: progress has changed"
 [[ $(find documents elsewhere -name '*.tmp') == "" ]] || fail "linked save: a draft was left"
 
+# Damaged behind a link, a save or ledger is set aside where it lies, and the new one is written there through the link.
+fresh
+echo 'junk {' | tee elsewhere/saved.json >elsewhere/visits.json
+ln -s ../elsewhere/saved.json documents/saveData.json
+ln -s ../../elsewhere/visits.json documents/ledgers/screen-visits.json
+level 1-2
+grep -q "saveData.json cannot be used" errors && grep -q "screen-visits.json is damaged" errors ||
+    fail "damaged linked save: not said"
+[[ -L documents/saveData.json && -L documents/ledgers/screen-visits.json ]] || fail "damaged linked save: a link went"
+for file in saved visits; do
+    [[ $(cat elsewhere/$file.json.1.bak) == 'junk {' ]] || fail "damaged linked $file: not set aside beside it"
+    [[ -s elsewhere/$file.json && $(cat elsewhere/$file.json) != 'junk {' ]] || fail "damaged linked $file: not written"
+done
+[[ $(find documents -name '*.bak') == "" ]] || fail "damaged linked save: something was set aside in the documents"
+
 # What is no file is set aside unread, and a new game begins.
 for odd in fifo zero; do
     fresh
@@ -157,6 +172,26 @@ for odd in fifo zero; do
     [[ -p documents/saveData.json.1.bak || -L documents/saveData.json.1.bak ]] || fail "$odd save: not set aside"
     [[ -f documents/saveData.json && ! -L documents/saveData.json ]] || fail "$odd save: no new save"
 done
+
+# A second game on the save stops at once in one line that names the folder, and the save stays as the first game has
+# it. The lock goes with the first game's process, however that ends.
+fresh
+install -m 644 "$save" documents/saveData.json
+./duzizoza --documents documents 2>/dev/null &
+first=$! waited=0
+trap 'kill -KILL $first 2>/dev/null || true; rm -rf "$scratch"' EXIT
+# Until it has locked the save, or has had time enough to.
+until grep -q " $first " /proc/locks || ((waited++ == 200)); do sleep 0.05; done
+status=0
+level 1-2 || status=$?
+((status == 1)) && [[ $(wc -l <errors) == 1 ]] && grep -qF "$(realpath documents)" errors ||
+    fail "two games: the second was not refused in one line that names the folder (status $status)"
+cmp -s "$save" documents/saveData.json || fail "two games: the save has changed"
+kill -KILL $first
+wait $first 2>/dev/null || true
+trap 'rm -rf "$scratch"' EXIT
+level 1-2
+[[ ! -s errors ]] || fail "two games: the lock outlived the first game"
 
 # The drafts of games that were killed while saving go; those of a running game, and other files, stay.
 fresh

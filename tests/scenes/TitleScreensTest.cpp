@@ -65,6 +65,18 @@ TEST(Start, ADamagedSaveIsToldOfOnTheSplashWithWhereItIsKept) {
     EXPECT_FALSE(driver.runtime().services().alert());
 }
 
+// A save kept in another folder and linked to is set aside there, and the alert names it in full.
+TEST(Start, ADamagedLinkedSaveIsToldOfWhereItLies) {
+    const TemporaryFolder documents;
+    const TemporaryFolder synced;
+    writeFile(synced.path() / "progress.json", "{\"v\":");
+    std::filesystem::create_symlink(synced.path() / "progress.json", documents.path() / "saveData.json");
+    drive::Driver driver({.launch = {.documents = documents.path().string()}});
+    const Alert* alert = driver.runtime().services().alert();
+    ASSERT_TRUE(alert);
+    EXPECT_THAT(alert->message, testing::HasSubstr((synced.path() / "progress.json.1.bak").string()));
+}
+
 TEST_F(TitleScreensTest, ANewPlayerGoesToTheIntro) {
     openTitle();
     tapFromCentre({});

@@ -152,6 +152,23 @@ TEST_F(Save, WhatIsNoFileIsSetAsideUnread) {
     EXPECT_TRUE(fs::is_symlink(path.string() + ".2.bak"));
 }
 
+TEST_F(Save, ADamagedLinkedOneIsSetAsideWhereItLiesAndTheLinkStays) {
+    const fs::path path = files.locate(Folder::Documents, "saveData.json");
+    const fs::path synced = path.parent_path() / "synced/saveData.json";
+    playAndSave();
+    fs::remove(path);
+    writeFile(synced, "{");
+    fs::create_symlink(synced, path);
+    reported.clear();
+    manager.load();
+    EXPECT_EQ(data, fresh);
+    EXPECT_THAT(reported, testing::ElementsAre(HasSubstr("saveData.json cannot be used"),
+                                               testing::EndsWith("kept as " + synced.string() + ".1.bak")));
+    EXPECT_TRUE(fs::is_symlink(path));
+    EXPECT_EQ(readFileIfPresent(synced.string() + ".1.bak"), "{");
+    EXPECT_EQ(decodeSave(*readFileIfPresent(synced), app.config().checksumTokens), fresh);
+}
+
 TEST_F(Save, ABadFieldOutsideTheChecksumCostsOnlyThatField) {
     std::string text = playAndSave();
     GameData expected = data;

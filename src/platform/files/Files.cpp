@@ -6,11 +6,14 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <md5.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <charconv>
+#include <climits>
 #include <csignal>
 #include <cstring>
 
@@ -18,6 +21,8 @@ namespace dz {
 namespace {
 
 namespace fs = std::filesystem;
+
+constexpr std::string_view kLockName = ".lock";
 
 [[noreturn]] void fail(std::string_view action, const fs::path& file, int errorNumber) {
     throw Failure(fmt::format("cannot {} {}: {}", action, file.string(), std::strerror(errorNumber)));
@@ -64,6 +69,26 @@ bool isPresent(const fs::path& file) {
     return present;
 }
 
+// Whether there is anything by that name, a link to nothing or a loop of links included.
+bool isTaken(const fs::path& name) {
+    struct stat status {};
+    if (::lstat(name.c_str(), &status) == 0) return true;
+    if (errno != ENOENT) fail("look for", name, errno);
+    return false;
+}
+
+// The file's name with `ending` added, cut short where the two would be longer than a name can be.
+fs::path withEnding(const fs::path& file, std::string_view ending) {
+    std::string name = file.filename().string();
+    name.resize(std::min(name.size(), NAME_MAX - ending.size()));
+    return file.parent_path() / name.append(ending);
+}
+
+// A draft is named after the file and the process that writes it.
+fs::path draftOf(const fs::path& file, std::string_view processNumber) {
+    return withEnding(file, fmt::format(".{}.tmp", processNumber));
+}
+
 bool writeAndSync(const fs::path& file, std::string_view bytes) {
     const Descriptor output(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!output.isOpen()) return false;
@@ -81,7 +106,6 @@ fs::path finalTarget(const fs::path& file) {
     fail("write", file, ELOOP);
 }
 
-// A draft is named after the process that writes it.
 bool isAbandoned(std::string_view processNumber) {
     pid_t process = 0;
     const auto [end, error] =
@@ -98,10 +122,10 @@ void removeDraftsIn(const fs::path& place, std::string_view fileName) {
         if (!name.ends_with(".tmp")) continue;
         const std::string_view draft = std::string_view(name).substr(0, name.size() - 4);
         const std::size_t dot = draft.rfind('.');
-        if (dot == std::string_view::npos || dot == 0 || (!fileName.empty() && draft.substr(0, dot) != fileName)) {
-            continue;
-        }
-        if (isAbandoned(draft.substr(dot + 1))) ::unlink(entry->path().c_str());
+        if (dot == std::string_view::npos || dot == 0) continue;
+        const std::string_view process = draft.substr(dot + 1);
+        if (!fileName.empty() && name != draftOf(fileName, process).string()) continue;
+        if (isAbandoned(process)) ::unlink(entry->path().c_str());
     }
 }
 
@@ -110,7 +134,12 @@ std::optional<std::string> readWholeIfPresent(const fs::path& file, std::uintmax
     const Descriptor input(::open(file.c_str(), O_RDONLY | (takesStream ? 0 : O_NONBLOCK) | O_NOCTTY | O_CLOEXEC));
     if (!input.isOpen()) {
         if (errno == ENOENT || errno == ENOTDIR) return std::nullopt;
-        if (errno == ENXIO) refuse(file, "it is a socket, not a regular file");
+        // A socket cannot be opened, nor a device with nothing behind it, such as /dev/tty without a terminal.
+        if (errno == ENXIO) {
+            struct stat status {};
+            const std::string_view kind = ::stat(file.c_str(), &status) == 0 ? kindOf(status.st_mode) : "a device";
+            refuse(file, fmt::format("it is {}, not a regular file", kind));
+        }
         fail("read", file, errno);
     }
     struct stat status {};
@@ -129,6 +158,18 @@ std::optional<std::string> readWholeIfPresent(const fs::path& file, std::uintmax
         if (bytes.size() > largestBytes) refuse(file, tooLarge(largestBytes)); // it grew meanwhile
     }
     return bytes;
+}
+
+// The file that a link leads to, if it is one that can be set aside in place of the link: there, and no device.
+std::optional<fs::path> linkedFile(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_symlink(file, error)) return std::nullopt;
+    std::optional<fs::path> target = endOfLinks(file);
+    struct stat status {};
+    if (!target || ::lstat(target->c_str(), &status) != 0 || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+        return std::nullopt;
+    }
+    return target;
 }
 
 // Makes a rename last. Some file systems cannot sync a folder; the file is whole either way.
@@ -172,12 +213,15 @@ void Files::write(Folder folder, std::string_view path, std::string_view bytes) 
 
 std::string Files::moveAside(Folder folder, std::string_view path) const {
     const fs::path file = locate(folder, path);
+    // A linked file is set aside where it lies, so that the link stays and the next write goes through it. A link to a
+    // device, or to nothing that can be reached, is itself what is wrong.
+    const std::optional<fs::path> linked = linkedFile(file);
+    const fs::path& damaged = linked.value_or(file);
     for (int number = 1;; ++number) {
-        const std::string suffix = fmt::format(".{}.bak", number);
-        const fs::path aside = file.string() + suffix;
-        if (isPresent(aside)) continue;
-        if (::rename(file.c_str(), aside.c_str()) != 0) fail("rename", file, errno);
-        return std::string(path) + suffix;
+        const fs::path aside = withEnding(damaged, fmt::format(".{}.bak", number));
+        if (isTaken(aside)) continue;
+        if (::rename(damaged.c_str(), aside.c_str()) != 0) fail("rename", damaged, errno);
+        return linked ? aside.lexically_normal().string() : (confined(path).parent_path() / aside.filename()).string();
     }
 }
 
@@ -196,6 +240,15 @@ void Files::removeAbandonedDrafts(Folder folder, std::string_view folderPath, st
     }
 }
 
+DocumentsLock::DocumentsLock(const Files& files)
+    : file_(::open(files.locate(Folder::Documents, kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
+    if (file_.isOpen() && ::flock(file_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        const fs::path folder = fs::absolute(files.locate(Folder::Documents, kLockName).parent_path());
+        throw Failure(fmt::format("another game is playing on the save in {}; only one can at a time",
+                                  folder.lexically_normal().string()));
+    }
+}
+
 const fs::path& Files::baseForWriting(Folder folder) const {
     if (folder == Folder::Documents) return folders_.documents;
     if (folder == Folder::Temporary) return folders_.temporary;
@@ -206,13 +259,13 @@ const fs::path& Files::baseForWriting(Folder folder) const {
 std::optional<fs::path> endOfLinks(const fs::path& file) {
     constexpr int kMostLinks = 40; // as many as the system itself follows
     fs::path target = file;
-    for (int link = 0; link < kMostLinks; ++link) {
+    for (int link = 0;; ++link) {
         std::error_code error;
         const fs::path next = fs::read_symlink(target, error);
         if (error) return target; // no link, or nothing at all
+        if (link == kMostLinks) return std::nullopt;
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return std::nullopt;
 }
 
 std::optional<std::string> readFileIfPresent(const fs::path& file, std::uintmax_t largestBytes) {
@@ -238,7 +291,7 @@ void writeFile(const fs::path& file, std::string_view bytes) {
     // A file kept elsewhere and linked to goes on being written there, and the link stays.
     const fs::path target = finalTarget(file);
     // The process number keeps two running games from writing into one another's draft.
-    const fs::path draft = fmt::format("{}.{}.tmp", target.string(), ::getpid());
+    const fs::path draft = draftOf(target, std::to_string(::getpid()));
     if (!writeAndSync(draft, bytes) || ::rename(draft.c_str(), target.c_str()) != 0) {
         const int cause = errno;
         ::unlink(draft.c_str());

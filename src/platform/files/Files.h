@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/core/Descriptor.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -37,7 +39,8 @@ public:
     // Leaves either the old file or the new one, whole, whatever happens meanwhile. Makes missing folders. A link is
     // written through: the file that it leads to is replaced.
     void write(Folder folder, std::string_view path, std::string_view bytes) const;
-    // Renames the file to a name that is not yet taken, and answers that name.
+    // Renames the file to a name that is not yet taken, and answers that name. A link is left in place and the file
+    // that it leads to is renamed beside itself, unless that is a device; the answer is then the whole new path.
     std::string moveAside(Folder folder, std::string_view path) const;
     // Removes the drafts that writers ended mid-write left in the folder `folderPath` (the base folder when empty),
     // once their process is gone: those of `fileName`, or of every file when that is empty. Those of a link lie
@@ -48,6 +51,18 @@ private:
     const std::filesystem::path& baseForWriting(Folder folder) const;
 
     Folders folders_;
+};
+
+// Held by the one game that uses a documents folder, until it is destroyed or its process ends however it ends, so that
+// a second game on the same save cannot put older progress over newer. Where no lock can be had, as in a folder that
+// cannot be written to, nothing can be put over the save either, and nothing is held.
+class DocumentsLock {
+public:
+    // A Failure that names the folder when another game holds it.
+    explicit DocumentsLock(const Files& files);
+
+private:
+    Descriptor file_;
 };
 
 // `Files::readIfPresent` and `Files::write` for a path that the user gave on the command line.

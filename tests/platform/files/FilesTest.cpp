@@ -1,10 +1,14 @@
 #include "platform/files/Files.h"
 
+#include "platform/core/Descriptor.h"
 #include "platform/core/Failure.h"
 #include "platform/files/TemporaryFolder.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -64,7 +68,11 @@ TEST_F(FilesTest, AFailedWriteIsReportedAndLeavesNoDraft) {
 
 TEST_F(FilesTest, MovingAsideNeverOverwrites) {
     files.write(Folder::Documents, "save", "first");
+    fs::create_symlink("nowhere", root.path() / "documents/save.1.bak");
+    fs::create_symlink("save.2.bak", root.path() / "documents/save.2.bak");
     const std::string first = files.moveAside(Folder::Documents, "save");
+    EXPECT_EQ(first, "save.3.bak");
+    EXPECT_TRUE(fs::is_symlink(root.path() / "documents/save.1.bak"));
     files.write(Folder::Documents, "save", "second");
     const std::string second = files.moveAside(Folder::Documents, "save");
     EXPECT_EQ(files.read(Folder::Documents, first), "first");
@@ -103,6 +111,44 @@ TEST_F(FilesTest, OnlyARegularFileOfASensibleSizeIsRead) {
     close(pipe[0]);
 }
 
+TEST_F(FilesTest, WhatCannotBeOpenedIsNamedForWhatItIs) {
+    const fs::path documents = root.path() / "documents";
+    fs::create_directories(documents);
+    fs::create_symlink("/dev/tty", documents / "terminal");
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const std::string socketPath = (documents / "socket").string();
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(socket.number(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+
+    // In a process of its own without a terminal, where /dev/tty cannot be opened.
+    std::array<int, 2> pipe{};
+    ASSERT_EQ(::pipe(pipe.data()), 0);
+    const pid_t child = fork();
+    if (child == 0) {
+        std::string said = ::setsid() < 0 ? "no new session\n" : "";
+        for (const char* name : {"terminal", "socket"}) {
+            try {
+                files.readIfPresent(Folder::Documents, name);
+            } catch (const Failure& failure) {
+                said += failure.what() + std::string("\n");
+            }
+        }
+        _exit(::write(pipe[1], said.data(), said.size()) == std::ssize(said) ? 0 : 1);
+    }
+    close(pipe[1]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    std::array<char, 4096> said{};
+    const ssize_t length = ::read(pipe[0], said.data(), said.size());
+    close(pipe[0]);
+    ASSERT_EQ(status, 0);
+    EXPECT_THAT(std::string(said.data(), std::max<ssize_t>(length, 0)),
+                testing::MatchesRegex(".*terminal: it is a device, not a regular file\n"
+                                      ".*socket: it is a socket, not a regular file\n"));
+}
+
 TEST_F(FilesTest, AWriteGoesThroughLinksToTheFileTheyLeadTo) {
     const fs::path documents = root.path() / "documents", elsewhere = root.path() / "elsewhere";
     fs::create_directories(documents);
@@ -117,6 +163,58 @@ TEST_F(FilesTest, AWriteGoesThroughLinksToTheFileTheyLeadTo) {
     EXPECT_TRUE(fs::is_symlink(elsewhere / "first"));
     EXPECT_EQ(std::distance(fs::directory_iterator(documents), {}), 1) << "no draft is left";
     EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 2) << "no draft is left";
+}
+
+TEST_F(FilesTest, ALinkedFileIsSetAsideWhereItLiesAndTheLinkStays) {
+    const fs::path documents = root.path() / "documents", elsewhere = root.path() / "elsewhere";
+    fs::create_directories(documents / "ledgers");
+    fs::create_directories(elsewhere);
+    fs::create_symlink("../elsewhere/first", documents / "save");
+    fs::create_symlink("second", elsewhere / "first");
+    fs::create_symlink(elsewhere / "shop.json", documents / "ledgers/store.json");
+    for (const auto& [path, file] :
+         {std::pair{"save", elsewhere / "second"}, {"ledgers/store.json", elsewhere / "shop.json"}}) {
+        writeFile(file, "damaged");
+        const std::string aside = files.moveAside(Folder::Documents, path);
+        EXPECT_EQ(aside, file.string() + ".1.bak");
+        EXPECT_EQ(readFileIfPresent(aside), "damaged");
+        EXPECT_TRUE(fs::is_symlink(documents / path));
+        files.write(Folder::Documents, path, "new");
+        EXPECT_EQ(readFileIfPresent(file), "new");
+    }
+    EXPECT_TRUE(fs::is_symlink(elsewhere / "first"));
+}
+
+TEST_F(FilesTest, WhatCanBeReadCanBeWrittenAtTheEdgeOfLinksAndNames) {
+    const fs::path documents = root.path() / "documents", elsewhere = root.path() / "elsewhere";
+    fs::create_directories(documents);
+    fs::create_directories(elsewhere);
+    // As many links as the system follows, and one more.
+    for (int link = 1; link <= 40; ++link)
+        fs::create_symlink(fmt::format("link{}", link - 1), elsewhere / fmt::format("link{}", link));
+    writeFile(elsewhere / "link0", "old");
+    fs::create_symlink(elsewhere / "link39", documents / "chain");
+    fs::create_symlink(elsewhere / "link40", documents / "longer");
+    EXPECT_EQ(files.readIfPresent(Folder::Documents, "chain"), "old");
+    files.write(Folder::Documents, "chain", "new");
+    EXPECT_EQ(readFileIfPresent(elsewhere / "link0"), "new");
+    EXPECT_THROW(files.readIfPresent(Folder::Documents, "longer"), Failure);
+    EXPECT_THROW(files.write(Folder::Documents, "longer", "x"), Failure);
+
+    // The longest name that a file can have, and its drafts and the files set aside beside it.
+    const std::string longest(NAME_MAX, 'n');
+    fs::create_symlink(elsewhere / longest, documents / "long");
+    const std::string ended = std::to_string(endedProcess());
+    const fs::path abandoned = elsewhere / (longest.substr(0, NAME_MAX - ended.size() - 5) + "." + ended + ".tmp");
+    writeFile(abandoned, "draft");
+    for (const char* bytes : {"first", "second"}) {
+        files.write(Folder::Documents, "long", bytes);
+        EXPECT_EQ(files.readIfPresent(Folder::Documents, "long"), bytes);
+        EXPECT_EQ(readFileIfPresent(files.moveAside(Folder::Documents, "long")), bytes);
+    }
+    files.removeAbandonedDrafts(Folder::Documents, {}, "long");
+    EXPECT_FALSE(fs::exists(abandoned));
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 41 + 2) << "the two set aside, and no draft";
 }
 
 TEST_F(FilesTest, OnlyTheDraftsOfEndedWritersAreRemoved) {
