@@ -71,6 +71,7 @@ void Session::start(bool showsSplash) {
     app_ = std::make_unique<App>(runtime_);
     registerScreens(*app_);
     if (showsSplash) {
+        requireScreenFiles(*app_);
         runtime_.system.emit(SystemEvent::ApplicationStart);
     } else {
         app_->startServices();

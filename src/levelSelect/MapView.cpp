@@ -4,8 +4,14 @@
 #include "levelSelect/MapRules.h"
 #include "model/Enums.h"
 #include "ostrel/MapRecord.h"
+#include "ostrel/map/MapCache.h"
+#include "platform/Runtime.h"
+#include "platform/core/Failure.h"
+#include "platform/display/Display.h"
 #include "platform/display/Group.h"
 #include "platform/display/Shapes.h"
+#include "platform/display/Textures.h"
+#include "platform/files/Files.h"
 
 #include <cmath>
 
@@ -60,6 +66,21 @@ MapView::MapView(App& app, Group& parent, const CompletionSummary* result)
     sendPlayerTo(*nodes_.find(selected_));
 
     map_.touched().connect(scope_, [this](TouchEvent&) { wasTouched_ = wasTouched_ || isDraggable_; });
+}
+
+void MapView::checkFiles(const App& app) {
+    Runtime& runtime = app.runtime();
+    const Textures& textures = runtime.display().textures();
+    const auto record = ostrel::MapCache(runtime.files(), runtime.log)
+                            .load(ostrel::MapPath::resolve(kMapFile), Folder::Resource, false, true);
+    for (const ostrel::TilesetRecord& tileset : record->tilesets) {
+        try {
+            if (!tileset.image.empty()) textures.check(tileset.image);
+        } catch (const Failure& failure) {
+            throw Failure(fmt::format("{}: {}", kMapFile, failure.what()));
+        }
+    }
+    WorldMap::checkPictures(textures);
 }
 
 void MapView::constrainCamera() {

@@ -14,6 +14,10 @@ public:
     // The marker starts on the App's current level.
     MapView(App& app, Group& parent, const CompletionSummary* result);
 
+    // Its map, the pictures of the map's tilesets and those of the land: one that is missing or faulty, or refused from
+    // its header, is a Failure that names it.
+    static void checkFiles(const App& app);
+
     LevelNodes& nodes() { return nodes_; }
     LevelMapPlayer& marker() { return marker_; }
     // The level that the marker stands on, or is walking to.

@@ -26,7 +26,6 @@ GameService::OnAnswer answerLogger(const Log& log) {
 } // namespace
 
 void GameServices::initialize() {
-    if (app_.device().isSimulator) return;
     isInitialized_ = true;
     if (app_.device().isApple) {
         login(false, [this] { app_.log().print("Social gaming service login successful"); });

@@ -16,7 +16,7 @@ class GameServices {
 public:
     explicit GameServices(App& app) : app_(app) {}
 
-    // Starts the client and a silent sign-in. Until then no other call does anything; in the simulator none ever does.
+    // Starts the client and a silent sign-in. Until then no other call does anything.
     void initialize();
     // The callback runs only on success, and later: guard it with the caller's scope.
     void login(bool isUserInitiated = true, Callback onLoggedIn = {});

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/SceneNames.h"
+#include "levelSelect/MapView.h"
 #include "platform/scenes/SceneManager.h"
 #include "scenes/CloseGameOverlay.h"
 #include "scenes/Game.h"
@@ -11,6 +12,8 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/OptionsMenuOverlay.h"
 #include "scenes/TarnwickSplashScene.h"
+#include "spritesheets/Atlases.h"
+#include "ui/Font.h"
 
 namespace dz {
 namespace {
@@ -31,6 +34,15 @@ void registerScreens(App& app) {
     define<Game>(app, scene::kGame);
     define<InGameMenuOverlay>(app, scene::kInGameMenu);
     define<LevelCompleteOverlay>(app, scene::kLevelComplete);
+}
+
+void requireScreenFiles(App& app) {
+    for (const AtlasId atlas : {AtlasId::MenuTitle, AtlasId::UISprites, AtlasId::ItemSheet, AtlasId::MapIcons,
+                                AtlasId::DuzizozaSheet, AtlasId::DuzizozaSheetTwo})
+        app.atlases().require(atlas);
+    for (const Font font : {Font::Px12, Font::Px14, Font::Px16, Font::Px24})
+        app.atlases().require(atlasStemOf(font));
+    MapView::checkFiles(app);
 }
 
 } // namespace dz

@@ -62,6 +62,12 @@ const Atlas& Atlases::get(std::string_view stem) {
     }
 }
 
+const Atlas& Atlases::require(std::string_view stem) {
+    if (loaded_.contains(stem)) return get(stem);
+    const std::string key(stem);
+    return loaded_.try_emplace(key, runtime_, key).first->second;
+}
+
 void Atlases::forgetPixels() {
     for (const auto& [stem, atlas] : loaded_) {
         runtime_.display().textures().forgetPixels(sheetOf(stem));

@@ -14,6 +14,9 @@ public:
 
     const Atlas& get(AtlasId id) { return get(stemOf(id)); }
     const Atlas& get(std::string_view stem);
+    // The same, but one that cannot be read is a Failure: for an atlas that the game cannot do without.
+    const Atlas& require(AtlasId id) { return require(stemOf(id)); }
+    const Atlas& require(std::string_view stem);
 
     // Frees the pixels of them all, each until it is next used. Atlases and their frames stay good.
     void forgetPixels();

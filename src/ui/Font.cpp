@@ -19,8 +19,12 @@ std::optional<Font> fontNamed(std::string_view name) {
     return valueNamed<Font>(kFontNames, name);
 }
 
+std::string atlasStemOf(Font font) {
+    return fmt::format("fonts/{}", nameOf(font));
+}
+
 const ImageFrame* findGlyph(const App& app, Font font, char32_t character) {
-    const Atlas& glyphs = app.atlases().get(fmt::format("fonts/{}", nameOf(font)));
+    const Atlas& glyphs = app.atlases().get(atlasStemOf(font));
     return glyphs.find(fmt::format("{}_{}", nameOf(font), static_cast<unsigned>(character)));
 }
 

@@ -3,6 +3,7 @@
 #include "platform/display/Color.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace dz {
@@ -16,6 +17,8 @@ enum class Font { Px12, Px14, Px16, Px18, Px24 };
 // "04B_11_14px" ...
 std::string_view nameOf(Font font);
 std::optional<Font> fontNamed(std::string_view name);
+// "fonts/04B_11_14px" ...: the atlas of its glyphs.
+std::string atlasStemOf(Font font);
 // Null where the font has none.
 const ImageFrame* findGlyph(const App& app, Font font, char32_t character);
 

@@ -21,6 +21,14 @@ window() {
     wait $game
 }
 
+# The real game, for a file that it cannot start without: it must end by itself (else status 2).
+stops() {
+    local status=0
+    timeout 30 ./duzizoza --documents documents 2>errors || status=$?
+    ((status != 124)) || return 2
+    return $status
+}
+
 # STATUS [SCENE]: with a scene, the driver must have played on to the end and be there (else status 2).
 goneOn() {
     [[ -z ${2-} ]] && return "$1"
@@ -96,6 +104,8 @@ for damage in missing junk fifo; do
     check map/tilesets/junkyard.png $damage level 1-2
     check images/duzizoza-sheet.atlas $damage level 1-2
     check texts/dialogue/JunkyardIntro.txt $damage level 1-0 900
+    check images/menu-title.png $damage stops
+    check map/level-select.json $damage stops
 done
 check saveDataTemplate.json cut window
 check images/TitleScreen.png missing window
@@ -123,6 +133,10 @@ check audio/sfx/jump.ogg cut level 1-2
 check audio/sfx/jump.ogg fifo level 1-2
 check audio/music/junkyard1.ogg fast level 1-2
 check images/TitleScreen.png fifo window
+# A file that the title, the tally or the world map needs, missing or refused from its header, ends the game at start.
+check images/menu-title.png huge stops
+check images/backgrounds/Map01.png huge stops
+check map/tilesets/world-map.png missing stops
 check saveData.json whole readOnly
 
 # The save in the documents folder. A run that enters a level notes it in the save.

@@ -70,8 +70,13 @@ TEST(GameServices, OnAppleALaterRunCountsOnFromTheService) {
     EXPECT_EQ(test.progressOf("apple.gears25").percentComplete, 16);
 }
 
-TEST(GameServices, TheSimulatorNeverSignsIn) {
-    EXPECT_FALSE(SignedIn("desktop").game.isLoggedIn());
+TEST(GameServices, TheDesktopKeepsThemAsAndroidDoes) {
+    SignedIn test("desktop");
+    EXPECT_TRUE(test.game.isLoggedIn());
+    test.game.incrementAchievement(Achievement::Gears25, 3);
+    test.game.unlockAchievement(Achievement::JyBoss);
+    EXPECT_EQ(test.progressOf("android.gears25").currentSteps, 3);
+    EXPECT_EQ(test.progressOf("android.jyBoss").percentComplete, 100);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "app/Config.h"
+#include "network/GameServices.h"
 #include "network/InAppPurchases.h"
 #include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
@@ -9,6 +10,7 @@
 #include "util/Upgrades.h"
 
 #include <gmock/gmock.h>
+#include <gtest/gtest.h>
 
 namespace dz {
 namespace {
@@ -19,6 +21,7 @@ constexpr Vec2 kYes{-80, 15};
 constexpr Vec2 kNo{80, 15};
 
 struct TitleScreensTest : testing::Test, FrontEndFixture {
+    explicit TitleScreensTest(const std::string& device = "android") : FrontEndFixture(device) {}
     void openOptions() {
         openTitle();
         tapFromCentre(kOptions);
@@ -177,6 +180,19 @@ TEST_F(TitleScreensTest, TheAchievementsOpenOverTheTitle) {
     EXPECT_EQ(alertTitle(), "ACHIEVEMENTS");
     pressBack();
     EXPECT_TRUE(isTitleIdle());
+}
+
+struct DesktopTitleTest : TitleScreensTest {
+    DesktopTitleTest() : TitleScreensTest("desktop") {}
+};
+
+TEST_F(DesktopTitleTest, TheTrophyButtonListsWhatWasWon) {
+    openTitle();
+    app().gameServices().unlockAchievement(Achievement::StartGame);
+    tapFromCentre({200, 115});
+    EXPECT_EQ(alertTitle(), "ACHIEVEMENTS");
+    ASSERT_TRUE(services().alert());
+    EXPECT_THAT(services().alert()->message, testing::HasSubstr("start Game"));
 }
 
 TEST_F(TitleScreensTest, TheQuitQuestionStaysUsableIfTheExitIsRefused) {

@@ -23,8 +23,12 @@ void Background::update(const ostrel::Ostrel& ostrel) {
     lastCamera_ = camera;
 }
 
+std::string Background::picturePath(std::string_view name) {
+    return fmt::format("images/backgrounds/{}.png", name);
+}
+
 Node& Background::addPicture(std::string_view name, Size size, Vec2 position) {
-    const ImageFrame frame = runtime().display().textures().load(fmt::format("images/backgrounds/{}.png", name));
+    const ImageFrame frame = runtime().display().textures().load(picturePath(name));
     Image& picture = sceneGroup.add<Image>(frame, size);
     picture.setPosition(position);
     return picture;

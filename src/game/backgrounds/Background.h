@@ -5,6 +5,8 @@
 #include "platform/core/Mortal.h"
 
 #include <optional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace dz {
@@ -39,6 +41,9 @@ public:
     // The first one only notes where the camera is.
     virtual void update(const ostrel::Ostrel& ostrel);
     virtual BackgroundDetails getDetailsForSceneChange() const { return {}; }
+
+    // "images/backgrounds/<name>.png".
+    static std::string picturePath(std::string_view name);
 
 protected:
     // `shift` is the opposite of the camera's move since the last update.

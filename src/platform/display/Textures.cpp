@@ -66,13 +66,19 @@ struct Textures::State {
         return found == loaded.end() ? nullptr : found->second.get();
     }
 
-    // The plain file gives the size, the variant the pixels.
-    std::shared_ptr<const Texture> open(Folder folder, std::string_view path) const {
+    // The file and its size, from its header: what is refused before any pixels are read.
+    std::pair<std::filesystem::path, Size> measured(Folder folder, std::string_view path) const {
         if (!files.exists(folder, path)) throw Failure(fmt::format("The picture \"{}\" is missing", path));
-        const std::string variant = withSuffix(path, imageSuffix);
-        const std::filesystem::path file = files.locate(folder, path);
+        std::filesystem::path file = files.locate(folder, path);
         const Size size = measure(codec, file);
         refuseUndrawable(file, size.width, size.height);
+        return {std::move(file), size};
+    }
+
+    // The plain file gives the size, the variant the pixels.
+    std::shared_ptr<const Texture> open(Folder folder, std::string_view path) const {
+        const std::string variant = withSuffix(path, imageSuffix);
+        const auto [file, size] = measured(folder, path);
         auto texture = std::make_shared<const Texture>(
             codec, files.exists(folder, variant) ? files.locate(folder, variant) : file, size, damage);
         if (decodesOnLoad) texture->decodeWith(*decoder);
@@ -97,6 +103,10 @@ ImageFrame Textures::load(Folder folder, std::string_view path) {
     auto found = state_->loaded.find(key);
     if (found == state_->loaded.end()) found = state_->loaded.emplace(std::move(key), state_->open(folder, path)).first;
     return wholeFrame(found->second);
+}
+
+void Textures::check(std::string_view resourcePath) const {
+    state_->measured(Folder::Resource, resourcePath);
 }
 
 void Textures::releaseUnused() {

@@ -36,6 +36,8 @@ public:
     // past its header is found when it is decoded, and then shows nothing.
     ImageFrame load(std::string_view resourcePath);
     ImageFrame load(Folder folder, std::string_view path);
+    // The Failure that `load` would give, for a picture that is missing or refused from its header; nothing is loaded.
+    void check(std::string_view resourcePath) const;
 
     // Frees the pictures that nothing refers to any more.
     void releaseUnused();
