@@ -116,7 +116,10 @@ void DataManager::tellOfUnusableSave() {
     const Files& files = app_.runtime().files();
     // A linked save is set aside beside the file that the link leads to, and then named in full.
     const auto where = [&](const std::string& path) {
-        return std::filesystem::path(path).is_absolute() ? path : files.locate(Folder::Documents, path).string();
+        const std::filesystem::path file = std::filesystem::path(path).is_absolute()
+                                               ? std::filesystem::path(path)
+                                               : std::filesystem::absolute(files.locate(Folder::Documents, path));
+        return file.lexically_normal().string();
     };
     const std::string kept = keptAs_ ? fmt::format("THE OLD SAVE IS KEPT AS {}.", where(*keptAs_))
                                      : fmt::format("THE OLD SAVE STAYS AT {}.", where(app_.config().saveFileName));
