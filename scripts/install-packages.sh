@@ -15,9 +15,13 @@ for package in $(cat "$@"); do
 done
 ((${#missing[@]})) || exit 0
 
-# Says what an administrator has to do when this user cannot install the packages.
+# Says what an administrator has to do when this user cannot install the packages, and why, where that is known.
 cannot_install() {
-    echo "$1, so these packages cannot be installed: ${missing[*]}" >&2
+    if (($#)); then
+        echo "$1, so these packages cannot be installed: ${missing[*]}" >&2
+    else
+        echo "These packages cannot be installed: ${missing[*]}" >&2
+    fi
     echo "Ask an administrator to run:" >&2
     echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
     exit 1
@@ -26,10 +30,10 @@ cannot_install() {
 as_root=()
 if ((EUID != 0)); then
     command -v sudo >/dev/null || cannot_install "This user is not root and there is no sudo"
-    # sudo asks for a password on the terminal unless it remembers one; without a terminal, or without the right, it
-    # cannot be used.
+    # sudo asks for a password on the terminal unless it remembers one. Without a terminal it cannot be used, and it
+    # answers a user who may not use it at all just as it answers one who has to give a password, so no reason is given.
     if ! sudo -n true 2>/dev/null; then
-        [[ -t 0 ]] || cannot_install "sudo needs a password and there is no terminal to ask on"
+        [[ -t 0 ]] || cannot_install
         echo "Installing ${missing[*]} needs sudo"
         sudo -v || cannot_install "sudo refused"
     fi

@@ -5,5 +5,5 @@ cd "$(dirname "$0")/.."
 
 cmake --preset default >/dev/null
 (($#)) || set -- "^$PWD/(src|tools)/"
-run-clang-tidy -quiet -p build -extra-arg=-Wno-unknown-warning-option "$@" 2>&1 |
+run-clang-tidy -quiet -j "$(nproc)" -p build -extra-arg=-Wno-unknown-warning-option "$@" 2>&1 |
     sed -E '/^clang-tidy|warnings? generated\.$/d'

@@ -1,5 +1,6 @@
 #include "game/sprite/obstacles/Button.h"
 
+#include "game/Level.h"
 #include "game/Track.h"
 
 namespace dz {
@@ -28,9 +29,19 @@ void Button::onCollision(Player& /*hero*/, const Contact& contact) {
     if (face_ == heading::kUp) onToggle();
 }
 
+// The level lets go of the hero once he overlaps nothing a unit below his feet, which beside a face that is not on top
+// happens on every frame that he pushes it. He stays until he leaves the face.
 void Button::offCollision() {
+    if (isHeroAtFace()) {
+        isOnCollision = true;
+        return;
+    }
     isPressed_ = false;
     Sprite::offCollision();
+}
+
+bool Button::isHeroAtFace() const {
+    return !level.query(box().movedBy(face_), [](Sprite& other) { return other.isPlayer; }).empty();
 }
 
 void Button::onAnimation(const AnimationEvent& event) {

@@ -17,6 +17,7 @@ public:
 
 private:
     void onToggle();
+    bool isHeroAtFace() const;
 
     Vec2 face_;
     std::vector<Handle<Sprite>> group_;

@@ -178,6 +178,29 @@ TEST(Button, SwitchesItsCrushersAndSoundsOnceForEachLanding) {
     }
 }
 
+TEST(Button, SoundsOnceForEachPushAgainstASidewaysOne) {
+    struct Case {
+        const char* source;
+        Key towards;
+        Key away;
+    };
+    for (const auto& [source, towards, away] :
+         {Case{"button 23,14 direction=left", Key::D, Key::A}, Case{"button 17,14 direction=right", Key::A, Key::D}}) {
+        Yard f(source);
+        for (const int pushes : {1, 2}) {
+            f.key(towards, KeyPhase::Down);
+            f.step(200);
+            f.key(towards, KeyPhase::Up);
+            f.step(30);
+            EXPECT_EQ(f.timesPlayed("bounce"), pushes) << source;
+            f.key(away, KeyPhase::Down);
+            f.step(10);
+            f.key(away, KeyPhase::Up);
+            f.step(30);
+        }
+    }
+}
+
 TEST(Magnet, LiftsTheHeroUntilHeStepsOut) {
     Yard f("magnet 19,7 3x8");
     f.step(60);
