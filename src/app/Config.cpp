@@ -3,6 +3,7 @@
 #include "platform/core/Failure.h"
 #include "platform/display/Screen.h"
 #include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -158,8 +159,14 @@ Config readConfig(const Setting& root) {
 } // namespace
 
 Config loadConfig(const Files& files) {
+    const std::string text = files.read(Folder::Resource, kSettingsFile, kLargestDocumentBytes);
+    Json root;
     try {
-        const Json root = Json::parse(files.read(Folder::Resource, kSettingsFile));
+        root = parseJson(text);
+    } catch (const Failure& failure) {
+        throw Failure(fmt::format("{}: {}", kSettingsFile, failure.what()));
+    }
+    try {
         return readConfig({root, ""});
     } catch (const Json::exception& error) {
         throw Failure(fmt::format("{}: {}", kSettingsFile, error.what()));

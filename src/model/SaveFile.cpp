@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "platform/core/Failure.h"
 #include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -182,29 +183,6 @@ GameData readRecord(const Json& root, const GameData& defaults) {
     };
 }
 
-// Where the reader gave up, as a person editing the file would look for it.
-std::string placeOf(std::string_view text, std::size_t byte) {
-    const std::string_view before = text.substr(0, byte - 1);
-    const std::size_t lineStart = before.rfind('\n') + 1; // 0 on the first line
-    return fmt::format("line {}, column {}", std::count(before.begin(), before.end(), '\n') + 1,
-                       before.size() - lineStart + 1);
-}
-
-Json parse(std::string_view text) {
-    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Failure("it is empty");
-    try {
-        return Json::parse(text);
-    } catch (const Json::parse_error& error) {
-        // The reader counts from 1, and past the end when the text stops in the middle.
-        if (error.byte > text.size()) {
-            throw Failure(fmt::format("it is cut short after {} byte{}", text.size(), text.size() == 1 ? "" : "s"));
-        }
-        throw Failure(fmt::format("it is not valid JSON at {} (byte {})", placeOf(text, error.byte), error.byte));
-    } catch (const Json::exception&) {
-        throw Failure("it holds a number too large to read");
-    }
-}
-
 // Writing.
 
 Json writeSettings(const GameSettings& settings) {
@@ -291,14 +269,14 @@ std::string encodeSave(const GameData& record, const ChecksumTokens& tokens) {
 }
 
 GameData decodeSave(std::string_view text, const ChecksumTokens& tokens, const GameData& defaults) {
-    const Json root = parse(text);
+    const Json root = parseJson(text);
     GameData record = readRecord(root, defaults);
     if (asText(member(root, "v")) != generateChecksum(record, tokens)) throw Failure("its checksum does not match");
     return record;
 }
 
 GameData decodeUnsignedSave(std::string_view text) {
-    return readRecord(parse(text), {});
+    return readRecord(parseJson(text), {});
 }
 
 } // namespace dz

@@ -12,6 +12,8 @@
 #include "game/sprite/obstacles/Spikes.h"
 #include "game/sprite/util/Camera.h"
 #include "ostrel/Ostrel.h"
+#include "platform/core/Failure.h"
+#include "platform/files/JsonText.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -25,6 +27,15 @@ constexpr double kDrainSpeed = 2.5 * RisingLava::maxAcc;
 
 bool isPairOfNumbers(const nlohmann::json& value) {
     return value.is_array() && value.size() == 2 && value[0].is_number() && value[1].is_number();
+}
+
+// Null for a text that holds no JSON.
+nlohmann::json valueIn(const std::string& text) {
+    try {
+        return parseJson(text);
+    } catch (const Failure&) {
+        return nullptr;
+    }
 }
 
 } // namespace
@@ -93,7 +104,7 @@ void TriggerScript::spawnFlyBot() {
 }
 
 void TriggerScript::spawnFlyBots() {
-    const auto places = nlohmann::json::parse(args.properties.text("startPositions", ""), nullptr, false);
+    const nlohmann::json places = valueIn(args.properties.text("startPositions", ""));
     if (!places.is_array() || !std::all_of(places.begin(), places.end(), isPairOfNumbers))
         return report("has startPositions that are not a list of pairs of numbers");
     for (const nlohmann::json& place : places)

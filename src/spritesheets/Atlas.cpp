@@ -43,7 +43,7 @@ std::string numbered(std::string_view stem, int number) {
 Atlas::Atlas(const Log& log, std::string stem) : log_(log), stem_(std::move(stem)) {}
 
 Atlas::Atlas(Runtime& runtime, std::string stem) : Atlas(runtime.log, std::move(stem)) {
-    const std::string source = runtime.files().read(Folder::Resource, stem_ + ".atlas");
+    const std::string source = runtime.files().read(Folder::Resource, stem_ + ".atlas", kLargestDocumentBytes);
     const std::string folder = stem_.substr(0, stem_.rfind('/') + 1);
     ImageFrame picture;
     std::string picturePath;

@@ -83,7 +83,7 @@ void DataManager::setupDefaultControls() {
 GameData DataManager::readTemplate() const {
     const Config& config = app_.config();
     try {
-        return decodeSave(app_.runtime().files().read(Folder::Resource, config.templateFileName),
+        return decodeSave(app_.runtime().files().read(Folder::Resource, config.templateFileName, kLargestDocumentBytes),
                           config.checksumTokens);
     } catch (const Failure& failure) {
         app_.log().print("DataManager: error loading template.");

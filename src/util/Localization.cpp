@@ -6,6 +6,7 @@
 #include "platform/core/Failure.h"
 #include "platform/display/Screen.h"
 #include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
 #include "util/GlyphText.h"
 
 #include <nlohmann/json.hpp>
@@ -19,7 +20,7 @@ Localization::Translations parseTranslations(const std::string& source) {
     using Columns = std::map<std::string, std::string>;
     Localization::Translations translations;
     try {
-        for (const auto& [key, columns] : nlohmann::json::parse(source).get<std::map<std::string, Columns>>()) {
+        for (const auto& [key, columns] : parseJson(source).get<std::map<std::string, Columns>>()) {
             for (const auto& [code, text] : columns) {
                 const auto language = languageWithCode(code);
                 if (!language) throw Failure(fmt::format("\"{}\" is no language code", code));
@@ -35,7 +36,8 @@ Localization::Translations parseTranslations(const std::string& source) {
 } // namespace
 
 Localization::Localization(App& app)
-    : app_(app), translations_(parseTranslations(app.runtime().files().read(Folder::Resource, kTranslationsFile))) {}
+    : app_(app), translations_(parseTranslations(
+                     app.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes))) {}
 
 std::string Localization::translate(std::string_view key) const {
     if (const auto entry = translations_.find(key); entry != translations_.end()) {
@@ -49,7 +51,10 @@ LocalizedDialogue Localization::dialogue(std::string_view script, std::string_vi
     auto loaded = scripts_.find(script);
     if (loaded == scripts_.end()) {
         loaded =
-            scripts_.emplace(script, parseDialogues(app_.runtime().files().read(Folder::Resource, path), path)).first;
+            scripts_
+                .emplace(script, parseDialogues(
+                                     app_.runtime().files().read(Folder::Resource, path, kLargestDocumentBytes), path))
+                .first;
     }
     const auto found = loaded->second.find(id);
     if (found == loaded->second.end()) throw Failure(fmt::format("{}: there is no [{}]", path, id));

@@ -68,7 +68,12 @@ declare -A sounds=(
     [fast]=T2dnUwAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAF2b3JiaXMAAAAAAf////8AAAAAAAAAAAAAAAAAAE9nZ1MABAEAAAAAAAAAAAAAAAAAAAAAAAAAAQYFdm9yYmk=
 )
 
-# check FILE missing|junk|cut|empty|fifo|huge|tiny|none|unfinished|unfiltered|fast|whole RUN...
+# What the line must say for some kinds of damage: a file past the limit for its kind is not read at all, and brackets
+# nested too deep are refused as they open.
+declare -A said=([oversized]="holds more than" [deep]="more than 32 deep")
+deepBrackets() { head -c $((1024 * 1024)) /dev/zero | tr '\0' '['; }
+
+# check FILE missing|junk|cut|empty|fifo|oversized|deep|huge|tiny|none|unfinished|unfiltered|fast|whole RUN...
 check() {
     local file=resources/$1 status=0
     rm -rf resources documents errors
@@ -82,6 +87,8 @@ check() {
     cut) head -c 300 "$build/$file" >"$file" ;;
     empty) : >"$file" ;;
     fifo) mkfifo "$file" ;;
+    oversized) truncate -s $((16 * 1024 * 1024 + 1)) "$file" ;;
+    deep) deepBrackets >"$file" ;;
     huge | tiny | none | unfinished | unfiltered) base64 -d <<<"${pictures[$2]}" >"$file" ;;
     fast) base64 -d <<<"${sounds[$2]}" >"$file" ;;
     esac
@@ -91,12 +98,13 @@ check() {
     local problem=
     ((status <= 1)) || problem="status $status"
     [[ $(wc -l <errors) == 1 ]] && grep -qF "$(basename "$1")" errors || problem="not one line that names it"
+    [[ -z ${said[$2]-} ]] || grep -qF "${said[$2]}" errors || problem="it does not say \"${said[$2]}\""
     [[ $3 == level ]] || cmp -s before documents/saveData.json || problem="the save has changed"
     grep -qF "$(grep -o '"v":"[0-9a-f]*"' before)" documents/saveData.json || problem="progress has changed"
     [[ -z $problem ]] || { echo "FAILED: $*: $problem" && head -5 errors && exit 1; } >&2
 }
 
-for damage in missing junk fifo; do
+for damage in missing junk fifo oversized; do
     check settings.json $damage window
     check texts/translations.json $damage window
     check audio/music/theme.ogg $damage window
@@ -107,6 +115,10 @@ for damage in missing junk fifo; do
     check images/menu-title.png $damage stops
     check map/level-select.json $damage stops
 done
+for file in settings.json texts/translations.json saveDataTemplate.json; do
+    check $file deep window
+done
+check map/w1-l2.json deep level 1-2 300 LevelSelectScene
 check saveDataTemplate.json cut window
 check images/TitleScreen.png missing window
 check images/TitleScreen.png cut window
@@ -186,6 +198,13 @@ for odd in fifo zero; do
     [[ -p documents/saveData.json.1.bak || -L documents/saveData.json.1.bak ]] || fail "$odd save: not set aside"
     [[ -f documents/saveData.json && ! -L documents/saveData.json ]] || fail "$odd save: no new save"
 done
+
+# One nested far too deep is set aside too, at next to no cost.
+fresh
+deepBrackets >documents/saveData.json
+level 1-2
+grep -q "saveData.json cannot be used.*more than 32 deep" errors || fail "deep save: not said"
+[[ -f documents/saveData.json.1.bak && -f documents/saveData.json ]] || fail "deep save: not set aside"
 
 # A second game on the save stops at once in one line that names the folder, and the save stays as the first game has
 # it. The lock goes with the first game's process, however that ends.

@@ -74,9 +74,20 @@ TEST_F(Loading, AFaultyMapIsNamedAndChangesNothing) {
     show();
     const Handle<MapSprite> sprite = addSprite({50, 50});
     const std::string good = MapText{.width = 2, .height = 1}.json();
+    const auto objects = [](int count) {
+        std::string list = "[{}";
+        for (int object = 1; object < count; ++object)
+            list += ",{}";
+        return objectLayer(list + "]");
+    };
     const std::vector<std::pair<std::string, const char*>> cases{
-        {good.substr(0, 40), "not valid JSON"},
-        {replaced(good, "[1,1]", "[1]"), "layers[1].data has 1 tiles"},
+        {"", "it is empty"},
+        {good.substr(0, 40), "it is cut short after 40 bytes"},
+        {replaced(good, "\"width\"", "\"width\" 2"), "it is not valid JSON at line 1, column 10 (byte 10)"},
+        {std::string(100000, '['), "it nests lists and objects more than 32 deep"},
+        {replaced(good, "[1,1]", "[1]"), "layers[1].data has 1 tile, but the map has 2 cells"},
+        {MapText{.layers = {{}, objects(10000), objects(6385)}}.json(),
+         "layers[3].objects give the map more than 16384 objects"},
         {replaced(good, "[1,1]", "[1,-1]"), "layers[1].data"},
         {replaced(good, R"("width": 2)", R"("width": 0)"), "width"},
         {replaced(good, R"("height": 1)", R"("height": 1e9)"), "height"},

@@ -97,7 +97,7 @@ TEST_F(Save, ADamagedOneStartsANewGameAndSurvivesOnDisk) {
         {" \n\t", "it is empty"},
         {" {", "it is cut short after 2 bytes"},
         {"[]", "it is not a JSON object"},
-        {std::string(100000, '['), "it is cut short after 100000 bytes"},
+        {std::string(100000, '['), "it nests lists and objects more than 32 deep"},
         {"\xff\xfe", "it is not valid JSON at line 1, column 1 (byte 1)"},
         {"{\"v\":\n  \"a\" x", "it is not valid JSON at line 2, column 7"},
         {good.substr(0, 40), "it is cut short after 40 bytes"},

@@ -1,6 +1,7 @@
 #include "game/sprite/Sheets.h"
 
 #include "platform/Runtime.h"
+#include "platform/core/Counted.h"
 #include "platform/core/Failure.h"
 #include "platform/display/Display.h"
 #include "platform/display/Textures.h"
@@ -15,8 +16,8 @@ std::vector<ImageFrame> loadSheet(Runtime& runtime, std::string_view path, Size 
     std::vector<ImageFrame> cells = cutGrid(loadPicture(runtime, path), {.frameWidth = static_cast<int>(cell.width),
                                                                          .frameHeight = static_cast<int>(cell.height)});
     if (cells.size() < fewest) {
-        throw Failure(fmt::format("the picture {} holds {} cells of {} x {}, fewer than the {} drawn from it", path,
-                                  cells.size(), cell.width, cell.height, fewest));
+        throw Failure(fmt::format("the picture {} holds {} of {} x {}, fewer than the {} drawn from it", path,
+                                  counted(cells.size(), "cell"), cell.width, cell.height, fewest));
     }
     return cells;
 }

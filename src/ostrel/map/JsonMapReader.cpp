@@ -1,6 +1,7 @@
 #include "ostrel/map/JsonMap.h"
 #include "ostrel/map/JsonValues.h"
 #include "ostrel/map/MapPath.h"
+#include "platform/core/Counted.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -54,12 +55,13 @@ double readNumber(const json& value, std::string_view field) {
 template <class T, class Read>
 Grid<T> readGrid(const json* source, const std::string& field, CellRect bounds, Read read) {
     const json& columns = listOf(source, field);
-    if (std::ssize(columns) != bounds.width()) failField(field, fmt::format("must have {} columns", bounds.width()));
+    if (std::ssize(columns) != bounds.width())
+        failField(field, fmt::format("must have {}", counted(bounds.width(), "column")));
     Grid<T> grid(bounds);
     int x = bounds.left;
     for (const json& column : columns) {
         if (!listOf(&column, field).empty() && std::ssize(column) != bounds.height()) {
-            failField(field, fmt::format("must have {} rows", bounds.height()));
+            failField(field, fmt::format("must have {}", counted(bounds.height(), "row")));
         }
         int y = bounds.top;
         for (const json& value : column)
@@ -155,6 +157,7 @@ void readLayer(const json& source, const std::string& field, MapFile& file) {
     layer.properties = readProperties(memberOf(source, "properties"), field + ".properties");
 
     if (const json* objects = memberOf(source, "objects")) {
+        makeRoomForObjects(file.map, objects->size(), field + ".objects");
         forEachEntry(objects, field + ".objects", [&](const json& entry, const std::string& name) {
             layer.objects.push_back(std::make_shared<ObjectRecord>(readObject(entry, name)));
         });

@@ -1,6 +1,7 @@
 #include "ostrel/map/MapCache.h"
 
 #include "ostrel/map/JsonMap.h"
+#include "ostrel/map/MapFile.h"
 #include "ostrel/map/Preparation.h"
 #include "ostrel/map/TmxMap.h"
 #include "platform/core/Failure.h"
@@ -53,7 +54,7 @@ std::vector<std::string> MapCache::paths() const {
 }
 
 std::shared_ptr<MapRecord> MapCache::read(const MapPath& path, Folder folder, bool decodesFlips) const {
-    const std::optional<std::string> text = files_.readIfPresent(folder, path.text);
+    const std::optional<std::string> text = files_.readIfPresent(folder, path.text, kLargestMapBytes);
     if (!text) {
         log_.print("ERROR: Map Not Found");
         throw Failure(fmt::format("{}: there is no such map", path.text));

@@ -44,6 +44,12 @@ void failField(std::string_view field, std::string_view problem) {
     throw Failure(fmt::format("{} {}", field, problem));
 }
 
+void makeRoomForObjects(const MapRecord& map, std::size_t more, std::string_view field) {
+    for (const LayerRecord& layer : map.layers)
+        more += layer.objects.size();
+    if (more > kMostObjects) failField(field, fmt::format("give the map more than {} objects", kMostObjects));
+}
+
 std::int64_t wholeNumber(std::optional<double> value, std::string_view field, std::int64_t least, std::int64_t most) {
     if (!value || *value != std::floor(*value) || *value < static_cast<double>(least) ||
         *value > static_cast<double>(most)) {

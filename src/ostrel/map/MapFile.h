@@ -2,6 +2,7 @@
 
 #include "ostrel/MapRecord.h"
 
+#include <cstdint>
 #include <string_view>
 
 namespace dz::ostrel {
@@ -10,8 +11,11 @@ namespace dz::ostrel {
 inline constexpr int kMostCellsAcross = 16384;
 inline constexpr std::int64_t kMostCells = 1 << 24; // of all layers together
 inline constexpr int kMostLayers = 256;
+inline constexpr std::size_t kMostObjects = 1 << 14; // of all layers together; each costs far more than its text
 inline constexpr int kMostPixelsAcross = 32768;
 inline constexpr Gid kLargestTileValue = 0xFFFFFFFF;
+// Of a map, and of the tilesets and shapes that it names: the largest map holds 285 KB.
+inline constexpr std::uintmax_t kLargestMapBytes = std::uintmax_t{4} * 1024 * 1024;
 
 // What a reader makes of a file, before the preparation that all forms share.
 struct MapFile {
@@ -24,6 +28,9 @@ struct MapFile {
 
 // Throws a Failure; whoever opened the file puts its name in front.
 [[noreturn]] void failField(std::string_view field, std::string_view problem);
+
+// A Failure when `more` objects, which `field` names, would give the map more than it may have.
+void makeRoomForObjects(const MapRecord& map, std::size_t more, std::string_view field);
 
 // A whole number within the range, or else a Failure.
 std::int64_t wholeNumber(std::optional<double> value, std::string_view field, std::int64_t least, std::int64_t most);

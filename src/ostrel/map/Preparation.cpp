@@ -2,6 +2,7 @@
 
 #include "ostrel/map/MapPath.h"
 #include "ostrel/map/PropertyValues.h"
+#include "platform/core/Counted.h"
 
 #include <fmt/core.h>
 
@@ -80,8 +81,9 @@ void buildGrids(MapFile& file, bool decodesFlips) {
         LayerRecord& layer = map.layer(number);
         const std::vector<Gid>& data = file.data[static_cast<std::size_t>(number - 1)];
         if (layer.kind == LayerRecord::Kind::Tiles && std::ssize(data) < cellCount) {
-            failField(fmt::format("layers[{}].data", number),
-                      fmt::format("has {} tiles, but the map has {} cells", data.size(), cellCount));
+            failField(
+                fmt::format("layers[{}].data", number),
+                fmt::format("has {}, but the map has {}", counted(data.size(), "tile"), counted(cellCount, "cell")));
         }
         if (layer.kind == LayerRecord::Kind::Objects) layer.properties.set("objectLayer", true);
         buildWorld(map, layer, data, decodesFlips);

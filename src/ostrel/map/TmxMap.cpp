@@ -1,5 +1,6 @@
 #include "ostrel/map/TmxMap.h"
 
+#include "ostrel/map/MapFile.h"
 #include "ostrel/map/MapPath.h"
 #include "ostrel/map/PropertyValues.h"
 #include "ostrel/map/Xml.h"
@@ -7,6 +8,8 @@
 #include "platform/files/Files.h"
 
 #include <fmt/core.h>
+
+#include <algorithm>
 
 namespace dz::ostrel {
 namespace {
@@ -110,8 +113,11 @@ void readLayer(const XmlElement& element, LayerRecord::Kind kind, MapFile& file)
     file.data.push_back(kind == LayerRecord::Kind::Tiles ? readData(element.find("data"), field + ".data")
                                                          : std::vector<Gid>{});
     if (const XmlElement* image = element.find("image")) layer.image = image->properties.text("source", "");
+    const auto isObject = [](const XmlElement& child) { return child.name == "object"; };
+    const auto objects = std::count_if(element.child.begin(), element.child.end(), isObject);
+    makeRoomForObjects(file.map, static_cast<std::size_t>(objects), field + ".objects");
     for (const XmlElement& object : element.child) {
-        if (object.name != "object") continue;
+        if (!isObject(object)) continue;
         const std::string name = fmt::format("{}.objects[{}]", field, layer.objects.size() + 1);
         layer.objects.push_back(std::make_shared<ObjectRecord>(readObject(object, name)));
     }
@@ -119,7 +125,7 @@ void readLayer(const XmlElement& element, LayerRecord::Kind kind, MapFile& file)
 
 XmlElement readTilesetFile(const std::string& path, const std::string& field, const Files& files) {
     try {
-        return parseXmlText(files.read(Folder::Resource, path));
+        return parseXmlText(files.read(Folder::Resource, path, kLargestMapBytes));
     } catch (const Failure& failure) {
         failField(field, fmt::format("({}): {}", path, failure.what()));
     }

@@ -2,6 +2,7 @@
 
 #include "ostrel/SpriteExtras.h"
 #include "ostrel/map/JsonValues.h"
+#include "ostrel/map/MapFile.h"
 #include "ostrel/map/PropertyValues.h"
 #include "ostrel/view/MapView.h"
 #include "platform/Runtime.h"
@@ -155,7 +156,8 @@ const Bodies::ShapeLibrary* Bodies::libraryOf(const Properties& properties) {
     if (!isNew) return &entry->second;
 
     try {
-        const nlohmann::json root = parseJsonObject(view_.engine.runtime.files().read(Folder::Resource, path));
+        const nlohmann::json root =
+            parseJsonObject(view_.engine.runtime.files().read(Folder::Resource, path, kLargestMapBytes));
         for (const auto& [name, fixtures] : root.items()) {
             if (!fixtures.is_array()) throw Failure(fmt::format("{} must be a list of fixtures", name));
             for (const nlohmann::json& fixture : fixtures)

@@ -1,5 +1,6 @@
 #include "ostrel/tiles/TileSheets.h"
 
+#include "ostrel/map/MapFile.h"
 #include "ostrel/map/MapPath.h"
 #include "ostrel/map/Preparation.h"
 #include "ostrel/map/TmxMap.h"
@@ -158,7 +159,8 @@ std::optional<ImageFrame> TileSheets::search(const std::string& path) {
 
 void TileSheets::readPropertiesFile(const std::string& path, TilesetRecord& tileset) const {
     try {
-        addTileProperties(parseXmlText(view_.engine.runtime.files().read(Folder::Resource, path)), tileset);
+        addTileProperties(parseXmlText(view_.engine.runtime.files().read(Folder::Resource, path, kLargestMapBytes)),
+                          tileset);
         deriveTileData(view_.map);
     } catch (const Failure& failure) {
         view_.log().report("{}: {}", path, failure.what());

@@ -196,13 +196,14 @@ fs::path Files::locate(Folder folder, std::string_view path) const {
     return baseForWriting(folder) / relative;
 }
 
-std::optional<std::string> Files::readIfPresent(Folder folder, std::string_view path) const {
-    return readFileIfPresent(locate(folder, path), largestBytesIn(folder));
+std::optional<std::string> Files::readIfPresent(Folder folder, std::string_view path,
+                                                std::optional<std::uintmax_t> largestBytes) const {
+    return readFileIfPresent(locate(folder, path), largestBytes.value_or(largestBytesIn(folder)));
 }
 
-std::string Files::read(Folder folder, std::string_view path) const {
+std::string Files::read(Folder folder, std::string_view path, std::optional<std::uintmax_t> largestBytes) const {
     const fs::path file = locate(folder, path);
-    std::optional<std::string> bytes = readFileIfPresent(file, largestBytesIn(folder));
+    std::optional<std::string> bytes = readFileIfPresent(file, largestBytes.value_or(largestBytesIn(folder)));
     if (!bytes) fail("read", file, ENOENT);
     return std::move(*bytes);
 }

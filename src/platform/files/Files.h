@@ -13,10 +13,13 @@ namespace dz {
 
 enum class Folder { Resource, Documents, Temporary };
 
-// Only regular files are read, and none larger than these: far beyond the longest music, which is under a megabyte,
-// and the save, which is a few kilobytes.
-inline constexpr std::uintmax_t kLargestResourceBytes = std::uintmax_t{256} * 1024 * 1024;
-inline constexpr std::uintmax_t kLargestDocumentBytes = std::uintmax_t{16} * 1024 * 1024;
+// Only regular files are read, and none larger than the limit for their kind, which leaves the real ones ample room to
+// grow and keeps what a damaged one costs to read and take apart to a small part of the memory. Pictures and sounds,
+// and whatever else is read from the resources unless its kind asks for less: the longest music is under a megabyte.
+inline constexpr std::uintmax_t kLargestResourceBytes = std::uintmax_t{16} * 1024 * 1024;
+// The save and ledgers in the documents, and the settings, texts and atlases among the resources: the largest of these
+// holds 13 KB.
+inline constexpr std::uintmax_t kLargestDocumentBytes = std::uintmax_t{1} * 1024 * 1024;
 
 // File access by relative path inside three base folders. A path that would leave its base folder is refused with a
 // Failure, as is every other error; only "does not exist" is an ordinary answer.
@@ -33,9 +36,11 @@ public:
     bool exists(Folder folder, std::string_view path) const;
     // Where the file is, or would be written.
     std::filesystem::path locate(Folder folder, std::string_view path) const;
-    // Empty when the file does not exist. Anything but a regular file of a sensible size is a Failure.
-    std::optional<std::string> readIfPresent(Folder folder, std::string_view path) const;
-    std::string read(Folder folder, std::string_view path) const;
+    // Empty when the file does not exist. Anything but a regular file of at most `largestBytes` is a Failure; without
+    // it, the limit is that of the folder's files.
+    std::optional<std::string> readIfPresent(Folder folder, std::string_view path,
+                                             std::optional<std::uintmax_t> largestBytes = {}) const;
+    std::string read(Folder folder, std::string_view path, std::optional<std::uintmax_t> largestBytes = {}) const;
     // Leaves either the old file or the new one, whole, whatever happens meanwhile. Makes missing folders. A link is
     // written through: the file that it leads to is replaced.
     void write(Folder folder, std::string_view path, std::string_view bytes) const;

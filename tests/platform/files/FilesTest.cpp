@@ -87,8 +87,10 @@ TEST_F(FilesTest, OnlyARegularFileOfASensibleSizeIsRead) {
     fs::create_symlink("/dev/zero", documents / "endless");
     writeFile(documents / "huge", "");
     fs::resize_file(documents / "huge", kLargestDocumentBytes + 1);
-    const std::string cases[][2] = {
-        {"folder", "it is a folder"}, {"pipe", "it is a pipe"}, {"endless", "it is a device"}, {"huge", "16 MiB"}};
+    const std::string cases[][2] = {{"folder", "it is a folder"},
+                                    {"pipe", "it is a pipe"},
+                                    {"endless", "it is a device"},
+                                    {"huge", "more than 1 MiB"}};
     for (const auto& [name, reason] : cases) {
         const fs::path file = documents / name;
         EXPECT_THAT([&] { files.readIfPresent(Folder::Documents, file.filename().string()); },

@@ -2,6 +2,7 @@
 
 #include "game/Hud.h"
 #include "game/Level.h"
+#include "platform/core/Counted.h"
 
 #include <fmt/core.h>
 
@@ -18,7 +19,8 @@ Gear::Gear(Level& level, const ObjectRecord& object) : Item(level, object, "gear
     const std::vector<GearStatus>& gears = level.haul.gearStatus;
     const int id = properties.integer("id", 0);
     if (id < 1 || id > std::ssize(gears)) {
-        report(fmt::format("has the id \"{}\", but the level has {} gears", properties.text("id", ""), gears.size()));
+        report(fmt::format("has the id \"{}\", but the level has {}", properties.text("id", ""),
+                           counted(gears.size(), "gear")));
         destroy();
         return;
     }

@@ -3,6 +3,7 @@
 #include "platform/Runtime.h"
 #include "platform/core/Failure.h"
 #include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
 
 #include <nlohmann/json.hpp>
 
@@ -15,11 +16,16 @@ constexpr std::string_view kFolder = "ledgers";
 Ledger::Entries readEntries(Runtime& runtime, const std::string& path) {
     const std::optional<std::string> text = runtime.files().readIfPresent(Folder::Documents, path);
     if (!text) return {};
-    try {
-        return nlohmann::json::parse(*text).get<Ledger::Entries>();
-    } catch (const nlohmann::json::exception&) {
+    const auto setAside = [&] {
         runtime.log.report("{} is damaged; it is kept as {}", path, runtime.files().moveAside(Folder::Documents, path));
-        return {};
+        return Ledger::Entries{};
+    };
+    try {
+        return parseJson(*text).get<Ledger::Entries>();
+    } catch (const Failure&) {
+        return setAside();
+    } catch (const nlohmann::json::exception&) {
+        return setAside();
     }
 }
 

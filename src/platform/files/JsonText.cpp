@@ -1,0 +1,100 @@
+#include "platform/files/JsonText.h"
+
+#include "platform/core/Counted.h"
+#include "platform/core/Failure.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <vector>
+
+namespace dz {
+namespace {
+
+using nlohmann::json;
+
+// Builds the value as the library's own reader does, but refuses a list or an object that would lie too deep as soon as
+// its bracket opens, before the memory goes.
+class BoundedReader {
+public:
+    explicit BoundedReader(json& root) : root_(root) {}
+
+    bool null() { return add(nullptr); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(json::number_integer_t value) { return add(value); }
+    bool number_unsigned(json::number_unsigned_t value) { return add(value); }
+    bool number_float(json::number_float_t value, const json::string_t& /*text*/) { return add(value); }
+    bool string(json::string_t& value) { return add(std::move(value)); }
+    bool binary(json::binary_t& value) { return add(std::move(value)); }
+    bool start_object(std::size_t /*size*/) { return open(json::object()); }
+    bool start_array(std::size_t /*size*/) { return open(json::array()); }
+    bool key(json::string_t& name) {
+        member_ = &(*open_.back())[name]; // a later one of the same name wins
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool end_array() { return close(); }
+    template <class Error>
+    bool parse_error(std::size_t /*byte*/, const std::string& /*token*/, const Error& error) {
+        throw error;
+    }
+
+private:
+    json* place(json&& value) {
+        if (open_.empty()) return &(root_ = std::move(value));
+        json& container = *open_.back();
+        if (container.is_object()) return &(*member_ = std::move(value));
+        return &container.emplace_back(std::move(value));
+    }
+    bool add(json&& value) {
+        place(std::move(value));
+        return true;
+    }
+    bool open(json&& container) {
+        if (std::ssize(open_) >= kDeepestJsonNesting) {
+            throw Failure(fmt::format("it nests lists and objects more than {} deep", kDeepestJsonNesting));
+        }
+        open_.push_back(place(std::move(container)));
+        return true;
+    }
+    bool close() {
+        open_.pop_back();
+        return true;
+    }
+
+    json& root_;
+    // The lists and objects around the next value, outermost first. Nothing is added to one while a value inside it is
+    // open, so these stay where they are.
+    std::vector<json*> open_;
+    json* member_ = nullptr;
+};
+
+// Where the reader gave up, counted from 1.
+std::string placeOf(std::string_view text, std::size_t byte) {
+    const std::string_view before = text.substr(0, byte - 1);
+    const std::size_t lineStart = before.rfind('\n') + 1; // 0 on the first line
+    return fmt::format("line {}, column {}", std::count(before.begin(), before.end(), '\n') + 1,
+                       before.size() - lineStart + 1);
+}
+
+} // namespace
+
+json parseJson(std::string_view text) {
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Failure("it is empty");
+    try {
+        json root;
+        BoundedReader reader(root);
+        json::sax_parse(text, &reader);
+        return root;
+    } catch (const json::parse_error& error) {
+        // The reader counts from 1, and past the end when the text stops in the middle.
+        if (error.byte > text.size())
+            throw Failure(fmt::format("it is cut short after {}", counted(text.size(), "byte")));
+        throw Failure(fmt::format("it is not valid JSON at {} (byte {})", placeOf(text, error.byte), error.byte));
+    } catch (const json::exception&) {
+        throw Failure("it holds a number too large to read");
+    }
+}
+
+} // namespace dz

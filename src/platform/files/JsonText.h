@@ -1,0 +1,18 @@
+#pragma once
+
+#include <nlohmann/json_fwd.hpp>
+
+#include <string_view>
+
+namespace dz {
+
+// Lists and objects may lie this deep inside one another, and the real files nest at most seven. Deeper ones are
+// refused as they are read, before they can cost memory.
+inline constexpr int kDeepestJsonNesting = 32;
+
+// The JSON value in `text`, or else a Failure that says why, as a person who edits the file would look for it: "it is
+// empty", "it is cut short after N bytes", "it is not valid JSON at line L, column C (byte N)", or nested too deeply.
+// Whoever read the file puts its name in front.
+nlohmann::json parseJson(std::string_view text);
+
+} // namespace dz
