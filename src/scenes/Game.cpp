@@ -117,12 +117,13 @@ void Game::build(const Entry& entry) {
     } catch (const Failure& failure) {
         fault = failure.what();
     }
+    // The controls and the HUD have pictures of their own.
+    if (!fault) buildInterface(entry.sceneChange.has_value());
     const std::optional<std::string> damage = textures.takeDamage();
     if (fault || damage) {
         if (entry.onLoadComplete) entry.onLoadComplete();
         return abandon(fault ? *fault : *damage, !fault);
     }
-    buildInterface(entry.sceneChange.has_value());
     run_.loop.emplace(*level_, *countDown_);
     level_->pause();
     prepareOpening(entry);
@@ -242,6 +243,16 @@ void Game::onFrame() {
     run_.loop->step();
 }
 
+// Out of turn, since whoever found the fault may be in the middle of building or running the level.
+void Game::refuse(std::string problem) {
+    if (std::exchange(run_.isRefused, true)) return;
+    app_.log().report("{}", problem);
+    level_->after(0, [this, problem = std::move(problem)] {
+        abandon(problem, true);
+        sceneTransition_->start();
+    });
+}
+
 void Game::addSystemEvent() {
     systemEvents_.clear();
     debugKeys_.clear();
@@ -263,7 +274,11 @@ void Game::pause(bool keepControls) {
     hud_->pause();
     controls_->pause();
     app_.sfx().pause(Channel::BackgroundMusic);
-    if (!run_.gameStarted) return opening_->pause();
+    if (!run_.gameStarted) {
+        // A level refused as it loads has no opening yet.
+        if (opening_) opening_->pause();
+        return;
+    }
     countDown_->disable();
     mainLoop_.detach();
     if (!keepControls) {

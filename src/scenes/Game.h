@@ -76,6 +76,7 @@ private:
         bool hasLeftLoopForGood = false;
         bool isClockStoppedForGood = false;
         bool hasEnded = false;
+        bool isRefused = false;
     };
 
     void onDestroy() override;
@@ -87,6 +88,7 @@ private:
     void fadeOutEndText(Callback onDone) override;
     bool hasScript(std::string_view name) const override;
     std::unique_ptr<LevelScript> makeScript(std::string_view name, Level& level, ScriptArgs args) override;
+    void refuse(std::string problem) override;
 
     void build(const Entry& entry);
     void buildLevel(const Entry& entry);

@@ -7,6 +7,7 @@
 #include "game/sprite/player/Punch.h"
 #include "game/sprite/util/Camera.h"
 #include "ostrel/Ostrel.h"
+#include "platform/core/Failure.h"
 #include "platform/input/Input.h"
 #include "transitions/Transition.h"
 #include "util/Localization.h"
@@ -100,10 +101,16 @@ void SceneScript::waitOnClock(double milliseconds, Callback then) {
 }
 
 LocalizedDialogue SceneScript::speech(std::string_view id) const {
-    return app().localization().dialogue(dialogueFile_, id);
+    try {
+        return app().localization().dialogue(dialogueFile_, id);
+    } catch (const Failure& failure) {
+        level.host.refuse(failure.what());
+        return {};
+    }
 }
 
 void SceneScript::say(Speaker speaker, LocalizedDialogue dialogue) {
+    if (dialogue.pages.empty()) return;
     if (textBox_) {
         textBox_->clear();
         textBox_->setSpeaker(speaker);

@@ -82,7 +82,8 @@ protected:
     // Wall-clock time, any number at once. A skip drops them all.
     void waitOnClock(double milliseconds, Callback then);
 
-    // Dialogue. A speech goes into the open box, or opens one.
+    // Dialogue. A speech goes into the open box, or opens one. One that cannot be read refuses the level, and nothing
+    // is said.
 
     LocalizedDialogue speech(std::string_view id) const;
     void say(Speaker speaker, LocalizedDialogue dialogue);

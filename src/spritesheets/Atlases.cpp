@@ -48,9 +48,16 @@ std::string_view stemOf(AtlasId id) {
     return {};
 }
 
+// Whoever asks for an atlas that cannot serve is told, as of a damaged picture, however long ago it was loaded.
 const Atlas& Atlases::get(std::string_view stem) {
+    Textures& textures = runtime_.display().textures();
     if (const auto found = loaded_.find(stem); found != loaded_.end()) {
-        if (forgotten_.erase(&found->second) > 0) runtime_.display().textures().decodeAhead(sheetOf(stem));
+        if (forgotten_.erase(&found->second) > 0) textures.decodeAhead(sheetOf(stem));
+        if (const auto failure = failures_.find(stem); failure != failures_.end()) {
+            textures.noteDamage(failure->second);
+        } else {
+            textures.tellDamage(sheetOf(stem));
+        }
         return found->second;
     }
     const std::string key(stem);
@@ -58,6 +65,7 @@ const Atlas& Atlases::get(std::string_view stem) {
         return loaded_.try_emplace(key, runtime_, key).first->second;
     } catch (const Failure& failure) {
         runtime_.log.report("{}", failure.what());
+        textures.noteDamage(failures_.try_emplace(key, failure.what()).first->second);
         return loaded_.try_emplace(key, runtime_.log, key).first->second;
     }
 }

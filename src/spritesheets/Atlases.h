@@ -7,7 +7,8 @@ namespace dz {
 // "images/item-sheet" ...: the atlas's files among the resources, without their extension.
 std::string_view stemOf(AtlasId id);
 
-// Loads each atlas on first use and keeps it. One that cannot be read is reported and has no frames.
+// Loads each atlas on first use and keeps it. One that cannot be read is reported and has no frames, and each time it
+// is asked for it is the pictures' latest damage, as a damaged picture of an atlas is.
 class Atlases {
 public:
     explicit Atlases(Runtime& runtime) : runtime_(runtime) {}
@@ -25,6 +26,7 @@ private:
     Runtime& runtime_;
     std::map<std::string, Atlas, std::less<>> loaded_;
     std::set<const Atlas*> forgotten_;
+    std::map<std::string, std::string, std::less<>> failures_;
 };
 
 } // namespace dz

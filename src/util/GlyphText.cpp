@@ -16,6 +16,8 @@ std::string toGlyphBytes(std::string_view utf8) {
     for (const char32_t character : decodeUtf8(utf8)) {
         if (character == kBullet) {
             bytes += kBossSymbol;
+        } else if (character == kReplacement) {
+            throw Failure(fmt::format("\"{}\" is not UTF-8", utf8));
         } else if (character <= 0xFF) {
             bytes += static_cast<char>(character);
         } else {

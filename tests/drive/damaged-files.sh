@@ -55,17 +55,26 @@ readOnly() {
 }
 
 # Pictures made by hand: one that declares 65535 x 65535 in 69 bytes, one of 1 x 1, one of 0 x 0, and two of 2 x 2 with
-# chunks that are whole but damaged inside: a compressed stream cut short, and a row filter that PNG does not have.
+# chunks that are whole but damaged inside: a compressed stream cut short, and a row filter that PNG does not have. Blank
+# ones of two cells of the vertical magnet beam (134 x 480), and of the first row of the obstacles' tileset (468 x 26).
 declare -A pictures=(
     [huge]=iVBORw0KGgoAAAANSUhEUgAA//8AAP//CAYAAAC2BdlQAAAADElEQVR4nGNgoAwAAABAAAG3NHzvAAAAAElFTkSuQmCC
     [tiny]=iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAAC0lEQVR4nGNgAAIAAAUAAXpeqz8AAAAASUVORK5CYII=
     [none]=iVBORw0KGgoAAAANSUhEUgAAAAAAAAAACAYAAAA7i3wSAAAACElEQVR4nAMAAAAAAUgGidIAAAAASUVORK5CYII=
     [unfinished]=iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAACElEQVR42mP4z8DwH05faZkAAAAASUVORK5CYII=
     [unfiltered]=iVBORw0KGgoAAAANSUhEUgAAAAIAAAACCAYAAABytg0kAAAAEUlEQVR42mP/z8DwH4QZYAwASEgIAIZQ0qYAAAAASUVORK5CYII=
+    [twoCells]=iVBORw0KGgoAAAANSUhEUgAAAIYAAAHgAQAAAABI2CjPAAAAH0lEQVR42u3BMQEAAADCoPVPbQwfoAAAAAAAAAAAeBohwAABA8T5CAAAAABJRU5ErkJggg==
+    [firstRow]=iVBORw0KGgoAAAANSUhEUgAAAdQAAAAaAQAAAAAmyZCxAAAAFUlEQVR42mNgGAWjYBSMglEwChAAAAYYAAHeScXDAAAAAElFTkSuQmCC
 )
 # A sound made by hand, of 92 bytes, that declares 4294967295 samples a second and one sample.
 declare -A sounds=(
     [fast]=T2dnUwAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAF2b3JiaXMAAAAAAf////8AAAAAAAAAAAAAAAAAAE9nZ1MABAEAAAAAAAAAAAAAAAAAAAAAAAAAAQYFdm9yYmk=
+)
+# Speeches that cannot be said: in Latin-1, of four lines, and of a character that no font has.
+declare -A speeches=(
+    [latin1]='[startText]\nen: CAF\xc9\n'
+    [fourLines]='[startText]\nen: ONE | TWO | THREE | FOUR\n'
+    [snowman]='[startText]\nen: \xe2\x98\x83\n'
 )
 
 # What the line must say for some kinds of damage: a file past the limit for its kind is not read at all, and brackets
@@ -73,7 +82,9 @@ declare -A sounds=(
 declare -A said=([oversized]="holds more than" [deep]="more than 32 deep")
 deepBrackets() { head -c $((1024 * 1024)) /dev/zero | tr '\0' '['; }
 
-# check FILE missing|junk|cut|empty|fifo|oversized|deep|huge|tiny|none|unfinished|unfiltered|fast|whole RUN...
+# [quiet=1] check FILE missing|junk|cut|empty|fifo|oversized|deep|huge|tiny|none|unfinished|unfiltered|twoCells|firstRow|
+#     fast|latin1|fourLines|snowman|whole RUN...
+# Quietly, the file serves as it is and nothing is said.
 check() {
     local file=resources/$1 status=0
     rm -rf resources documents errors
@@ -89,15 +100,20 @@ check() {
     fifo) mkfifo "$file" ;;
     oversized) truncate -s $((16 * 1024 * 1024 + 1)) "$file" ;;
     deep) deepBrackets >"$file" ;;
-    huge | tiny | none | unfinished | unfiltered) base64 -d <<<"${pictures[$2]}" >"$file" ;;
+    huge | tiny | none | unfinished | unfiltered | twoCells | firstRow) base64 -d <<<"${pictures[$2]}" >"$file" ;;
     fast) base64 -d <<<"${sounds[$2]}" >"$file" ;;
+    latin1 | fourLines | snowman) printf '%b' "${speeches[$2]}" >"$file" ;;
     esac
     "${@:3}" || status=$?
 
     # Entering a level is itself noted in the save; the checksum covers what has been won.
     local problem=
     ((status <= 1)) || problem="status $status"
-    [[ $(wc -l <errors) == 1 ]] && grep -qF "$(basename "$1")" errors || problem="not one line that names it"
+    if [[ -n ${quiet-} ]]; then
+        [[ ! -s errors ]] || problem="something was said"
+    else
+        [[ $(wc -l <errors) == 1 ]] && grep -qF "$(basename "$1")" errors || problem="not one line that names it"
+    fi
     [[ -z ${said[$2]-} ]] || grep -qF "${said[$2]}" errors || problem="it does not say \"${said[$2]}\""
     [[ $3 == level ]] || cmp -s before documents/saveData.json || problem="the save has changed"
     grep -qF "$(grep -o '"v":"[0-9a-f]*"' before)" documents/saveData.json || problem="progress has changed"
@@ -110,8 +126,8 @@ for damage in missing junk fifo oversized; do
     check audio/music/theme.ogg $damage window
     check map/w1-l2.json $damage level 1-2
     check map/tilesets/junkyard.png $damage level 1-2
-    check images/duzizoza-sheet.atlas $damage level 1-2
-    check texts/dialogue/JunkyardIntro.txt $damage level 1-0 900
+    check images/duzizoza-sheet.atlas $damage level 1-2 300 LevelSelectScene
+    check texts/dialogue/JunkyardIntro.txt $damage level 1-0 900 LevelSelectScene
     check images/menu-title.png $damage stops
     check map/level-select.json $damage stops
 done
@@ -139,6 +155,21 @@ for damage in unfinished unfiltered; do
 done
 # A picture too small for the frames of its atlas is named, and the atlas is left without frames.
 check images/enemies-sheet.png tiny level 1-2
+# Whatever a level cannot do without refuses it before play begins: the hero's sheet, the HUD's and a font refused from
+# their header, a picture damaged past it that is first drawn a minute into the level, a beam with too few cells to flow.
+for damage in huge junk fifo; do
+    check images/duzizoza-sheet.png $damage level 1-2 300 LevelSelectScene
+    check images/ui-sprites.png $damage level 1-2 300 LevelSelectScene
+    check fonts/04B_11_14px.png $damage level 1-2 300 LevelSelectScene
+done
+check images/rotating-saw-post.png cut level 2-7 300 LevelSelectScene
+check images/magnet-beam-vertical-sheet.png twoCells level 2-4 300 LevelSelectScene
+# A speech that cannot be said refuses its level when it is due, in the middle of the opening.
+for damage in empty latin1 fourLines snowman; do
+    check texts/dialogue/JunkyardIntro.txt $damage level 1-0 900 LevelSelectScene
+done
+# A tileset's picture needs only the rows of the tiles that are drawn.
+quiet=1 check map/tilesets/obstaclestile-sheet.png firstRow level 2-3 300 Game
 check images/TitleScreen.png cut menu
 check images/TitleScreen.png huge window
 check audio/sfx/jump.ogg cut level 1-2

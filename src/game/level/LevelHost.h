@@ -4,6 +4,7 @@
 #include "model/Enums.h"
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace dz {
@@ -30,6 +31,9 @@ public:
     virtual bool hasScript(std::string_view name) const = 0;
     // Null for an unknown name.
     virtual std::unique_ptr<LevelScript> makeScript(std::string_view name, Level& level, ScriptArgs args) = 0;
+    // A file that the level cannot do without cannot serve. The problem is reported, and the level goes as one whose
+    // map is faulty does.
+    virtual void refuse(std::string problem) = 0;
 };
 
 } // namespace dz

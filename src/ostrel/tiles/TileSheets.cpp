@@ -35,18 +35,23 @@ std::optional<Rect> sourceOf(const TilesetRecord& tileset, int localId) {
 }
 
 // How far right and down in the tileset's picture the tiles reach that the map shows, with the frames of their
-// animations.
+// animations. A tile marked `noDraw`, by itself, its tileset or its layer, is not shown.
 Size reachOfTiles(MapRecord& map, const TilesetRecord& tileset) {
     Size reach;
+    if (tileset.properties.has("noDraw")) return reach;
     const auto note = [&](int localId) {
         if (const std::optional<Rect> source = sourceOf(tileset, localId))
             reach = {std::max(reach.width, source->right()), std::max(reach.height, source->bottom())};
     };
     Gid last = 0;
     for (LayerRecord& layer : map.layers) {
+        if (layer.properties.has("noDraw")) continue;
         layer.world.forEachStored([&](Cell, Gid gid) {
             const std::optional<TileRef> tile = gid == std::exchange(last, gid) ? std::nullopt : map.findTile(gid);
             if (!tile || &map.tileset(tile->tileset) != &tileset) return;
+            if (const std::shared_ptr<Properties> properties = map.propertiesOf(gid);
+                properties && properties->has("noDraw"))
+                return;
             note(tile->localId);
             if (const auto animation = tileset.animations.find(tile->localId); animation != tileset.animations.end()) {
                 for (const int frame : animation->second.frames)

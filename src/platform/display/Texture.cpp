@@ -15,7 +15,7 @@ Texture::Texture(const Bitmap& bitmap)
 
 const raster::BlockImage& Texture::pixels() const {
     if (pixels_) {
-        if (fault_) damage_->latest = fault_;
+        tellDamage();
         return *pixels_;
     }
     try {
@@ -30,14 +30,23 @@ const raster::BlockImage& Texture::pixels() const {
     return *pixels_;
 }
 
+void Texture::tellDamage() const {
+    if (fault_) damage_->latest = fault_;
+}
+
 void Texture::decodeWith(PictureDecoder& decoder) const {
+    checkIntact();
+    if (pixels_ || decoding_ || !codec_) return;
+    decoding_ = decoder.decode(file_);
+}
+
+void Texture::checkIntact() const {
     if (pixels_ || decoding_ || !codec_) return;
     try {
         codec_->checkIntact(file_);
     } catch (const Failure& failure) {
-        return takeFault(failure.what());
+        takeFault(failure.what());
     }
-    decoding_ = decoder.decode(file_);
 }
 
 // In the place of the pixels, one clear pixel stretched over the whole.

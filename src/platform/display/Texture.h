@@ -34,11 +34,15 @@ public:
     // A damaged file is reported once and then shows nothing. Each time its pixels are asked for, it is the latest
     // damage.
     const raster::BlockImage& pixels() const;
+    // Makes a damaged picture the latest damage again, as if its pixels were asked for.
+    void tellDamage() const;
     // The pixels that a rectangle in content units stands for.
     raster::PixelRect pixelsUnder(Rect area) const;
     // Has the pixels decoded by the decoder's threads; the first to ask for them waits for them. Damage that shows
     // without decoding is found at once.
     void decodeWith(PictureDecoder& decoder) const;
+    // Finds the damage that shows without decoding, as `decodeWith` does, for a run that decodes later.
+    void checkIntact() const;
     // Frees the pixels until they are asked for again. Only for a picture that has a file.
     void forgetPixels() const {
         if (fault_) return;

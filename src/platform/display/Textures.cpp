@@ -81,7 +81,12 @@ struct Textures::State {
         const auto [file, size] = measured(folder, path);
         auto texture = std::make_shared<const Texture>(
             codec, files.exists(folder, variant) ? files.locate(folder, variant) : file, size, damage);
-        if (decodesOnLoad) texture->decodeWith(*decoder);
+        // Damage that shows without decoding is found as the picture loads, however it is to be decoded.
+        if (decodesOnLoad) {
+            texture->decodeWith(*decoder);
+        } else {
+            texture->checkIntact();
+        }
         return texture;
     }
 };
@@ -101,7 +106,11 @@ ImageFrame Textures::load(std::string_view resourcePath) {
 ImageFrame Textures::load(Folder folder, std::string_view path) {
     std::pair key{folder, std::string(path)};
     auto found = state_->loaded.find(key);
-    if (found == state_->loaded.end()) found = state_->loaded.emplace(std::move(key), state_->open(folder, path)).first;
+    if (found == state_->loaded.end()) {
+        found = state_->loaded.emplace(std::move(key), state_->open(folder, path)).first;
+    } else {
+        found->second->tellDamage();
+    }
     return wholeFrame(found->second);
 }
 
@@ -135,6 +144,10 @@ void Textures::decodeAhead(std::string_view resourcePath) {
     if (const Texture* texture = state_->find(resourcePath); texture && state_->decodesOnLoad) {
         texture->decodeWith(*state_->decoder);
     }
+}
+
+void Textures::tellDamage(std::string_view resourcePath) {
+    if (const Texture* texture = state_->find(resourcePath)) texture->tellDamage();
 }
 
 void Textures::setImageSuffix(std::string_view suffix) {

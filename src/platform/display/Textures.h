@@ -33,7 +33,8 @@ public:
 
     // The whole picture as one frame, in content units. Where a variant with the screen's image suffix exists, that is
     // what is drawn. A file that is missing, is no picture or is larger than can be drawn is a Failure. One damaged
-    // past its header is found when it is decoded, and then shows nothing.
+    // past its header shows nothing. Damage that shows without decoding is found as it loads, the rest when it is
+    // decoded; a damaged picture that is loaded again is the latest damage again.
     ImageFrame load(std::string_view resourcePath);
     ImageFrame load(Folder folder, std::string_view path);
     // The Failure that `load` would give, for a picture that is missing or refused from its header; nothing is loaded.
@@ -53,11 +54,12 @@ public:
     // would.
     void forgetPixels(std::string_view resourcePath);
     void decodeAhead(std::string_view resourcePath);
+    // Makes a loaded picture that is damaged the latest damage again, for whoever uses it without loading it again.
+    void tellDamage(std::string_view resourcePath);
     void setImageSuffix(std::string_view suffix);
     // The memory that the decoded pictures take, once those under way are done.
     std::size_t decodedBytes() const;
-    // The damage of the latest damaged picture that was to be drawn, or was found damaged as it loaded, since the
-    // last call.
+    // The damage of the latest damaged picture that was to be drawn, was loaded or was told of, since the last call.
     std::optional<std::string> takeDamage();
     // Tells of a picture that cannot serve whoever loaded it, as of a damaged one. It has been reported.
     void noteDamage(std::string problem);

@@ -315,8 +315,8 @@ TEST_F(DrawingTest, APictureDamagedPastItsHeaderIsNamedOnceAndShowsNothing) {
 
         Image& cut = place(stage, textures.load(name), {10, 10});
         EXPECT_EQ(cut.size(), (Size{4, 2}));
-        // Decoding as it loads finds the damage there and then.
-        EXPECT_EQ(textures.takeDamage().has_value(), decodesOnLoad);
+        // Damage that shows without decoding is found there and then, whether or not the picture is decoded yet.
+        EXPECT_NE(textures.takeDamage(), std::nullopt);
         Image& sound = place(stage, textures.load("whole.png"), {30, 30});
         EXPECT_EQ(countOf(kRedPixel), 8);
         EXPECT_EQ(countOf(0), 64 * 64 - 8);
@@ -326,6 +326,12 @@ TEST_F(DrawingTest, APictureDamagedPastItsHeaderIsNamedOnceAndShowsNothing) {
         // Each time it is to be drawn, it is the latest damage.
         EXPECT_THAT(textures.takeDamage(), testing::Optional(reported.front()));
         EXPECT_EQ(textures.takeDamage(), std::nullopt);
+        // And each time it is loaded again, or told of, without being named again.
+        textures.load(name);
+        EXPECT_THAT(textures.takeDamage(), testing::Optional(reported.front()));
+        textures.tellDamage(name);
+        EXPECT_THAT(textures.takeDamage(), testing::Optional(reported.front()));
+        EXPECT_EQ(reported.size(), 1U);
         cut.destroy();
         sound.destroy();
     }

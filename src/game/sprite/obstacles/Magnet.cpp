@@ -62,7 +62,7 @@ MagnetBeam::MagnetBeam(Level& level, const ObjectRecord& object, Field field)
 
     const Size art = field.isVertical ? Size{size.width, kBeamArtLength} : Size{kBeamArtLength, size.height};
     const std::string way = field.isVertical ? "vertical" : "horizontal";
-    std::vector<ImageFrame> waves = loadSheet(runtime(), "images/magnet-beam-" + way + "-sheet.png", art);
+    std::vector<ImageFrame> waves = loadSheet(runtime(), "images/magnet-beam-" + way + "-sheet.png", art, 3);
     waves.resize(3);
 
     Group& group = showGroup({.size = size});
