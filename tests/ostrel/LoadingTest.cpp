@@ -123,6 +123,9 @@ TEST_F(Loading, ATilesetPictureThatCannotServeTheTilesShownIsReportedAsDamage) {
         {mapOf("corner.png", {.tileproperties = R"({"0": {"animFrames": [1, 6], "animFrameSelect": "absolute"}})"}),
          "corner.png is 24 x 24, too small for the tiles that the map shows (48 x 48)"},
         {mapOf("junk.png", {}), "junk.png: it is not a PNG picture"},
+        // Tiles marked `noDraw`, by themselves or by their layer, are not shown.
+        {mapOf("corner.png", {.layers = {{"{}", {1, 16}}}, .tileproperties = R"({"15": {"noDraw": true}})"}), nullptr},
+        {mapOf("corner.png", {.layers = {{"{}", {1}}, {R"({"noDraw": true})", {16}}}}), nullptr},
     };
     Textures& textures = runtime.display().textures();
     for (const auto& [text, problem] : cases) {
