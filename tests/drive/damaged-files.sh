@@ -153,8 +153,8 @@ check images/backgrounds/JunkyardBackground01.png none level 1-2 300 LevelSelect
 for damage in unfinished unfiltered; do
     check images/backgrounds/JunkyardBackground01.png $damage level 1-2 300 LevelSelectScene
 done
-# A picture too small for the frames of its atlas is named, and the atlas is left without frames.
-check images/enemies-sheet.png tiny level 1-2
+# A picture too small for the frames of its atlas is named, the atlas is left without frames, and its level is refused.
+check images/enemies-sheet.png tiny level 1-2 300 LevelSelectScene
 # Whatever a level cannot do without refuses it before play begins: the hero's sheet, the HUD's and a font refused from
 # their header, a picture damaged past it that is first drawn a minute into the level, a beam with too few cells to flow.
 for damage in huge junk fifo; do
