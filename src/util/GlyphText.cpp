@@ -8,6 +8,8 @@ namespace dz {
 namespace {
 
 constexpr char32_t kBullet = U'\u2022';
+// What the decoder gives in the place of bytes that are not UTF-8.
+constexpr char32_t kReplacement = U'\uFFFD';
 
 } // namespace
 
