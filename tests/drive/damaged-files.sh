@@ -125,7 +125,7 @@ for damage in missing junk fifo oversized; do
     check texts/translations.json $damage window
     check audio/music/theme.ogg $damage window
     check map/w1-l2.json $damage level 1-2
-    check map/tilesets/junkyard.png $damage level 1-2
+    check map/tilesets/junkyard.png $damage level 1-2 300 LevelSelectScene
     check images/duzizoza-sheet.atlas $damage level 1-2 300 LevelSelectScene
     check texts/dialogue/JunkyardIntro.txt $damage level 1-0 900 LevelSelectScene
     check images/menu-title.png $damage stops

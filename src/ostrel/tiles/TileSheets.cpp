@@ -113,9 +113,10 @@ TileSheets::Sheet TileSheets::load(TilesetRecord& tileset) {
             sheet.picture.reset();
         }
     }
-    // A picture that was refused has been named already, with the cause.
+    // A picture that was refused has been named already, with the cause. One that is nowhere leaves the map's tiles
+    // unseen, which is as bad as a damaged one.
     if (!sheet.picture && !isThere && refusals_ == refusalsBefore)
-        view_.log().report("{}: the tileset image {} cannot be loaded", mapPath_, path);
+        refuse(path, fmt::format("{}: the tileset image {} cannot be loaded", mapPath_, path));
     if (isReplaced && replacement->second.propertiesFile)
         readPropertiesFile(*replacement->second.propertiesFile, tileset);
     if (view_.engine.settings.enableNormalMaps) sheet.normals = tryImage(tileset.properties.text("normalMapSet", ""));
