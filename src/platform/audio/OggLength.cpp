@@ -1,5 +1,6 @@
 #include "platform/audio/OggLength.h"
 
+#include "platform/core/Counted.h"
 #include "platform/core/Failure.h"
 
 #include <fmt/core.h>
@@ -44,8 +45,8 @@ double oggLength(std::string_view bytes, const std::filesystem::path& file) {
         bytes.substr(bytes.size() - std::min(bytes.size(), kLargestPageSize)), kPageMark, kSampleCountInPage, 8));
     if (rate == 0 || samples <= 0) throw Failure(fmt::format("{} is not an Ogg Vorbis sound", file.string()));
     if (rate < kLowestRate || rate > kHighestRate) {
-        throw Failure(fmt::format("the sound {} declares {} samples a second, where sounds have {} to {}",
-                                  file.string(), rate, kLowestRate, kHighestRate));
+        throw Failure(fmt::format("the sound {} declares {} a second, where sounds have {} to {}", file.string(),
+                                  counted(rate, "sample"), kLowestRate, kHighestRate));
     }
     const double length = 1000.0 * static_cast<double>(samples) / static_cast<double>(rate);
     if (length > kLongestMilliseconds) {

@@ -116,13 +116,16 @@ TEST_F(AudioTest, AMissingOrDamagedFileIsReportedAndPlaysNothing) {
     files.write(Folder::Resource, "cut.ogg", twoSecondOgg().substr(0, 66));
     // A rate and a length that no sound has.
     files.write(Folder::Resource, "fast.ogg", oggOf(0xFFFFFFFFU, 1));
+    files.write(Folder::Resource, "slow.ogg", oggOf(1, 1));
     files.write(Folder::Resource, "endless.ogg", oggOf(1000, 3'600'001));
     EXPECT_EQ(audio.play(audio.loadSound("cut.ogg")), std::nullopt);
     EXPECT_EQ(audio.play(audio.loadStream("gone.m4a")), std::nullopt);
     EXPECT_EQ(audio.play(audio.loadStream("fast.ogg")), std::nullopt);
+    EXPECT_EQ(audio.play(audio.loadStream("slow.ogg")), std::nullopt);
     EXPECT_EQ(audio.play(audio.loadStream("endless.ogg")), std::nullopt);
     EXPECT_THAT(reported, ElementsAre(HasSubstr("cut.ogg"), HasSubstr("gone.ogg"),
                                       HasSubstr("fast.ogg declares 4294967295 samples a second"),
+                                      HasSubstr("slow.ogg declares 1 sample a second"),
                                       HasSubstr("endless.ogg declares 3600001 samples")));
 }
 
