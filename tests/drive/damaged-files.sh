@@ -203,13 +203,17 @@ grep -qF "$(grep -o '"v":"[0-9a-f]*"' "$save")" elsewhere/saved.json || fail "li
 [[ $(find documents elsewhere -name '*.tmp') == "" ]] || fail "linked save: a draft was left"
 
 # Damaged behind a link, a save or ledger is set aside where it lies, and the new one is written there through the link.
+# Both lines name it in full, also where the link climbs out of the folder that the game was started in.
 fresh
 echo 'junk {' | tee elsewhere/saved.json >elsewhere/visits.json
-ln -s ../elsewhere/saved.json documents/saveData.json
+ln -s "../../$(basename "$scratch")/elsewhere/saved.json" documents/saveData.json
 ln -s ../../elsewhere/visits.json documents/ledgers/screen-visits.json
-level 1-2
+level 1-2 || fail "damaged linked save: the game ended"
 grep -q "saveData.json cannot be used" errors && grep -q "screen-visits.json is damaged" errors ||
     fail "damaged linked save: not said"
+for file in saved visits; do
+    grep -qF "kept as $(realpath elsewhere)/$file.json.1.bak" errors || fail "damaged linked $file: not named in full"
+done
 [[ -L documents/saveData.json && -L documents/ledgers/screen-visits.json ]] || fail "damaged linked save: a link went"
 for file in saved visits; do
     [[ $(cat elsewhere/$file.json.1.bak) == 'junk {' ]] || fail "damaged linked $file: not set aside beside it"

@@ -172,6 +172,14 @@ std::optional<fs::path> linkedFile(const fs::path& file) {
     return target;
 }
 
+// The whole path of a file, from its folder's true place: the way to it may pass through links and `..`, and a
+// relative one would be read from the documents folder.
+std::string wholePath(const fs::path& file) {
+    std::error_code error;
+    const fs::path folder = fs::canonical(file.parent_path(), error);
+    return error ? fs::absolute(file, error).lexically_normal().string() : (folder / file.filename()).string();
+}
+
 // Makes a rename last. Some file systems cannot sync a folder; the file is whole either way.
 void syncFolder(const fs::path& folder) {
     const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -222,7 +230,7 @@ std::string Files::moveAside(Folder folder, std::string_view path) const {
         const fs::path aside = withEnding(damaged, fmt::format(".{}.bak", number));
         if (isTaken(aside)) continue;
         if (::rename(damaged.c_str(), aside.c_str()) != 0) fail("rename", damaged, errno);
-        return linked ? aside.lexically_normal().string() : (confined(path).parent_path() / aside.filename()).string();
+        return linked ? wholePath(aside) : (confined(path).parent_path() / aside.filename()).string();
     }
 }
 
