@@ -221,15 +221,18 @@ for file in saved visits; do
 done
 [[ $(find documents -name '*.bak') == "" ]] || fail "damaged linked save: something was set aside in the documents"
 
-# What is no file is set aside unread, and a new game begins.
-for odd in fifo zero; do
+# What is no file is set aside unread, and a new game begins. Without a terminal, as when started from a menu, the
+# terminal's device cannot even be opened.
+declare -A kinds=([fifo]=pipe [zero]=device [tty]=device)
+for odd in fifo zero tty; do
     fresh
     case $odd in
     fifo) mkfifo documents/saveData.json ;;
     zero) ln -s /dev/zero documents/saveData.json ;;
+    tty) ln -s /dev/tty documents/saveData.json ;;
     esac
-    level 1-2
-    grep -q "saveData.json cannot be used.*not a regular file" errors || fail "$odd save: not said"
+    setsid -w ./duzizoza-drive --documents documents --level 1-2 --input shots --frames 300 --trace trace 2>errors
+    grep -q "saveData.json cannot be used.*it is a ${kinds[$odd]}, not a regular file" errors || fail "$odd save: not said"
     [[ -p documents/saveData.json.1.bak || -L documents/saveData.json.1.bak ]] || fail "$odd save: not set aside"
     [[ -f documents/saveData.json && ! -L documents/saveData.json ]] || fail "$odd save: no new save"
 done
