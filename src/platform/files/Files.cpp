@@ -168,13 +168,15 @@ std::optional<std::string> readWholeIfPresent(const fs::path& file, std::uintmax
     return bytes;
 }
 
-// The file that a link leads to, if it is one that can be set aside in place of the link: there, and no device.
+// The file that a link leads to, if it is one that can be set aside in place of the link: there, and no device, nor a
+// folder that may hold much else.
 std::optional<fs::path> linkedFile(const fs::path& file) {
     std::error_code error;
     if (!fs::is_symlink(file, error)) return std::nullopt;
     std::optional<fs::path> target = endOfLinks(file);
     struct stat status {};
-    if (!target || ::lstat(target->c_str(), &status) != 0 || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+    if (!target || ::lstat(target->c_str(), &status) != 0 || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ||
+        S_ISDIR(status.st_mode)) {
         return std::nullopt;
     }
     return target;
@@ -231,7 +233,7 @@ void Files::write(Folder folder, std::string_view path, std::string_view bytes) 
 std::string Files::moveAside(Folder folder, std::string_view path) const {
     const fs::path file = locate(folder, path);
     // A linked file is set aside where it lies, so that the link stays and the next write goes through it. A link to a
-    // device, or to nothing that can be reached, is itself what is wrong.
+    // device or a folder, or to nothing that can be reached, is itself what is wrong.
     const std::optional<fs::path> linked = linkedFile(file);
     const fs::path& damaged = linked.value_or(file);
     const Descriptor place = folderOf(damaged);
