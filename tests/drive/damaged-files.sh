@@ -203,13 +203,17 @@ grep -qF "$(grep -o '"v":"[0-9a-f]*"' "$save")" elsewhere/saved.json || fail "li
 [[ $(find documents elsewhere -name '*.tmp') == "" ]] || fail "linked save: a draft was left"
 
 # Damaged behind a link, a save or ledger is set aside where it lies, and the new one is written there through the link.
+# Both lines name it in full, also where the link climbs out of the folder that the game was started in.
 fresh
 echo 'junk {' | tee elsewhere/saved.json >elsewhere/visits.json
-ln -s ../elsewhere/saved.json documents/saveData.json
+ln -s "../../$(basename "$scratch")/elsewhere/saved.json" documents/saveData.json
 ln -s ../../elsewhere/visits.json documents/ledgers/screen-visits.json
-level 1-2
+level 1-2 || fail "damaged linked save: the game ended"
 grep -q "saveData.json cannot be used" errors && grep -q "screen-visits.json is damaged" errors ||
     fail "damaged linked save: not said"
+for file in saved visits; do
+    grep -qF "kept as $(realpath elsewhere)/$file.json.1.bak" errors || fail "damaged linked $file: not named in full"
+done
 [[ -L documents/saveData.json && -L documents/ledgers/screen-visits.json ]] || fail "damaged linked save: a link went"
 for file in saved visits; do
     [[ $(cat elsewhere/$file.json.1.bak) == 'junk {' ]] || fail "damaged linked $file: not set aside beside it"
@@ -217,15 +221,18 @@ for file in saved visits; do
 done
 [[ $(find documents -name '*.bak') == "" ]] || fail "damaged linked save: something was set aside in the documents"
 
-# What is no file is set aside unread, and a new game begins.
-for odd in fifo zero; do
+# What is no file is set aside unread, and a new game begins. Without a terminal, as when started from a menu, the
+# terminal's device cannot even be opened.
+declare -A kinds=([fifo]=pipe [zero]=device [tty]=device)
+for odd in fifo zero tty; do
     fresh
     case $odd in
     fifo) mkfifo documents/saveData.json ;;
     zero) ln -s /dev/zero documents/saveData.json ;;
+    tty) ln -s /dev/tty documents/saveData.json ;;
     esac
-    level 1-2
-    grep -q "saveData.json cannot be used.*not a regular file" errors || fail "$odd save: not said"
+    setsid -w ./duzizoza-drive --documents documents --level 1-2 --input shots --frames 300 --trace trace 2>errors
+    grep -q "saveData.json cannot be used.*it is a ${kinds[$odd]}, not a regular file" errors || fail "$odd save: not said"
     [[ -p documents/saveData.json.1.bak || -L documents/saveData.json.1.bak ]] || fail "$odd save: not set aside"
     [[ -f documents/saveData.json && ! -L documents/saveData.json ]] || fail "$odd save: no new save"
 done

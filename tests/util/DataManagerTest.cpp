@@ -132,9 +132,14 @@ TEST_F(Save, ADamagedOneStartsANewGameAndSurvivesOnDisk) {
 
 TEST_F(Save, WhatIsNoFileIsSetAsideUnread) {
     const fs::path path = files.locate(Folder::Documents, "saveData.json");
+    const fs::path folder = path.parent_path() / "synced";
     const std::function<void()> putInPlace[] = {
         [&] { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
         [&] { fs::create_symlink("/dev/zero", path); },
+        [&] {
+            fs::create_directory(folder);
+            fs::create_directory_symlink(folder, path);
+        },
     };
     for (const auto& put : putInPlace) {
         playAndSave();
@@ -150,6 +155,8 @@ TEST_F(Save, WhatIsNoFileIsSetAsideUnread) {
     }
     EXPECT_EQ(fs::status(path.string() + ".1.bak").type(), fs::file_type::fifo);
     EXPECT_TRUE(fs::is_symlink(path.string() + ".2.bak"));
+    EXPECT_TRUE(fs::is_symlink(path.string() + ".3.bak"));
+    EXPECT_TRUE(fs::is_directory(folder)) << "a linked folder stays where it is";
 }
 
 TEST_F(Save, ADamagedLinkedOneIsSetAsideWhereItLiesAndTheLinkStays) {

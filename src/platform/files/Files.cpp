@@ -69,11 +69,18 @@ bool isPresent(const fs::path& file) {
     return present;
 }
 
-// Whether there is anything by that name, a link to nothing or a loop of links included.
-bool isTaken(const fs::path& name) {
+// The folder of a file, opened for work on the names in it, so that a name made longer for a draft or for setting the
+// file aside never makes a path longer than the system takes.
+Descriptor folderOf(const fs::path& file) {
+    return Descriptor(
+        ::open(file.has_parent_path() ? file.parent_path().c_str() : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+// Whether there is anything by that name in the folder, a link to nothing or a loop of links included.
+bool isTaken(const Descriptor& folder, const fs::path& file) {
     struct stat status {};
-    if (::lstat(name.c_str(), &status) == 0) return true;
-    if (errno != ENOENT) fail("look for", name, errno);
+    if (::fstatat(folder.number(), file.filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) == 0) return true;
+    if (errno != ENOENT) fail("look for", file, errno);
     return false;
 }
 
@@ -89,8 +96,9 @@ fs::path draftOf(const fs::path& file, std::string_view processNumber) {
     return withEnding(file, fmt::format(".{}.tmp", processNumber));
 }
 
-bool writeAndSync(const fs::path& file, std::string_view bytes) {
-    const Descriptor output(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
+bool writeAndSync(const Descriptor& folder, const fs::path& file, std::string_view bytes) {
+    const Descriptor output(::openat(folder.number(), file.filename().c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666));
     if (!output.isOpen()) return false;
     while (!bytes.empty()) {
         const ssize_t written = ::write(output.number(), bytes.data(), bytes.size());
@@ -160,21 +168,31 @@ std::optional<std::string> readWholeIfPresent(const fs::path& file, std::uintmax
     return bytes;
 }
 
-// The file that a link leads to, if it is one that can be set aside in place of the link: there, and no device.
+// The file that a link leads to, if it is one that can be set aside in place of the link: there, and no device, nor a
+// folder that may hold much else.
 std::optional<fs::path> linkedFile(const fs::path& file) {
     std::error_code error;
     if (!fs::is_symlink(file, error)) return std::nullopt;
     std::optional<fs::path> target = endOfLinks(file);
     struct stat status {};
-    if (!target || ::lstat(target->c_str(), &status) != 0 || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode)) {
+    if (!target || ::lstat(target->c_str(), &status) != 0 || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ||
+        S_ISDIR(status.st_mode)) {
         return std::nullopt;
     }
     return target;
 }
 
+// The whole path of a file, from its folder's true place: the way to it may pass through links and `..`, and a
+// relative one would be read from the documents folder.
+std::string wholePath(const fs::path& file) {
+    std::error_code error;
+    const fs::path folder = fs::canonical(file.parent_path(), error);
+    return error ? fs::absolute(file, error).lexically_normal().string() : (folder / file.filename()).string();
+}
+
 // Makes a rename last. Some file systems cannot sync a folder; the file is whole either way.
-void syncFolder(const fs::path& folder) {
-    const Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+void syncFolder(const Descriptor& folder) {
+    const Descriptor handle(::openat(folder.number(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (handle.isOpen()) ::fsync(handle.number());
 }
 
@@ -215,14 +233,18 @@ void Files::write(Folder folder, std::string_view path, std::string_view bytes) 
 std::string Files::moveAside(Folder folder, std::string_view path) const {
     const fs::path file = locate(folder, path);
     // A linked file is set aside where it lies, so that the link stays and the next write goes through it. A link to a
-    // device, or to nothing that can be reached, is itself what is wrong.
+    // device or a folder, or to nothing that can be reached, is itself what is wrong.
     const std::optional<fs::path> linked = linkedFile(file);
     const fs::path& damaged = linked.value_or(file);
+    const Descriptor place = folderOf(damaged);
+    if (!place.isOpen()) fail("rename", damaged, errno);
     for (int number = 1;; ++number) {
         const fs::path aside = withEnding(damaged, fmt::format(".{}.bak", number));
-        if (isTaken(aside)) continue;
-        if (::rename(damaged.c_str(), aside.c_str()) != 0) fail("rename", damaged, errno);
-        return linked ? aside.lexically_normal().string() : (confined(path).parent_path() / aside.filename()).string();
+        if (isTaken(place, aside)) continue;
+        if (::renameat(place.number(), damaged.filename().c_str(), place.number(), aside.filename().c_str()) != 0) {
+            fail("rename", damaged, errno);
+        }
+        return linked ? wholePath(aside) : (confined(path).parent_path() / aside.filename()).string();
     }
 }
 
@@ -293,12 +315,15 @@ void writeFile(const fs::path& file, std::string_view bytes) {
     const fs::path target = finalTarget(file);
     // The process number keeps two running games from writing into one another's draft.
     const fs::path draft = draftOf(target, std::to_string(::getpid()));
-    if (!writeAndSync(draft, bytes) || ::rename(draft.c_str(), target.c_str()) != 0) {
+    const Descriptor place = folderOf(target);
+    if (!place.isOpen()) fail("write", target, errno);
+    if (!writeAndSync(place, draft, bytes) ||
+        ::renameat(place.number(), draft.filename().c_str(), place.number(), target.filename().c_str()) != 0) {
         const int cause = errno;
-        ::unlink(draft.c_str());
+        ::unlinkat(place.number(), draft.filename().c_str(), 0);
         fail("write", target, cause);
     }
-    syncFolder(target.has_parent_path() ? target.parent_path() : ".");
+    syncFolder(place);
 }
 
 std::string md5Hex(std::string_view bytes) {

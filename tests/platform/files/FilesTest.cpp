@@ -217,6 +217,23 @@ TEST_F(FilesTest, WhatCanBeReadCanBeWrittenAtTheEdgeOfLinksAndNames) {
     files.removeAbandonedDrafts(Folder::Documents, {}, "long");
     EXPECT_FALSE(fs::exists(abandoned));
     EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere), {}), 41 + 2) << "the two set aside, and no draft";
+
+    // The longest path that the system takes, whose drafts and files set aside would have longer ones.
+    fs::path deep = elsewhere;
+    const auto left = [&] { return std::size_t{PATH_MAX} - 1 - deep.string().size(); };
+    while (left() > 2 * (NAME_MAX + 1))
+        deep /= std::string(NAME_MAX, 'd');
+    deep /= std::string((left() - 2) / 2, 'd');
+    fs::create_directories(deep);
+    const fs::path farthest = deep / std::string(left() - 1, 'f');
+    ASSERT_EQ(farthest.string().size(), PATH_MAX - 1);
+    fs::create_symlink(farthest, documents / "far");
+    for (const auto& [bytes, ending] : {std::pair{"first", ".1.bak"}, {"second", ".2.bak"}}) {
+        files.write(Folder::Documents, "far", bytes);
+        EXPECT_EQ(files.readIfPresent(Folder::Documents, "far"), bytes);
+        EXPECT_THAT(files.moveAside(Folder::Documents, "far"), testing::EndsWith(ending));
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(deep), {}), 2) << "the two set aside, and no draft";
 }
 
 TEST_F(FilesTest, OnlyTheDraftsOfEndedWritersAreRemoved) {
