@@ -137,7 +137,7 @@ void BitmapFont::layOut(std::u32string_view characters) {
 }
 
 void BitmapFont::reportMissing(char32_t character) const {
-    const std::string message = fmt::format("IMAGE NOT FOUND FOR CHARACTER '{}' in {} {}",
+    const std::string message = fmt::format("IMAGE NOT FOUND FOR CHARACTER '{}' IN {} {}",
                                             character <= 0xFF ? static_cast<char>(character) : '?', nameOf(font_),
                                             static_cast<unsigned>(character));
     const std::string rule(66, '*');

@@ -7,6 +7,7 @@
 #include "platform/files/Files.h"
 #include "platform/services/Services.h"
 
+#include <cctype>
 #include <filesystem>
 #include <utility>
 
@@ -123,8 +124,11 @@ void DataManager::tellOfUnusableSave() {
     };
     const std::string kept = keptAs_ ? fmt::format("THE OLD SAVE IS KEPT AS {}.", where(*keptAs_))
                                      : fmt::format("THE OLD SAVE STAYS AT {}.", where(app_.config().saveFileName));
+    // The reason is the reader's sentence, in small letters, and begins the message.
+    std::string reason = std::move(*unusable_);
+    if (!reason.empty()) reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
     app_.runtime().services().showAlert(
-        {.title = "THE SAVE CANNOT BE USED", .message = fmt::format("{}. A NEW GAME BEGINS.\n{}", *unusable_, kept)});
+        {.title = "THE SAVE CANNOT BE USED", .message = fmt::format("{}. A NEW GAME BEGINS.\n{}", reason, kept)});
     unusable_.reset();
 }
 

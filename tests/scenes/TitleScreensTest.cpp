@@ -56,8 +56,8 @@ TEST(Start, ADamagedSaveIsToldOfOnTheSplashWithWhereItIsKept) {
     const Alert* alert = driver.runtime().services().alert();
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, "THE SAVE CANNOT BE USED");
-    EXPECT_THAT(alert->message,
-                testing::AllOf(testing::HasSubstr("it is cut short after 5 bytes"), testing::HasSubstr(kept.string())));
+    EXPECT_EQ(alert->message,
+              "It is cut short after 5 bytes. A NEW GAME BEGINS.\nTHE OLD SAVE IS KEPT AS " + kept.string() + ".");
     EXPECT_EQ(readFileIfPresent(kept), "{\"v\":");
     EXPECT_THAT(driver.reported(),
                 testing::ElementsAre(testing::HasSubstr("saveData.json cannot be used, so a new game begins"),
@@ -192,7 +192,7 @@ TEST_F(DesktopTitleTest, TheTrophyButtonListsWhatWasWon) {
     tapFromCentre({200, 115});
     EXPECT_EQ(alertTitle(), "ACHIEVEMENTS");
     ASSERT_TRUE(services().alert());
-    EXPECT_THAT(services().alert()->message, testing::HasSubstr("start Game"));
+    EXPECT_THAT(services().alert()->message, testing::HasSubstr("START GAME"));
 }
 
 TEST_F(TitleScreensTest, TheQuitQuestionStaysUsableIfTheExitIsRefused) {

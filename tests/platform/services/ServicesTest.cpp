@@ -12,7 +12,6 @@
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
 
-#include <cctype>
 #include <map>
 
 namespace dz {
@@ -98,16 +97,14 @@ TEST(AlertPanel, WhatTheFontLacksIsReplacedAndALongPathBreaksAfterASlash) {
     const auto pixels = [](const std::string& message) {
         return AlertPanel({.title = "SAVE", .message = message}, {480, 320}).paint(0, false).pixels;
     };
-    EXPECT_EQ(pixels("CAF\u00c9 \u00e0 STRA\u00dfE \u65e5\xff\tX"), pixels("CAFE A STRASSE ?? X"));
+    EXPECT_EQ(pixels("CAF\u00c9 \u00e0 STRA\u00dfE \u65e5\xff\tX"), pixels("CAFE a STRAssE ?? X"));
     EXPECT_EQ(pixels("/HOME/SOMEONE/.LOCAL/SHARE/A-RATHER-LONG-NAME/SAVEDATA.JSON.1.BAK"),
               pixels("/HOME/SOMEONE/.LOCAL/SHARE/\nA-RATHER-LONG-NAME/SAVEDATA.JSON.1.BAK"));
 }
 
-// Small letters are drawn as capitals; any other two characters look different.
 TEST(Canvas, EveryPrintableAsciiCharacterHasAGlyphOfItsOwn) {
     std::map<std::vector<std::uint32_t>, char> glyphs;
     for (char letter = ' '; letter <= '~'; ++letter) {
-        if (std::islower(letter)) continue;
         Canvas canvas(Canvas::kGlyphAdvance, Canvas::kGlyphHeight);
         canvas.write(std::string(1, letter), 2, 0, 1, 0xFFFFFFFF);
         const auto [known, isNew] = glyphs.emplace(canvas.bitmap().pixels, letter);

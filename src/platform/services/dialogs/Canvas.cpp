@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace dz {
 namespace {
 
-// The glyphs of a strip's characters stand side by side, a clear column after each. The font has capitals only: a
-// small letter is drawn as its capital.
+// The glyphs of a strip's characters stand side by side, a clear column after each. A small letter's body begins two
+// rows below a capital's top and ends on the bottom row; a letter with a tail has a shorter body, so that the tail
+// fits within the seven rows.
 struct Strip {
     std::string_view characters;
     std::array<std::string_view, Canvas::kGlyphHeight> rows;
@@ -57,15 +57,25 @@ constexpr Strip kStrips[] = {
          "#.... #..#. #..#. ....# ..#.. #...# .#.#. ##.## #...# ..#.. #.... .#... ...#. ...#. ..... .....",
          "#.... .##.# #...# ####. ..#.. .###. ..#.. #...# #...# ..#.. ##### .###. ....# .###. ..... #####",
      }},
-    {"`{|}~",
+    {"`abcdefghijklmno",
      {
-         ".#... ..##. ..#.. .##.. .....",
-         "..#.. .#... ..#.. ...#. .....",
-         "..... .#... ..#.. ...#. .#...",
-         "..... #.... ..#.. ....# #.#.#",
-         "..... .#... ..#.. ...#. ...#.",
-         "..... .#... ..#.. ...#. .....",
-         "..... ..##. ..#.. .##.. .....",
+         ".#... ..... #.... ..... ....# ..... ..##. ..... #.... ..#.. ...#. #.... .##.. ..... ..... .....",
+         "..#.. ..... #.... ..... ....# ..... .#..# ..... #.... ..... ..... #.... ..#.. ..... ..... .....",
+         "..... .###. #.##. .###. .##.# .###. .#... .#### #.##. .##.. ..##. #..#. ..#.. ##.#. #.##. .###.",
+         "..... ....# ##..# #.... #..## #...# ###.. #...# ##..# ..#.. ...#. #.#.. ..#.. #.#.# ##..# #...#",
+         "..... .#### #...# #.... #...# ##### .#... .#### #...# ..#.. ...#. ##... ..#.. #.#.# #...# #...#",
+         "..... #...# #...# #...# #...# #.... .#... ....# #...# ..#.. #..#. #.#.. ..#.. #.#.# #...# #...#",
+         "..... .#### ####. .###. .#### .###. .#... .###. #...# .###. .##.. #..#. ...## #.#.# #...# .###.",
+     }},
+    {"pqrstuvwxyz{|}~",
+     {
+         "..... ..... ..... ..... .#... ..... ..... ..... ..... ..... ..... ..##. ..#.. .##.. .....",
+         "..... ..... ..... ..... .#... ..... ..... ..... ..... ..... ..... .#... ..#.. ...#. .....",
+         "####. .#### #.##. .###. ###.. #...# #...# #...# #...# #...# ##### .#... ..#.. ...#. .#...",
+         "#...# #...# ##..# #.... .#... #...# #...# #...# .#.#. #...# ...#. #.... ..#.. ....# #.#.#",
+         "####. .#### #.... .###. .#... #...# #...# #.#.# ..#.. .#### ..#.. .#... ..#.. ...#. ...#.",
+         "#.... ....# #.... ....# .#..# #..## .#.#. #.#.# .#.#. ....# .#... .#... ..#.. ...#. .....",
+         "#.... ....# #.... ####. ..##. .##.# ..#.. .#.#. #...# .###. ##### ..##. ..#.. .##.. .....",
      }},
 };
 
@@ -75,9 +85,8 @@ struct Glyph {
 };
 
 Glyph glyphOf(char letter) {
-    const auto code = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
     for (const Strip& strip : kStrips) {
-        const std::size_t at = strip.characters.find(code);
+        const std::size_t at = strip.characters.find(letter);
         if (at != std::string_view::npos) return {strip, static_cast<int>(at) * Canvas::kGlyphAdvance};
     }
     return glyphOf('?');

@@ -7,7 +7,7 @@
 
 namespace dz {
 
-// Paints native dialogs. It has a small font of capitals built in, so that a dialog needs no resource file.
+// Paints native dialogs. It has a small font of printable ASCII built in, so that a dialog needs no resource file.
 class Canvas {
 public:
     using Ink = std::uint32_t; // 0xAARRGGBB

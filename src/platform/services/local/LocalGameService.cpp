@@ -12,14 +12,15 @@ namespace {
 
 constexpr double kComplete = 100;
 
-// The last word of an identifier, spaced out: "org.example.buyAHeart" gives "buy A Heart".
+// The last word of an identifier, spaced out in capitals: "org.example.buyAHeart" gives "BUY A HEART".
 std::string titleOf(std::string_view identifier) {
     std::string title;
     unsigned char previous = ' ';
     for (const unsigned char letter : identifier.substr(identifier.find_last_of("._") + 1)) {
         const bool startsWord = std::isupper(letter) || (std::isdigit(letter) && !std::isdigit(previous));
         if (startsWord && !title.empty()) title += ' ';
-        title += static_cast<char>(previous = letter);
+        title += static_cast<char>(std::toupper(letter));
+        previous = letter;
     }
     return title;
 }
