@@ -122,8 +122,8 @@ void DataManager::tellOfUnusableSave() {
                                                : std::filesystem::absolute(files.locate(Folder::Documents, path));
         return file.lexically_normal().string();
     };
-    const std::string kept = keptAs_ ? fmt::format("THE OLD SAVE IS KEPT AS {}.", where(*keptAs_))
-                                     : fmt::format("THE OLD SAVE STAYS AT {}.", where(app_.config().saveFileName));
+    const std::string kept = keptAs_ ? fmt::format("THE OLD SAVE IS KEPT AS {}", where(*keptAs_))
+                                     : fmt::format("THE OLD SAVE STAYS AT {}", where(app_.config().saveFileName));
     // The reason is the reader's sentence, in small letters, and begins the message.
     std::string reason = std::move(*unusable_);
     if (!reason.empty()) reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));

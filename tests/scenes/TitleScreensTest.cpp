@@ -57,7 +57,7 @@ TEST(Start, ADamagedSaveIsToldOfOnTheSplashWithWhereItIsKept) {
     ASSERT_TRUE(alert);
     EXPECT_EQ(alert->title, "THE SAVE CANNOT BE USED");
     EXPECT_EQ(alert->message,
-              "It is cut short after 5 bytes. A NEW GAME BEGINS.\nTHE OLD SAVE IS KEPT AS " + kept.string() + ".");
+              "It is cut short after 5 bytes. A NEW GAME BEGINS.\nTHE OLD SAVE IS KEPT AS " + kept.string());
     EXPECT_EQ(readFileIfPresent(kept), "{\"v\":");
     EXPECT_THAT(driver.reported(),
                 testing::ElementsAre(testing::HasSubstr("saveData.json cannot be used, so a new game begins"),
