@@ -57,6 +57,7 @@ Session::Session(const LaunchOptions& options)
     : device_(deviceNamed(options.device)), files_(foldersFor(options, scratch_.path())), documentsLock_(files_),
       runtime_({device_, files_, codec_, options.audio, options.host, options.seed}) {
     runtime_.display().textures().setDecodesOnLoad(options.decodesOnLoad);
+    runtime_.display().textures().setChecksOnLoad(options.checksPicturesOnLoad);
 }
 
 Session::~Session() {

@@ -23,7 +23,8 @@ struct LaunchOptions {
     std::uint64_t seed = 1;
     AudioOutput* audio = nullptr;
     Host* host = nullptr;
-    bool decodesOnLoad = false; // see Textures::setDecodesOnLoad
+    bool decodesOnLoad = false;        // see Textures::setDecodesOnLoad
+    bool checksPicturesOnLoad = false; // see Textures::setChecksOnLoad
 };
 
 // One run of the whole game, from the start event to the exit event. Whoever holds it steps the runtime.

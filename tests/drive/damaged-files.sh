@@ -162,7 +162,9 @@ for damage in huge junk fifo; do
     check images/ui-sprites.png $damage level 1-2 300 LevelSelectScene
     check fonts/04B_11_14px.png $damage level 1-2 300 LevelSelectScene
 done
-check images/rotating-saw-post.png cut level 2-7 300 LevelSelectScene
+for damage in cut unfinished unfiltered; do
+    check images/rotating-saw-post.png $damage level 2-7 300 LevelSelectScene
+done
 check images/magnet-beam-vertical-sheet.png twoCells level 2-4 300 LevelSelectScene
 # A speech that cannot be said refuses its level when it is due, in the middle of the opening.
 for damage in empty latin1 fourLines snowman; do

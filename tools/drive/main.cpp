@@ -52,6 +52,9 @@ void play(const Flags& flags) {
     InputScript script = flags.input ? InputScript::load(*flags.input) : InputScript();
     DriverOptions options{.launch = flags.launch, .reportsAloud = true};
     options.launch.seed = flags.seed.value_or(options.launch.seed);
+    // A level with a damaged picture is refused before play begins, as in the game, though the driver draws only for
+    // a shot.
+    options.launch.checksPicturesOnLoad = true;
     if (flags.level) options.level = parseLevel(*flags.level);
 
     std::ofstream trace;

@@ -40,6 +40,8 @@ public:
     virtual void leaveThread() {}
     // Throws the Failure that `load` would for a damaged file, if that can be told without decoding it.
     virtual void checkIntact(const std::filesystem::path& /*file*/) {}
+    // The same for all damage that decoding finds, decoding it without keeping the pixels.
+    virtual void checkDecodes(const std::filesystem::path& file) { checkIntact(file); }
     virtual void savePng(const Bitmap& bitmap, const std::filesystem::path& file) = 0;
 };
 

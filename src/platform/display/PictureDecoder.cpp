@@ -33,6 +33,11 @@ public:
         done_.notify_all();
     }
 
+    bool hasFailed() {
+        const std::scoped_lock lock(mutex_);
+        return state_ == State::Done && failure_ != nullptr;
+    }
+
     raster::BlockImage take() {
         runUnlessTaken();
         std::unique_lock lock(mutex_);
@@ -86,6 +91,10 @@ raster::BlockImage PictureDecoder::take(Job& job) {
     return job.take();
 }
 
+bool PictureDecoder::hasFailed(Job& job) {
+    return job.hasFailed();
+}
+
 void PictureDecoder::work() {
     for (;;) {
         std::shared_ptr<Job> job;
@@ -98,6 +107,7 @@ void PictureDecoder::work() {
         }
         // A picture let go before its turn came is not wanted any more.
         if (job.use_count() > 1) job->runUnlessTaken();
+        if (job->hasFailed()) hasFailures_ = true;
     }
     codec_.leaveThread();
 }

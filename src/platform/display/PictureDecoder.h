@@ -2,6 +2,7 @@
 
 #include "platform/display/raster/BlockImage.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -31,6 +32,10 @@ public:
     std::shared_ptr<Job> decode(std::filesystem::path file);
     // Waits for the pixels, or decodes them on this thread if no other has begun. A damaged file is a Failure.
     static raster::BlockImage take(Job& job);
+    // Whether the job is done and its file was damaged, without waiting.
+    static bool hasFailed(Job& job);
+    // Whether a job has failed on the decoder's threads since the last call.
+    bool takeFailures() { return hasFailures_.exchange(false); }
 
 private:
     void work();
@@ -40,6 +45,7 @@ private:
     std::condition_variable queued_;
     std::deque<std::shared_ptr<Job>> queue_;
     bool isStopping_ = false;
+    std::atomic<bool> hasFailures_ = false;
     std::vector<std::jthread> threads_;
 };
 

@@ -41,12 +41,24 @@ void Texture::decodeWith(PictureDecoder& decoder) const {
 }
 
 void Texture::checkIntact() const {
+    check(&ImageCodec::checkIntact);
+}
+
+void Texture::checkDecodes() const {
+    check(&ImageCodec::checkDecodes);
+}
+
+void Texture::check(void (ImageCodec::*checking)(const std::filesystem::path&)) const {
     if (pixels_ || decoding_ || !codec_) return;
     try {
-        codec_->checkIntact(file_);
+        (codec_->*checking)(file_);
     } catch (const Failure& failure) {
         takeFault(failure.what());
     }
+}
+
+void Texture::takeFailedDecoding() const {
+    if (decoding_ && PictureDecoder::hasFailed(*decoding_)) pixels();
 }
 
 // In the place of the pixels, one clear pixel stretched over the whole.

@@ -43,6 +43,10 @@ public:
     void decodeWith(PictureDecoder& decoder) const;
     // Finds the damage that shows without decoding, as `decodeWith` does, for a run that decodes later.
     void checkIntact() const;
+    // Finds all the damage that decoding would, for a run that decodes only what it draws, and keeps no pixels.
+    void checkDecodes() const;
+    // Takes the fault of a picture whose decoding on the decoder's threads has failed, as asking for its pixels would.
+    void takeFailedDecoding() const;
     // Frees the pixels until they are asked for again. Only for a picture that has a file.
     void forgetPixels() const {
         if (fault_) return;
@@ -53,6 +57,7 @@ public:
     std::size_t decodedBytes() const;
 
 private:
+    void check(void (ImageCodec::*checking)(const std::filesystem::path&)) const;
     void takeFault(const std::string& problem) const;
 
     ImageCodec* codec_ = nullptr;

@@ -59,6 +59,7 @@ struct Textures::State {
     std::map<std::pair<Folder, std::string>, std::shared_ptr<const Texture>> loaded;
     std::string imageSuffix;
     bool decodesOnLoad = false;
+    bool checksOnLoad = false;
     bool isReleaseDue = false;
 
     const Texture* find(std::string_view resourcePath) const {
@@ -84,6 +85,8 @@ struct Textures::State {
         // Damage that shows without decoding is found as the picture loads, however it is to be decoded.
         if (decodesOnLoad) {
             texture->decodeWith(*decoder);
+        } else if (checksOnLoad) {
+            texture->checkDecodes();
         } else {
             texture->checkIntact();
         }
@@ -136,6 +139,10 @@ void Textures::setDecodesOnLoad(bool decodesOnLoad) {
         state_->decoder = std::make_unique<PictureDecoder>(state_->codec, kDecodingThreads);
 }
 
+void Textures::setChecksOnLoad(bool checksOnLoad) {
+    state_->checksOnLoad = checksOnLoad;
+}
+
 void Textures::forgetPixels(std::string_view resourcePath) {
     if (const Texture* texture = state_->find(resourcePath)) texture->forgetPixels();
 }
@@ -162,6 +169,10 @@ std::size_t Textures::decodedBytes() const {
 }
 
 std::optional<std::string> Textures::takeDamage() {
+    if (state_->decoder && state_->decoder->takeFailures()) {
+        for (const auto& [key, texture] : state_->loaded)
+            texture->takeFailedDecoding();
+    }
     return std::exchange(state_->damage->latest, {});
 }
 

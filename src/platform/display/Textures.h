@@ -34,7 +34,8 @@ public:
     // The whole picture as one frame, in content units. Where a variant with the screen's image suffix exists, that is
     // what is drawn. A file that is missing, is no picture or is larger than can be drawn is a Failure. One damaged
     // past its header shows nothing. Damage that shows without decoding is found as it loads, the rest when it is
-    // decoded; a damaged picture that is loaded again is the latest damage again.
+    // decoded, or as it loads too where it is checked on load; on other threads, when their decoding ends. A damaged
+    // picture that is loaded again is the latest damage again.
     ImageFrame load(std::string_view resourcePath);
     ImageFrame load(Folder folder, std::string_view path);
     // The Failure that `load` would give, for a picture that is missing or refused from its header; nothing is loaded.
@@ -50,6 +51,9 @@ public:
     // rather pay while it loads than in the middle of play: then they are decoded on other threads as they load, side
     // by side, and the first draw waits for them.
     void setDecodesOnLoad(bool decodesOnLoad);
+    // A run that decodes only what it draws may still want all the damage found as pictures load, so as to refuse
+    // what the game would: then each picture is decoded as it loads, and its pixels are not kept.
+    void setChecksOnLoad(bool checksOnLoad);
     // Frees the pixels of a loaded picture that must stay, until it is drawn or `decodeAhead` pays for it as a load
     // would.
     void forgetPixels(std::string_view resourcePath);
@@ -59,7 +63,8 @@ public:
     void setImageSuffix(std::string_view suffix);
     // The memory that the decoded pictures take, once those under way are done.
     std::size_t decodedBytes() const;
-    // The damage of the latest damaged picture that was to be drawn, was loaded or was told of, since the last call.
+    // The damage of the latest damaged picture that was to be drawn, was loaded, was told of or failed to decode on
+    // the other threads, since the last call.
     std::optional<std::string> takeDamage();
     // Tells of a picture that cannot serve whoever loaded it, as of a damaged one. It has been reported.
     void noteDamage(std::string problem);

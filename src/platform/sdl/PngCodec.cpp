@@ -220,6 +220,15 @@ void PngCodec::checkIntact(const std::filesystem::path& file) {
     readIntact(file);
 }
 
+// Row by row into one row, as fast as the decoder goes and with no room for the whole.
+void PngCodec::checkDecodes(const std::filesystem::path& file) {
+    const std::string bytes = readIntact(file);
+    RowReader reader(file, bytes);
+    std::vector<std::uint32_t> row(static_cast<std::size_t>(reader.width()));
+    for (int y = 0; y < reader.height(); ++y)
+        reader.read(y, row.data());
+}
+
 // SDL keeps its error message for each thread, and frees it only for threads of its own making.
 void PngCodec::leaveThread() {
     SDL_TLSCleanup();

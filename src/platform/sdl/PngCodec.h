@@ -12,6 +12,7 @@ public:
     Bitmap load(const std::filesystem::path& file) override;
     raster::BlockImage loadBlocks(const std::filesystem::path& file) override;
     void checkIntact(const std::filesystem::path& file) override;
+    void checkDecodes(const std::filesystem::path& file) override;
     void leaveThread() override;
     void savePng(const Bitmap& bitmap, const std::filesystem::path& file) override;
 };

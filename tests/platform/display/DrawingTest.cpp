@@ -10,7 +10,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 namespace dz {
 namespace {
@@ -334,6 +336,42 @@ TEST_F(DrawingTest, APictureDamagedPastItsHeaderIsNamedOnceAndShowsNothing) {
         EXPECT_EQ(reported.size(), 1U);
         cut.destroy();
         sound.destroy();
+    }
+}
+
+// Pictures of 2 x 2 whose chunks are whole but damaged inside: a compressed stream cut short, and a row filter that
+// PNG does not have.
+constexpr std::string_view kCutStream{
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02"
+    "\x08\x06\x00\x00\x00\x72\xb6\x0d\x24\x00\x00\x00\x08\x49\x44\x41\x54\x78\xda\x63\xf8\xcf\xc0\xf0"
+    "\x1f\x4e\x5f\x69\x99\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    65};
+constexpr std::string_view kUnknownFilter{
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02"
+    "\x08\x06\x00\x00\x00\x72\xb6\x0d\x24\x00\x00\x00\x11\x49\x44\x41\x54\x78\xda\x63\xff\xcf\xc0\xf0"
+    "\x1f\x84\x19\x60\x0c\x00\x48\x48\x08\x00\x86\x50\xd2\xa6\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42"
+    "\x60\x82",
+    74};
+
+TEST_F(DrawingTest, DamageInsideWholeChunksIsFoundBeforeThePictureIsDrawn) {
+    for (const bool decodesOnLoad : {false, true}) {
+        textures.setDecodesOnLoad(decodesOnLoad);
+        textures.setChecksOnLoad(true);
+        for (const std::string_view bytes : {kCutStream, kUnknownFilter}) {
+            const std::string name = fmt::format("inside{}{}.png", bytes.size(), decodesOnLoad);
+            files.write(Folder::Resource, name, std::string(bytes));
+            reported.clear();
+            const ImageFrame picture = textures.load(name);
+            // As it loads, or else as soon as the decoder's threads are done with it.
+            std::optional<std::string> damage = textures.takeDamage();
+            for (int waited = 0; !damage && decodesOnLoad && waited < 5000; ++waited) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                damage = textures.takeDamage();
+            }
+            EXPECT_THAT(reported,
+                        testing::ElementsAre(testing::AllOf(testing::HasSubstr(name), testing::HasSubstr("damaged"))));
+            EXPECT_EQ(damage, reported.empty() ? std::nullopt : std::optional(reported.front())) << name;
+        }
     }
 }
 
