@@ -30,6 +30,16 @@ pid_t endedProcess() {
 struct FilesTest : testing::Test {
     TemporaryFolder root;
     Files files{{{root.path() / "mine", root.path() / "baked"}, root.path() / "documents", root.path() / "temporary"}};
+
+    // The save leads through two links to elsewhere/second, and a ledger through one to elsewhere/shop.json.
+    void linkSaveAndLedgerElsewhere() const {
+        const fs::path documents = root.path() / "documents", elsewhere = root.path() / "elsewhere";
+        fs::create_directories(documents / "ledgers");
+        fs::create_directories(elsewhere);
+        fs::create_symlink("../elsewhere/first", documents / "save");
+        fs::create_symlink("second", elsewhere / "first");
+        fs::create_symlink(elsewhere / "shop.json", documents / "ledgers/store.json");
+    }
 };
 
 TEST_F(FilesTest, WritesMakeFoldersAndReplaceTheWholeFile) {
@@ -169,11 +179,7 @@ TEST_F(FilesTest, AWriteGoesThroughLinksToTheFileTheyLeadTo) {
 
 TEST_F(FilesTest, ALinkedFileIsSetAsideWhereItLiesAndTheLinkStays) {
     const fs::path documents = root.path() / "documents", elsewhere = root.path() / "elsewhere";
-    fs::create_directories(documents / "ledgers");
-    fs::create_directories(elsewhere);
-    fs::create_symlink("../elsewhere/first", documents / "save");
-    fs::create_symlink("second", elsewhere / "first");
-    fs::create_symlink(elsewhere / "shop.json", documents / "ledgers/store.json");
+    linkSaveAndLedgerElsewhere();
     for (const auto& [path, file] :
          {std::pair{"save", elsewhere / "second"}, {"ledgers/store.json", elsewhere / "shop.json"}}) {
         writeFile(file, "damaged");
@@ -262,11 +268,7 @@ TEST_F(FilesTest, OnlyTheDraftsOfEndedWritersAreRemoved) {
 
 TEST_F(FilesTest, TheDraftsOfALinkedFileAreRemovedBesideTheFileItLeadsTo) {
     const fs::path documents = root.path() / "documents", elsewhere = root.path() / "elsewhere";
-    fs::create_directories(documents / "ledgers");
-    fs::create_directories(elsewhere);
-    fs::create_symlink("../elsewhere/first", documents / "save");
-    fs::create_symlink("second", elsewhere / "first");
-    fs::create_symlink(elsewhere / "shop.json", documents / "ledgers/store.json");
+    linkSaveAndLedgerElsewhere();
     fs::create_symlink("loop", documents / "ledgers/loop");
     const std::string ended = std::to_string(endedProcess()), running = std::to_string(getppid());
     const std::vector<std::string> removed{"second." + ended + ".tmp", "shop.json." + ended + ".tmp"};
