@@ -6,12 +6,43 @@
 #include "platform/services/GameService.h"
 #include "platform/services/Services.h"
 
+#include <iterator>
+#include <string_view>
+#include <vector>
+
 namespace dz {
 namespace {
 
 constexpr double kComplete = 100;
 // A thousand tenths of a percent add up to a hair less than 100.
 constexpr double kRoundingSlack = 1e-6;
+
+struct Listed {
+    Achievement achievement;
+    std::string_view title;
+};
+
+// As the player's list shows them: each kind's counts rising, the bosses in the order they are met.
+// clang-format off
+constexpr Listed kListing[] = {
+    {Achievement::StartGame, "START GAME"},
+    {Achievement::Gears10, "GEARS 10"}, {Achievement::Gears25, "GEARS 25"}, {Achievement::Gears50, "GEARS 50"},
+    {Achievement::GearsAll, "GEARS ALL"},
+    {Achievement::BuyAHeart, "BUY A HEART"}, {Achievement::BuyAllEquip, "BUY ALL EQUIP"},
+    {Achievement::Scrap9999, "SCRAP 9999"},
+    {Achievement::Enemies50, "ENEMIES 50"}, {Achievement::Enemies100, "ENEMIES 100"},
+    {Achievement::Enemies500, "ENEMIES 500"}, {Achievement::Enemies1000, "ENEMIES 1000"},
+    {Achievement::Finish10, "FINISH 10"},
+    {Achievement::Boxes50, "BOXES 50"}, {Achievement::Boxes100, "BOXES 100"},
+    {Achievement::Boxes500, "BOXES 500"}, {Achievement::Boxes1000, "BOXES 1000"},
+    {Achievement::Walls50, "WALLS 50"}, {Achievement::Walls100, "WALLS 100"},
+    {Achievement::Walls200, "WALLS 200"}, {Achievement::Walls500, "WALLS 500"},
+    {Achievement::JyBoss, "JUNKYARD MONSTER"}, {Achievement::BgBoss, "BODYGUARDS"},
+    {Achievement::KsBoss, "KID SCIENTIST"},
+    {Achievement::TakeNoDamageOnBoss, "TAKE NO DAMAGE ON BOSS"},
+};
+// clang-format on
+static_assert(std::size(kListing) == static_cast<std::size_t>(Achievement::TakeNoDamageOnBoss) + 1);
 
 GameService& serviceOf(const App& app) {
     return app.runtime().services().gameService();
@@ -27,6 +58,12 @@ GameService::OnAnswer answerLogger(const Log& log) {
 
 void GameServices::initialize() {
     isInitialized_ = true;
+    std::vector<AchievementListing> listings;
+    for (const auto& [achievement, title] : kListing) {
+        if (const auto id = getAchievementForDevice(achievement))
+            listings.push_back({.identifier = *id, .title = std::string(title), .goal = stepsOf(achievement)});
+    }
+    serviceOf(app_).describeAchievements(std::move(listings));
     if (app_.device().isApple) {
         login(false, [this] { app_.log().print("Social gaming service login successful"); });
     } else {

@@ -1,5 +1,6 @@
 #include "network/GameServices.h"
 
+#include "platform/services/Alert.h"
 #include "platform/services/GameService.h"
 #include "platform/services/Services.h"
 #include "support/TestApp.h"
@@ -77,6 +78,26 @@ TEST(GameServices, TheDesktopKeepsThemAsAndroidDoes) {
     test.game.unlockAchievement(Achievement::JyBoss);
     EXPECT_EQ(test.progressOf("android.gears25").currentSteps, 3);
     EXPECT_EQ(test.progressOf("android.jyBoss").percentComplete, 100);
+}
+
+TEST(GameServices, TheDesktopListRisesThroughEachKindAndNamesTheBossesAsThePlayerMeetsThem) {
+    SignedIn test("desktop");
+    for (const Achievement boxes :
+         {Achievement::Boxes1000, Achievement::Boxes500, Achievement::Boxes100, Achievement::Boxes50})
+        test.game.incrementAchievement(boxes, 52);
+    for (const Achievement boss : {Achievement::KsBoss, Achievement::BgBoss, Achievement::JyBoss})
+        test.game.unlockAchievement(boss);
+    test.game.showAchievements();
+    const Alert* list = test.runtime.services().alert();
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->message, "BOXES 50...................DONE\n"
+                             "BOXES 100................52/100\n"
+                             "BOXES 500................52/500\n"
+                             "BOXES 1000..............52/1000\n"
+                             "JUNKYARD MONSTER...........DONE\n"
+                             "BODYGUARDS.................DONE\n"
+                             "KID SCIENTIST..............DONE\n"
+                             "\nKEPT ON THIS MACHINE ONLY.");
 }
 
 } // namespace

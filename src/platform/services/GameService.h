@@ -13,6 +13,13 @@ struct AchievementProgress {
     int currentSteps = 0;
 };
 
+// How the player's list shows an achievement.
+struct AchievementListing {
+    std::string identifier;
+    std::string title;
+    int goal = 1; // steps; 1 for one that is simply unlocked
+};
+
 // The service that keeps the player's achievements. Every answer comes in a later frame. Callbacks may be empty; wrap
 // the others in `Scope::guard`.
 class GameService {
@@ -26,6 +33,9 @@ public:
     virtual ~GameService() = default;
 
     virtual void setDebugMode(bool isOn) = 0;
+    // The game's achievements, in the order of the list. A phone's service knows them already; a local one lists
+    // these alone.
+    virtual void describeAchievements(std::vector<AchievementListing> listings) = 0;
     virtual void signIn(bool isUserInitiated, OnAnswer onAnswer) = 0;
     virtual void loadAchievements(OnAnswer onAnswer) = 0;
     // 100 or more unlocks it.

@@ -155,6 +155,28 @@ TEST_F(ServicesTest, AchievementsOutlastTheRunAndADamagedLedgerIsKept) {
     EXPECT_THAT(reported, ElementsAre(HasSubstr("achievement-steps.json.1.bak")));
 }
 
+TEST_F(ServicesTest, TheLocalListShowsTheDescribedAchievementsInTheirOrderWithCountsAgainstTheirGoals) {
+    GameService& service = services.gameService();
+    service.describeAchievements({{"boxes50", "BOXES 50", 50},
+                                  {"boxes1000", "BOXES 1000", 1000},
+                                  {"boss", "THE BOSS"},
+                                  {"hat", "A HAT"},
+                                  {"half", "HALFWAY"}});
+    service.increment("boxes50", 52, {});
+    service.increment("boxes1000", 52, {});
+    service.unlock("boss", {});
+    service.reportPercent("half", 40, {});
+    service.increment("stray", 7, {});
+    service.unlock("org.example.stray", {});
+    service.showAchievements({});
+    ASSERT_TRUE(services.alert());
+    EXPECT_EQ(services.alert()->message, "BOXES 50...................DONE\n"
+                                         "BOXES 1000..............52/1000\n"
+                                         "THE BOSS...................DONE\n"
+                                         "HALFWAY.....................40%\n"
+                                         "\nKEPT ON THIS MACHINE ONLY.");
+}
+
 TEST(SystemHost, TheProbeTellsAListeningPortFromAClosedOne) {
     const Descriptor server(::socket(AF_INET, SOCK_STREAM, 0));
     sockaddr_in address{.sin_family = AF_INET, .sin_addr = {htonl(INADDR_LOOPBACK)}};

@@ -4,7 +4,6 @@
 #include "platform/services/Services.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 
 namespace dz {
@@ -12,24 +11,12 @@ namespace {
 
 constexpr double kComplete = 100;
 
-// The last word of an identifier, spaced out in capitals: "org.example.buyAHeart" gives "BUY A HEART".
-std::string titleOf(std::string_view identifier) {
-    std::string title;
-    unsigned char previous = ' ';
-    for (const unsigned char letter : identifier.substr(identifier.find_last_of("._") + 1)) {
-        const bool startsWord = std::isupper(letter) || (std::isdigit(letter) && !std::isdigit(previous));
-        if (startsWord && !title.empty()) title += ' ';
-        title += static_cast<char>(std::toupper(letter));
-        previous = letter;
-    }
-    return title;
-}
-
-std::string lineFor(const AchievementProgress& achievement) {
-    std::string progress = std::to_string(achievement.currentSteps);
-    if (achievement.percentComplete > 0) progress = fmt::format("{}%", static_cast<int>(achievement.percentComplete));
-    if (achievement.percentComplete >= kComplete) progress = "DONE";
-    return fmt::format("{:.<24}{:.>5}\n", titleOf(achievement.identifier), progress);
+// A count shows against its goal until it is reached. Empty for one that the player has not begun.
+std::string progressOf(const AchievementListing& listing, double percent, double steps) {
+    if (percent >= kComplete || steps >= listing.goal) return "DONE";
+    if (steps >= 1) return fmt::format("{}/{}", static_cast<int>(steps), listing.goal);
+    if (percent > 0) return fmt::format("{}%", static_cast<int>(percent));
+    return {};
 }
 
 } // namespace
@@ -67,8 +54,11 @@ void LocalGameService::reset(OnAnswer onAnswer) {
 
 void LocalGameService::showAchievements(OnAnswer onAnswer) {
     std::string list;
-    for (const AchievementProgress& achievement : achievements())
-        list += lineFor(achievement);
+    for (const AchievementListing& listing : listings_) {
+        const std::string progress =
+            progressOf(listing, percents_.valueOf(listing.identifier), steps_.valueOf(listing.identifier));
+        if (!progress.empty()) list += fmt::format("{:.<23}{:.>8}\n", listing.title, progress);
+    }
     runtime_.services().showAlert(
         {.title = "ACHIEVEMENTS",
          .message = (list.empty() ? "NONE YET.\n" : list) + "\nKEPT ON THIS MACHINE ONLY.",

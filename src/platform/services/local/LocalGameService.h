@@ -11,6 +11,7 @@ public:
     explicit LocalGameService(Runtime& runtime);
 
     void setDebugMode(bool isOn) override { isDebugging_ = isOn; }
+    void describeAchievements(std::vector<AchievementListing> listings) override { listings_ = std::move(listings); }
     void signIn(bool isUserInitiated, OnAnswer onAnswer) override;
     void loadAchievements(OnAnswer onAnswer) override;
     void reportPercent(const std::string& identifier, double percentComplete, OnAnswer onAnswer) override;
@@ -26,6 +27,7 @@ private:
     Runtime& runtime_;
     Ledger percents_;
     Ledger steps_;
+    std::vector<AchievementListing> listings_;
     bool isDebugging_ = false;
     Scope scope_;
 };
