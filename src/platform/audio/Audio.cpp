@@ -5,6 +5,8 @@
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -37,6 +39,10 @@ SoundClip Audio::load(std::string_view resourcePath, bool isStream) try {
     // Read once and handed on, so that the file measured is the one played.
     std::string bytes = files_.read(Folder::Resource, path.string());
     clip->duration = oggLength(bytes, clip->file);
+    if (!isStream && clip->duration > kLongestDecodedMilliseconds) {
+        throw Failure(fmt::format("the sound {} plays for {:g} s, where a sound effect lasts at most {:g} s",
+                                  clip->file.string(), clip->duration / 1000, kLongestDecodedMilliseconds / 1000));
+    }
     if (output_) clip->samples = output_->load(*clip, std::move(bytes));
     return clip;
 } catch (const Failure& failure) {

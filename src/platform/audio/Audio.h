@@ -31,7 +31,7 @@ public:
     ~Audio();
 
     // A ".m4a" name with no such file means the ".ogg" of the same stem. A missing or damaged file is reported, and
-    // gives an empty SoundClip.
+    // gives an empty SoundClip; so does a sound that plays for longer than one decoded whole may.
     SoundClip loadSound(std::string_view resourcePath);
     SoundClip loadStream(std::string_view resourcePath);
 

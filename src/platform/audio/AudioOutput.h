@@ -8,6 +8,8 @@ namespace dz {
 
 inline constexpr int kAudioChannels = 16;
 inline constexpr int kLoopForever = -1;
+// A sound decoded whole lasts no longer than this, which holds the longest of the tracks; anything longer is streamed.
+inline constexpr double kLongestDecodedMilliseconds = 63'000;
 
 // Whatever an output keeps of one sound file.
 class Samples {

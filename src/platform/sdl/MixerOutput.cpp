@@ -7,9 +7,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vorbis/vorbisfile.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 namespace dz {
@@ -22,9 +27,76 @@ constexpr int kBufferSamples = 1024;
 constexpr double kShortestStreamMilliseconds = 10'000;
 constexpr int kNoChannel = 0;
 
-// The whole sound, decoded from the bytes of its file.
-Mix_Chunk* decodedFrom(const std::string& bytes) {
-    return Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1);
+constexpr std::size_t kWaveHeaderBytes = 44;
+constexpr int kBytesPerSample = 2;
+
+// Hands the decoder the unread rest of a file's bytes.
+std::size_t readFrom(void* into, std::size_t size, std::size_t count, void* source) {
+    std::string_view& rest = *static_cast<std::string_view*>(source);
+    const std::size_t taken = size == 0 ? 0 : std::min(count, rest.size() / size);
+    std::memcpy(into, rest.data(), taken * size);
+    rest.remove_prefix(taken * size);
+    return taken;
+}
+
+void putLittleEndian(std::string& bytes, std::size_t at, std::uint32_t number, int size) {
+    for (int i = 0; i < size; ++i, number >>= 8U)
+        bytes[at + static_cast<std::size_t>(i)] = static_cast<char>(number & 0xFFU);
+}
+
+// A WAV file's header, for 16-bit samples.
+void writeWaveHeader(std::string& wave, int channels, long rate) {
+    const auto frameBytes = static_cast<std::uint32_t>(channels * kBytesPerSample);
+    const auto dataBytes = static_cast<std::uint32_t>(wave.size() - kWaveHeaderBytes);
+    wave.replace(0, 4, "RIFF");
+    wave.replace(8, 8, "WAVEfmt ");
+    wave.replace(36, 4, "data");
+    putLittleEndian(wave, 4, dataBytes + kWaveHeaderBytes - 8, 4);
+    putLittleEndian(wave, 16, 16, 4); // the size of the format
+    putLittleEndian(wave, 20, 1, 2);  // whole numbers
+    putLittleEndian(wave, 22, static_cast<std::uint32_t>(channels), 2);
+    putLittleEndian(wave, 24, static_cast<std::uint32_t>(rate), 4);
+    putLittleEndian(wave, 28, static_cast<std::uint32_t>(rate) * frameBytes, 4);
+    putLittleEndian(wave, 32, frameBytes, 2);
+    putLittleEndian(wave, 34, 8 * kBytesPerSample, 2);
+    putLittleEndian(wave, 40, dataBytes, 4);
+}
+
+// The whole sound, decoded from the bytes of its file, which the mixer then turns into its own format. The decoding
+// counts what it produces and stops at the length that the file declares: a last page that understates it cannot make
+// hours of samples out of what was measured as a second.
+Mix_Chunk* decodedFrom(std::string_view bytes, const Clip& clip) {
+    OggVorbis_File ogg;
+    const ov_callbacks callbacks{
+        .read_func = readFrom, .seek_func = nullptr, .close_func = nullptr, .tell_func = nullptr};
+    if (ov_open_callbacks(&bytes, &ogg, nullptr, 0, callbacks) != 0) {
+        throw Failure(fmt::format("{} is not an Ogg Vorbis sound", clip.file.string()));
+    }
+    const std::unique_ptr<OggVorbis_File, decltype(&ov_clear)> closer(&ogg, ov_clear);
+    const vorbis_info& info = *ov_info(&ogg, -1);
+    if (info.channels < 1 || info.channels > kStereo) {
+        throw Failure(
+            fmt::format("the sound {} has {} channels, where sounds have 1 or 2", clip.file.string(), info.channels));
+    }
+    const double milliseconds = std::min(clip.duration, kLongestDecodedMilliseconds);
+    const auto mostBytes = static_cast<std::size_t>(std::ceil(milliseconds * static_cast<double>(info.rate) / 1000)) *
+                           static_cast<std::size_t>(info.channels * kBytesPerSample);
+    std::string wave(kWaveHeaderBytes, '\0');
+    wave.reserve(kWaveHeaderBytes + mostBytes);
+    std::array<char, 16384> buffer{};
+    for (int link = 0;;) {
+        const long count = ov_read(&ogg, buffer.data(), static_cast<int>(buffer.size()), 0, kBytesPerSample, 1, &link);
+        if (count == 0) break;
+        if (count == OV_HOLE) continue;
+        if (count < 0) throw Failure(fmt::format("the sound {} is damaged", clip.file.string()));
+        if (wave.size() - kWaveHeaderBytes + static_cast<std::size_t>(count) > mostBytes) {
+            throw Failure(fmt::format("the sound {} holds more than the {:g} s that it declares", clip.file.string(),
+                                      milliseconds / 1000));
+        }
+        wave.append(buffer.data(), static_cast<std::size_t>(count));
+    }
+    writeWaveHeader(wave, info.channels, info.rate);
+    return Mix_LoadWAV_RW(SDL_RWFromConstMem(wave.data(), static_cast<int>(wave.size())), 1);
 }
 
 // A stream is read from its file as it plays. The file is opened once, without waiting, and refused unless it is a
@@ -63,7 +135,7 @@ public:
         if (clip.isStream && clip.duration >= kShortestStreamMilliseconds) {
             if (SDL_RWops* source = streamOf(clip.file)) samples->stream.reset(Mix_LoadMUS_RW(source, 1));
         } else {
-            samples->decoded.reset(decodedFrom(bytes));
+            samples->decoded.reset(decodedFrom(bytes, clip));
         }
         if (!samples->stream && !samples->decoded) failInSdl("read the sound " + clip.file.string());
         return samples;
@@ -78,10 +150,10 @@ public:
             Mix_FadeInMusicPos(samples.stream.get(), loops < 0 ? -1 : loops + 1, 0, clip.resumeAt / 1000);
             return;
         }
-        // While another stream has the one place, this one is decoded whole.
-        if (!samples.decoded) {
+        // While another stream has the one place, this one is decoded whole, if it is short enough.
+        if (!samples.decoded && clip.duration <= kLongestDecodedMilliseconds) {
             try {
-                samples.decoded.reset(decodedFrom(readFileIfPresent(clip.file).value_or("")));
+                samples.decoded.reset(decodedFrom(readFileIfPresent(clip.file).value_or(""), clip));
             } catch (const Failure&) {
                 return;
             }

@@ -66,6 +66,7 @@ TEST(BakedAudio, EffectsStartAtOnceAreAudibleUnclippedAndDieAway) {
         SCOPED_TRACE(path.filename());
         const Audio effect = decode(path);
         ASSERT_GT(effect.size(), samplesIn(0.04));
+        EXPECT_LE(effect.size(), samplesIn(63)) << "longer than the game decodes a sound whole";
         EXPECT_GT(peakOf(std::span(effect).first(samplesIn(0.04))), gainOf(-45));
         EXPECT_GT(peakLoudness(effect), -25);
         EXPECT_LT(peakLoudness(effect), -10);

@@ -118,15 +118,20 @@ TEST_F(AudioTest, AMissingOrDamagedFileIsReportedAndPlaysNothing) {
     files.write(Folder::Resource, "fast.ogg", oggOf(0xFFFFFFFFU, 1));
     files.write(Folder::Resource, "slow.ogg", oggOf(1, 1));
     files.write(Folder::Resource, "endless.ogg", oggOf(1000, 3'600'001));
+    // Too long to be decoded whole, though not to be streamed.
+    files.write(Folder::Resource, "long.ogg", oggOf(1000, 63'001));
     EXPECT_EQ(audio.play(audio.loadSound("cut.ogg")), std::nullopt);
     EXPECT_EQ(audio.play(audio.loadStream("gone.m4a")), std::nullopt);
     EXPECT_EQ(audio.play(audio.loadStream("fast.ogg")), std::nullopt);
     EXPECT_EQ(audio.play(audio.loadStream("slow.ogg")), std::nullopt);
     EXPECT_EQ(audio.play(audio.loadStream("endless.ogg")), std::nullopt);
+    EXPECT_EQ(audio.play(audio.loadSound("long.ogg")), std::nullopt);
+    EXPECT_EQ(audio.play(audio.loadStream("long.ogg")), 1);
     EXPECT_THAT(reported, ElementsAre(HasSubstr("cut.ogg"), HasSubstr("gone.ogg"),
                                       HasSubstr("fast.ogg declares 4294967295 samples a second"),
                                       HasSubstr("slow.ogg declares 1 sample a second"),
-                                      HasSubstr("endless.ogg declares 3600001 samples")));
+                                      HasSubstr("endless.ogg declares 3600001 samples"),
+                                      HasSubstr("long.ogg plays for 63.001 s")));
 }
 
 // A channel that has been left to run a long while is wound back in one step, to where it would be.
