@@ -193,6 +193,26 @@ TEST_F(FilesTest, ALinkedFileIsSetAsideWhereItLiesAndTheLinkStays) {
     EXPECT_TRUE(fs::is_symlink(elsewhere / "first"));
 }
 
+TEST_F(FilesTest, ALinkToWhatIsNoRegularFileIsItselfSetAside) {
+    const fs::path documents = root.path() / "documents", elsewhere = root.path() / "elsewhere";
+    fs::create_directories(documents);
+    fs::create_directories(elsewhere / "folder");
+    ASSERT_EQ(mkfifo((elsewhere / "pipe").c_str(), 0600), 0);
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const std::string socketPath = (elsewhere / "socket").string();
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(socket.number(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    for (const fs::path& target : {fs::path("/dev/null"), elsewhere / "folder", elsewhere / "pipe", elsewhere / "socket"}) {
+        fs::create_symlink(target, documents / "save");
+        EXPECT_EQ(files.moveAside(Folder::Documents, "save"), "save.1.bak") << target;
+        EXPECT_EQ(fs::read_symlink(documents / "save.1.bak"), target);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(target))) << target;
+        fs::remove(documents / "save.1.bak");
+    }
+}
+
 TEST_F(FilesTest, WhatCanBeReadCanBeWrittenAtTheEdgeOfLinksAndNames) {
     const fs::path documents = root.path() / "documents", elsewhere = root.path() / "elsewhere";
     fs::create_directories(documents);

@@ -56,7 +56,9 @@ void Ledger::clear() {
 }
 
 void Ledger::removeAbandonedDrafts(const Runtime& runtime) {
-    runtime.files().removeAbandonedDrafts(Folder::Documents, kFolder);
+    // The folder may be shared with other programs, whose drafts are theirs to remove.
+    for (const std::string_view name : kNames)
+        runtime.files().removeAbandonedDrafts(Folder::Documents, kFolder, fmt::format("{}.json", name));
 }
 
 void Ledger::save() try {

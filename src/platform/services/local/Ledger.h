@@ -2,6 +2,7 @@
 
 #include "platform/time/Timers.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,6 +17,11 @@ class Ledger {
 public:
     using Entries = std::map<std::string, double>;
 
+    // Those of the local back ends.
+    static constexpr std::array<std::string_view, 5> kNames{"achievement-percents", "achievement-steps", "backup",
+                                                            "screen-visits", "store"};
+
+    // `name` is one of `kNames`.
     Ledger(Runtime& runtime, std::string_view name);
     ~Ledger();
 
