@@ -44,7 +44,8 @@ Files::Folders foldersFor(const LaunchOptions& options, const fs::path& scratch)
     // The folder is found once, so that a link on the way re-pointed in play, as to another profile, cannot lead the
     // writes of this game's progress into a folder that another game may hold.
     fs::path found = fs::canonical(folders.documents, error);
-    if (error) throw Failure(fmt::format("cannot use {} for documents: {}", folders.documents.string(), error.message()));
+    if (error)
+        throw Failure(fmt::format("cannot use {} for documents: {}", folders.documents.string(), error.message()));
     folders.documents = std::move(found);
     if (options.resources) {
         if (!fs::is_directory(*options.resources, error)) {

@@ -5,8 +5,8 @@
 #include "drive/InputScript.h"
 #include "game/LevelDetails.h"
 #include "model/GameData.h"
-#include "platform/files/Files.h"
 #include "platform/core/Failure.h"
+#include "platform/files/Files.h"
 #include "platform/input/Input.h"
 #include "platform/services/Services.h"
 #include "util/Upgrades.h"
@@ -81,7 +81,8 @@ TEST(Driver, EnteringALevelGivesWhatComesBeforeItAndNoMore) {
 TEST(Driver, ProgressGoesToTheFolderNamedAtStartWhereverItsLinkLeadsLater) {
     namespace fs = std::filesystem;
     const TemporaryFolder folder;
-    const fs::path first = folder.path() / "first", second = folder.path() / "second", profile = folder.path() / "profile";
+    const fs::path first = folder.path() / "first", second = folder.path() / "second",
+                   profile = folder.path() / "profile";
     fs::create_directories(first);
     fs::create_directories(second);
     fs::create_symlink("first", profile);

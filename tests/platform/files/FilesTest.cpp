@@ -204,7 +204,8 @@ TEST_F(FilesTest, ALinkToWhatIsNoRegularFileIsItselfSetAside) {
     ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
     socketPath.copy(address.sun_path, socketPath.size());
     ASSERT_EQ(::bind(socket.number(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
-    for (const fs::path& target : {fs::path("/dev/null"), elsewhere / "folder", elsewhere / "pipe", elsewhere / "socket"}) {
+    for (const fs::path& target :
+         {fs::path("/dev/null"), elsewhere / "folder", elsewhere / "pipe", elsewhere / "socket"}) {
         fs::create_symlink(target, documents / "save");
         EXPECT_EQ(files.moveAside(Folder::Documents, "save"), "save.1.bak") << target;
         EXPECT_EQ(fs::read_symlink(documents / "save.1.bak"), target);
