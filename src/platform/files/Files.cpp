@@ -318,8 +318,8 @@ int DocumentsLock::takeLock(const fs::path& lock) {
     }
     int number = openLock(place);
     if (number >= 0) return number;
-    if (!standsInTheWay(errno) || !isTaken(place, lock)) {
-        notice_ = std::strerror(errno);
+    if (const int cause = errno; !standsInTheWay(cause) || !isTaken(place, lock)) {
+        notice_ = std::strerror(cause);
         return -1;
     }
     // Whatever stands at the name cannot serve, and is set aside as a damaged save is.

@@ -16,6 +16,7 @@ namespace dz {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -369,7 +370,8 @@ TEST_F(FilesTest, WhateverStandsAtTheLockIsMadeToHoldIt) {
     const Files mine{{{}, documents, root.path() / "temporary"}};
     const AsPlainUser user(documents);
     const DocumentsLock first(mine);
-    EXPECT_THAT(first.notice().value_or(""), HasSubstr(documents.string() + " cannot be locked"));
+    EXPECT_THAT(first.notice().value_or(""),
+                AllOf(HasSubstr(documents.string() + " cannot be locked"), HasSubstr("Permission denied")));
     EXPECT_NO_THROW(DocumentsLock second(mine));
 }
 
