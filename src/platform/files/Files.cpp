@@ -182,7 +182,7 @@ std::optional<fs::path> linkedFile(const fs::path& file) {
 // Renames the file in its folder `place` to a name that is not yet taken, and answers that name.
 fs::path setAside(const Descriptor& place, const fs::path& file) {
     for (int number = 1;; ++number) {
-        const fs::path aside = withEnding(file, fmt::format(".{}.bak", number));
+        fs::path aside = withEnding(file, fmt::format(".{}.bak", number));
         if (isTaken(place, aside)) continue;
         if (::renameat(place.number(), file.filename().c_str(), place.number(), aside.filename().c_str()) != 0) {
             fail("rename", file, errno);
