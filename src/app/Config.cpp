@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace dz {
 namespace {
@@ -123,6 +124,13 @@ ChecksumTokens readTokens(const Setting& tokens) {
     };
 }
 
+// A file's path that stays inside the folder that it is kept in.
+bool isPathInside(const std::string& path) {
+    const std::filesystem::path normal = std::filesystem::path(path).lexically_normal();
+    return normal.is_relative() && normal.has_filename() && normal != "." && *normal.begin() != ".." &&
+           path.find('\0') == std::string::npos;
+}
+
 Config readConfig(const Setting& root) {
     const Setting persistence = root["persistence"];
     const Setting website = root["website"];
@@ -147,6 +155,7 @@ Config readConfig(const Setting& root) {
         .upgradeTimeoutInMs = root["upgradeTimeoutInMs"].number(),
         .internetVerifiction = {probe["host"].text(), probe["port"].integer(), probe["timeoutInSec"].number()},
     };
+    persistence["saveFileName"].require(isPathInside(config.saveFileName), "a file's path inside the documents folder");
     for (const std::string& network : root["ads"].keys())
         config.ads[network] = readAdNetwork(root["ads"][network]);
     for (const Setting& world : root["worlds"].list())

@@ -41,6 +41,12 @@ Files::Folders foldersFor(const LaunchOptions& options, const fs::path& scratch)
         throw Failure(fmt::format("cannot use {} for documents: {}", folders.documents.string(),
                                   whyNotMade(folders.documents, error)));
     }
+    // The folder is found once, so that a link on the way re-pointed in play, as to another profile, cannot lead the
+    // writes of this game's progress into a folder that another game may hold.
+    fs::path found = fs::canonical(folders.documents, error);
+    if (error)
+        throw Failure(fmt::format("cannot use {} for documents: {}", folders.documents.string(), error.message()));
+    folders.documents = std::move(found);
     if (options.resources) {
         if (!fs::is_directory(*options.resources, error)) {
             throw Failure(fmt::format("there is no resource folder {}", *options.resources));
@@ -69,6 +75,7 @@ Session::~Session() {
 }
 
 void Session::start(bool showsSplash) {
+    if (const std::optional<std::string>& notice = documentsLock_.notice()) runtime_.log.report("{}", *notice);
     app_ = std::make_unique<App>(runtime_);
     registerScreens(*app_);
     if (showsSplash) {

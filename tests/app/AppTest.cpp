@@ -50,6 +50,7 @@ TEST(Config, ABadSettingIsNamed) {
         {"\"levelOpenToken\"", "\"other\"", "persistence.checksumTokens.levelOpenToken is missing"},
         {"\"factorySlow\"", "\"polka\"", "worlds[1].defaultBackgroundMusicAsset"},
         {"{", "", "settings.json"},
+        {"\"saveData.json\"", "\"../../escape.json\"", "saveFileName must be a file's path inside the documents"},
     };
     for (const auto& [from, to, complaint] : cases) {
         test.files.write(Folder::Resource, "settings.json",

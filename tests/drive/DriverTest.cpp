@@ -4,7 +4,9 @@
 #include "drive/EnterLevel.h"
 #include "drive/InputScript.h"
 #include "game/LevelDetails.h"
+#include "model/GameData.h"
 #include "platform/core/Failure.h"
+#include "platform/files/Files.h"
 #include "platform/input/Input.h"
 #include "platform/services/Services.h"
 #include "util/Upgrades.h"
@@ -74,6 +76,26 @@ TEST(Driver, EnteringALevelGivesWhatComesBeforeItAndNoMore) {
     EXPECT_THAT([] { Driver({.level = parseLevel("4-1")}); }, ThrowsMessage<Failure>(HasSubstr("4-1")));
     for (const char* text : {"1", "1-", "-1", "1-2-3", "w1-l2"})
         EXPECT_THROW(parseLevel(text), Failure) << text;
+}
+
+TEST(Driver, ProgressGoesToTheFolderNamedAtStartWhereverItsLinkLeadsLater) {
+    namespace fs = std::filesystem;
+    const TemporaryFolder folder;
+    const fs::path first = folder.path() / "first", second = folder.path() / "second",
+                   profile = folder.path() / "profile";
+    fs::create_directories(first);
+    fs::create_directories(second);
+    fs::create_symlink("first", profile);
+    Driver driver({.launch = {.documents = profile.string()}});
+    const std::optional<std::string> started = readFileIfPresent(first / "saveData.json");
+    ASSERT_TRUE(started);
+
+    fs::remove(profile);
+    fs::create_symlink("second", profile);
+    driver.app().gameData().saveData.totalScrap += 5;
+    driver.runtime().system.emit(SystemEvent::ApplicationSuspend);
+    EXPECT_NE(readFileIfPresent(first / "saveData.json"), started);
+    EXPECT_TRUE(fs::is_empty(second));
 }
 
 } // namespace

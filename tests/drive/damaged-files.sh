@@ -266,16 +266,20 @@ trap 'rm -rf "$scratch"' EXIT
 level 1-2
 [[ ! -s errors ]] || fail "two games: the lock outlived the first game"
 
-# The drafts of games that were killed while saving go; those of a running game, and other files, stay.
+# The drafts of games that were killed while saving go; those of a running game, and other files, stay, also those of
+# other programs in a ledgers folder that is kept elsewhere and shared.
 fresh
 install -m 644 "$save" documents/saveData.json
+rmdir documents/ledgers
+ln -s ../elsewhere documents/ledgers
 sh -c 'exit 0' & wait $!
 gone=$!
 for draft in documents/saveData.json.$gone.tmp documents/ledgers/store.json.$gone.tmp \
-    documents/saveData.json.$$.tmp documents/notes.$gone.tmp; do
+    documents/saveData.json.$$.tmp documents/notes.$gone.tmp elsewhere/notes.$gone.tmp; do
     echo draft >"$draft"
 done
 level 1-2
 [[ ! -s errors ]] || fail "drafts: something was said"
 [[ ! -e documents/saveData.json.$gone.tmp && ! -e documents/ledgers/store.json.$gone.tmp ]] || fail "drafts: left"
 [[ -e documents/saveData.json.$$.tmp && -e documents/notes.$gone.tmp ]] || fail "drafts: too many went"
+[[ -e elsewhere/notes.$gone.tmp ]] || fail "drafts: another program's went"

@@ -168,18 +168,27 @@ std::optional<std::string> readWholeIfPresent(const fs::path& file, std::uintmax
     return bytes;
 }
 
-// The file that a link leads to, if it is one that can be set aside in place of the link: there, and no device, nor a
-// folder that may hold much else.
+// The file that a link leads to, if it is one that can be set aside in place of the link: a regular file, and not a
+// device, a folder that may hold much else, or the pipe or socket of another program.
 std::optional<fs::path> linkedFile(const fs::path& file) {
     std::error_code error;
     if (!fs::is_symlink(file, error)) return std::nullopt;
     std::optional<fs::path> target = endOfLinks(file);
     struct stat status {};
-    if (!target || ::lstat(target->c_str(), &status) != 0 || S_ISCHR(status.st_mode) || S_ISBLK(status.st_mode) ||
-        S_ISDIR(status.st_mode)) {
-        return std::nullopt;
-    }
+    if (!target || ::lstat(target->c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
     return target;
+}
+
+// Renames the file in its folder `place` to a name that is not yet taken, and answers that name.
+fs::path setAside(const Descriptor& place, const fs::path& file) {
+    for (int number = 1;; ++number) {
+        fs::path aside = withEnding(file, fmt::format(".{}.bak", number));
+        if (isTaken(place, aside)) continue;
+        if (::renameat(place.number(), file.filename().c_str(), place.number(), aside.filename().c_str()) != 0) {
+            fail("rename", file, errno);
+        }
+        return aside;
+    }
 }
 
 // The whole path of a file, from its folder's true place: the way to it may pass through links and `..`, and a
@@ -194,6 +203,36 @@ std::string wholePath(const fs::path& file) {
 void syncFolder(const Descriptor& folder) {
     const Descriptor handle(::openat(folder.number(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (handle.isOpen()) ::fsync(handle.number());
+}
+
+constexpr int kLockOpening = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+
+// The lock is held on a regular file, opened without going through a link or waiting on a pipe. One that cannot be
+// written to, such as one left by a game that another user once ran here, is opened for reading, which is all that a
+// lock needs. Anything else answers -1, with the reason in errno.
+int openLock(const Descriptor& folder) {
+    int number = ::openat(folder.number(), kLockName.data(), O_RDWR | kLockOpening, 0666);
+    if (number < 0 && errno == EACCES) number = ::openat(folder.number(), kLockName.data(), O_RDONLY | kLockOpening);
+    if (number < 0) return -1;
+    struct stat status {};
+    if (::fstat(number, &status) == 0 && S_ISREG(status.st_mode)) return number;
+    ::close(number);
+    errno = EINVAL;
+    return -1;
+}
+
+// Whether a failure to open the lock comes of what stands at its name, rather than of the folder or the system.
+bool standsInTheWay(int errorNumber) {
+    return errorNumber == ELOOP || errorNumber == EISDIR || errorNumber == ENXIO || errorNumber == EACCES ||
+           errorNumber == EPERM || errorNumber == EINVAL;
+}
+
+std::string kindAt(const Descriptor& folder, const fs::path& file) {
+    struct stat status {};
+    if (::fstatat(folder.number(), file.filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return "missing";
+    if (S_ISLNK(status.st_mode)) return "a link";
+    if (S_ISREG(status.st_mode)) return "a file that cannot be opened";
+    return std::string(kindOf(status.st_mode));
 }
 
 } // namespace
@@ -238,14 +277,8 @@ std::string Files::moveAside(Folder folder, std::string_view path) const {
     const fs::path& damaged = linked.value_or(file);
     const Descriptor place = folderOf(damaged);
     if (!place.isOpen()) fail("rename", damaged, errno);
-    for (int number = 1;; ++number) {
-        const fs::path aside = withEnding(damaged, fmt::format(".{}.bak", number));
-        if (isTaken(place, aside)) continue;
-        if (::renameat(place.number(), damaged.filename().c_str(), place.number(), aside.filename().c_str()) != 0) {
-            fail("rename", damaged, errno);
-        }
-        return linked ? wholePath(aside) : (confined(path).parent_path() / aside.filename()).string();
-    }
+    const fs::path aside = setAside(place, damaged);
+    return linked ? wholePath(aside) : (confined(path).parent_path() / aside.filename()).string();
 }
 
 void Files::removeAbandonedDrafts(Folder folder, std::string_view folderPath, std::string_view fileName) const {
@@ -263,13 +296,44 @@ void Files::removeAbandonedDrafts(Folder folder, std::string_view folderPath, st
     }
 }
 
-DocumentsLock::DocumentsLock(const Files& files)
-    : file_(::open(files.locate(Folder::Documents, kLockName).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666)) {
-    if (file_.isOpen() && ::flock(file_.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        const fs::path folder = fs::absolute(files.locate(Folder::Documents, kLockName).parent_path());
-        throw Failure(fmt::format("another game is playing on the save in {}; only one can at a time",
-                                  folder.lexically_normal().string()));
+DocumentsLock::DocumentsLock(const Files& files) : file_(takeLock(files.locate(Folder::Documents, kLockName))) {
+    const fs::path folder = fs::absolute(files.locate(Folder::Documents, kLockName).parent_path()).lexically_normal();
+    if (file_.isOpen()) {
+        if (::flock(file_.number(), LOCK_EX | LOCK_NB) == 0) return;
+        if (errno == EWOULDBLOCK) {
+            throw Failure(
+                fmt::format("another game is playing on the save in {}; only one can at a time", folder.string()));
+        }
+        notice_ = std::strerror(errno);
     }
+    notice_ = fmt::format("the save in {} cannot be locked, so a second game on it would not be stopped: {}",
+                          folder.string(), notice_.value_or("unknown"));
+}
+
+int DocumentsLock::takeLock(const fs::path& lock) {
+    const Descriptor place = folderOf(lock);
+    if (!place.isOpen()) {
+        notice_ = std::strerror(errno);
+        return -1;
+    }
+    int number = openLock(place);
+    if (number >= 0) return number;
+    if (const int cause = errno; !standsInTheWay(cause) || !isTaken(place, lock)) {
+        notice_ = std::strerror(cause);
+        return -1;
+    }
+    // Whatever stands at the name cannot serve, and is set aside as a damaged save is.
+    try {
+        const std::string kind = kindAt(place, lock);
+        const fs::path aside = setAside(place, lock);
+        number = openLock(place);
+        notice_ = number >= 0 ? fmt::format("{} cannot hold the lock on the save, since it is {}; it is kept as {}",
+                                            wholePath(lock), kind, wholePath(aside))
+                              : std::strerror(errno);
+    } catch (const Failure& failure) {
+        notice_ = failure.what();
+    }
+    return number;
 }
 
 const fs::path& Files::baseForWriting(Folder folder) const {

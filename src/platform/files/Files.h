@@ -44,8 +44,9 @@ public:
     // Leaves either the old file or the new one, whole, whatever happens meanwhile. Makes missing folders. A link is
     // written through: the file that it leads to is replaced.
     void write(Folder folder, std::string_view path, std::string_view bytes) const;
-    // Renames the file to a name that is not yet taken, and answers that name. A link is left in place and the file
-    // that it leads to is renamed beside itself, unless that is a device; the answer is then the whole new path.
+    // Renames the file to a name that is not yet taken, and answers that name. A link to a regular file is left in
+    // place and that file is renamed beside itself; the answer is then the whole new path. A link to anything else,
+    // such as a device or another program's pipe, is itself renamed.
     std::string moveAside(Folder folder, std::string_view path) const;
     // Removes the drafts that writers ended mid-write left in the folder `folderPath` (the base folder when empty),
     // once their process is gone: those of `fileName`, or of every file when that is empty. Those of a link lie
@@ -59,14 +60,21 @@ private:
 };
 
 // Held by the one game that uses a documents folder, until it is destroyed or its process ends however it ends, so that
-// a second game on the same save cannot put older progress over newer. Where no lock can be had, as in a folder that
-// cannot be written to, nothing can be put over the save either, and nothing is held.
+// a second game on the same save cannot put older progress over newer. Whatever stands at the lock's name and cannot
+// hold it, such as a folder or a link, is set aside and a new lock file made. Where no lock can be had at all, as in a
+// folder that cannot be written to, nothing is held.
 class DocumentsLock {
 public:
     // A Failure that names the folder when another game holds it.
     explicit DocumentsLock(const Files& files);
 
+    // One line for the player, when something was set aside or no lock could be had.
+    const std::optional<std::string>& notice() const { return notice_; }
+
 private:
+    int takeLock(const std::filesystem::path& lock);
+
+    std::optional<std::string> notice_; // before the file, which is opened with its help
     Descriptor file_;
 };
 

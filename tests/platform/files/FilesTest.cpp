@@ -16,6 +16,7 @@ namespace dz {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -193,6 +194,27 @@ TEST_F(FilesTest, ALinkedFileIsSetAsideWhereItLiesAndTheLinkStays) {
     EXPECT_TRUE(fs::is_symlink(elsewhere / "first"));
 }
 
+TEST_F(FilesTest, ALinkToWhatIsNoRegularFileIsItselfSetAside) {
+    const fs::path documents = root.path() / "documents", elsewhere = root.path() / "elsewhere";
+    fs::create_directories(documents);
+    fs::create_directories(elsewhere / "folder");
+    ASSERT_EQ(mkfifo((elsewhere / "pipe").c_str(), 0600), 0);
+    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const std::string socketPath = (elsewhere / "socket").string();
+    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
+    socketPath.copy(address.sun_path, socketPath.size());
+    ASSERT_EQ(::bind(socket.number(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    for (const fs::path& target :
+         {fs::path("/dev/null"), elsewhere / "folder", elsewhere / "pipe", elsewhere / "socket"}) {
+        fs::create_symlink(target, documents / "save");
+        EXPECT_EQ(files.moveAside(Folder::Documents, "save"), "save.1.bak") << target;
+        EXPECT_EQ(fs::read_symlink(documents / "save.1.bak"), target);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(target))) << target;
+        fs::remove(documents / "save.1.bak");
+    }
+}
+
 TEST_F(FilesTest, WhatCanBeReadCanBeWrittenAtTheEdgeOfLinksAndNames) {
     const fs::path documents = root.path() / "documents", elsewhere = root.path() / "elsewhere";
     fs::create_directories(documents);
@@ -284,6 +306,73 @@ TEST_F(FilesTest, TheDraftsOfALinkedFileAreRemovedBesideTheFileItLeadsTo) {
         EXPECT_FALSE(fs::exists(elsewhere / name)) << name;
     for (const auto& name : kept)
         EXPECT_TRUE(fs::exists(elsewhere / name)) << name;
+}
+
+// Checks of permissions made as a user who is not root, who passes them all: as nobody, in a folder of nobody's.
+struct AsPlainUser {
+    explicit AsPlainUser(const fs::path& folder) {
+        if (geteuid() != 0) return;
+        constexpr uid_t kNobody = 65534;
+        fs::permissions(folder.parent_path(), fs::perms::others_exec, fs::perm_options::add);
+        EXPECT_EQ(::chown(folder.c_str(), kNobody, kNobody), 0);
+        isSwitched = ::setegid(kNobody) == 0 && ::seteuid(kNobody) == 0;
+        EXPECT_TRUE(isSwitched);
+    }
+    AsPlainUser(const AsPlainUser&) = delete;
+    AsPlainUser& operator=(const AsPlainUser&) = delete;
+    ~AsPlainUser() {
+        if (isSwitched) {
+            EXPECT_TRUE(::seteuid(0) == 0 && ::setegid(0) == 0);
+        }
+    }
+    bool isSwitched = false;
+};
+
+TEST_F(FilesTest, WhateverStandsAtTheLockIsMadeToHoldIt) {
+    using Lay = void (*)(const fs::path& lock);
+    const std::tuple<const char*, Lay, bool> cases[] = {
+        {"a folder", [](const fs::path& lock) { writeFile(lock / "notes", "kept"); }, true},
+        {"a loop of links", [](const fs::path& lock) { fs::create_symlink(".lock", lock); }, true},
+        {"a link to a folder", [](const fs::path& lock) { fs::create_symlink(".", lock); }, true},
+        {"a link into a missing folder", [](const fs::path& lock) { fs::create_symlink("missing/lock", lock); }, true},
+        {"a pipe", [](const fs::path& lock) { ASSERT_EQ(mkfifo(lock.c_str(), 0644), 0); }, true},
+        {"a lock file that only its maker may write",
+         [](const fs::path& lock) {
+             writeFile(lock, "");
+             fs::permissions(lock, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+         },
+         false},
+    };
+    int number = 0;
+    for (const auto& [what, lay, isSetAside] : cases) {
+        const fs::path documents = root.path() / std::to_string(++number), lock = documents / ".lock";
+        fs::create_directories(documents);
+        lay(lock);
+        const Files mine{{{}, documents, root.path() / "temporary"}};
+        const AsPlainUser user(documents);
+        const DocumentsLock first(mine);
+        EXPECT_THROW(DocumentsLock second(mine), Failure) << what;
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(lock))) << what;
+        EXPECT_EQ(fs::exists(fs::symlink_status(documents / ".lock.1.bak")), isSetAside) << what;
+        if (isSetAside) {
+            EXPECT_THAT(first.notice().value_or(""), HasSubstr(" kept as " + (documents / ".lock.1.bak").string()))
+                << what;
+        } else {
+            EXPECT_EQ(first.notice(), std::nullopt) << what;
+        }
+    }
+    EXPECT_EQ(readFileIfPresent(root.path() / "1/.lock.1.bak/notes"), "kept");
+
+    // Where no lock can be had, the game goes on and says so.
+    const fs::path documents = root.path() / "read-only";
+    fs::create_directories(documents);
+    fs::permissions(documents, fs::perms::owner_read | fs::perms::owner_exec);
+    const Files mine{{{}, documents, root.path() / "temporary"}};
+    const AsPlainUser user(documents);
+    const DocumentsLock first(mine);
+    EXPECT_THAT(first.notice().value_or(""),
+                AllOf(HasSubstr(documents.string() + " cannot be locked"), HasSubstr("Permission denied")));
+    EXPECT_NO_THROW(DocumentsLock second(mine));
 }
 
 TEST(Md5, MatchesTheKnownDigest) {

@@ -1,6 +1,7 @@
 #include "platform/files/StandardFolders.h"
 
 #include "platform/core/Failure.h"
+#include "platform/files/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
@@ -50,6 +51,16 @@ TEST(UserDocumentsFolder, PassesOverARelativeDataHomeAndSaysSoWhenThereIsNoHome)
         const Variable home("HOME", nullptr);
         EXPECT_THAT([] { userDocumentsFolder(); },
                     ThrowsMessage<Failure>(HasSubstr("neither XDG_DATA_HOME nor HOME is set")));
+    }
+}
+
+TEST(TemporaryFolder, LiesWhereTmpdirSaysAndInTheSystemsOwnWhenItIsEmpty) {
+    const TemporaryFolder named;
+    for (const auto& [value, place] : {std::pair{named.path().string(), named.path()}, {std::string(), "/tmp"}}) {
+        const Variable tmpdir("TMPDIR", value.c_str());
+        const TemporaryFolder folder;
+        EXPECT_EQ(folder.path().parent_path(), place) << value;
+        EXPECT_TRUE(std::filesystem::is_directory(folder.path())) << value;
     }
 }
 

@@ -11,15 +11,18 @@
 
 #include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 
 #include <map>
 
 namespace dz {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::FieldsAre;
 using testing::HasSubstr;
+using testing::Optional;
 
 struct ServicesTest : testing::Test, TestRuntime {
     ServicesTest() {
@@ -175,6 +178,69 @@ TEST_F(ServicesTest, TheLocalListShowsTheDescribedAchievementsInTheirOrderWithCo
                                          "THE BOSS...................DONE\n"
                                          "HALFWAY.....................40%\n"
                                          "\nKEPT ON THIS MACHINE ONLY.");
+}
+
+TEST_F(ServicesTest, ALedgerThatCannotBeReadIsSetAsideAndTheAchievementsAlertSaysSo) {
+    const std::filesystem::path steps = files.locate(Folder::Documents, "ledgers/achievement-steps.json");
+    using Lay = void (*)(const std::filesystem::path& file);
+    const std::pair<const char*, Lay> cases[] = {
+        {"pipe", [](const std::filesystem::path& file) { ASSERT_EQ(mkfifo(file.c_str(), 0600), 0); }},
+        {"folder", [](const std::filesystem::path& file) { std::filesystem::create_directories(file); }},
+        {"device", [](const std::filesystem::path& file) { std::filesystem::create_symlink("/dev/zero", file); }},
+        {"MiB",
+         [](const std::filesystem::path& file) {
+             writeFile(file, "{}");
+             std::filesystem::resize_file(file, kLargestDocumentBytes + 1);
+         }},
+        {"names with numbers", [](const std::filesystem::path& file) { writeFile(file, R"({"boxes": "two"})"); }},
+    };
+    for (const auto& [what, lay] : cases) {
+        std::filesystem::remove_all(steps.parent_path());
+        std::filesystem::create_directories(steps.parent_path());
+        lay(steps);
+        reported.clear();
+        {
+            LocalGameService service(runtime);
+            service.increment("boxes", 2, {});
+        }
+        EXPECT_THAT(reported, ElementsAre(AllOf(HasSubstr(what), HasSubstr("achievement-steps.json.1.bak")))) << what;
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(steps.string() + ".1.bak"))) << what;
+        EXPECT_THAT(readFileIfPresent(steps), Optional(HasSubstr("\"boxes\": 2"))) << what;
+        ASSERT_NE(services.alert(), nullptr) << what;
+        EXPECT_EQ(services.alert()->title, "THE ACHIEVEMENTS CANNOT BE USED");
+        EXPECT_THAT(services.alert()->message, HasSubstr("KEPT AS " + steps.string() + ".1.bak")) << what;
+        services.closeAlert({});
+    }
+}
+
+TEST_F(ServicesTest, ALedgerIsWrittenOnlyAsTheNextStartCanReadIt) {
+    // Short names, which written one to a line would take the ledger past what can be read.
+    std::string compact = "{";
+    for (int name = 10'000; name < 90'000; ++name)
+        compact += fmt::format("\"k{}\":1,", name);
+    compact.back() = '}';
+    ASSERT_LT(compact.size(), kLargestDocumentBytes);
+    files.write(Folder::Documents, "ledgers/achievement-percents.json", compact);
+    {
+        LocalGameService service(runtime);
+        service.reportPercent("boss", 50, {});
+    }
+    std::vector<AchievementProgress> loaded;
+    {
+        LocalGameService service(runtime);
+        service.loadAchievements([&](const GameService::Answer& answer) { loaded = answer.achievements; });
+        step();
+        EXPECT_EQ(loaded.size(), 80'001);
+
+        // Too many to be written at all: the last good ledger stays.
+        const std::optional<std::string> kept =
+            files.readIfPresent(Folder::Documents, "ledgers/achievement-percents.json");
+        for (int name = 0; name < 2'000; ++name)
+            service.reportPercent(fmt::format("{:0>100}", name), 50, {});
+        runtime.system.emit(SystemEvent::ApplicationSuspend);
+        EXPECT_EQ(files.readIfPresent(Folder::Documents, "ledgers/achievement-percents.json"), kept);
+    }
+    EXPECT_THAT(reported, ElementsAre(HasSubstr("achievement-percents.json is not saved")));
 }
 
 TEST(SystemHost, TheProbeTellsAListeningPortFromAClosedOne) {

@@ -2,6 +2,7 @@
 
 #include "platform/time/Timers.h"
 
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -16,7 +17,13 @@ class Ledger {
 public:
     using Entries = std::map<std::string, double>;
 
-    Ledger(Runtime& runtime, std::string_view name);
+    // Those of the local back ends.
+    static constexpr std::array<std::string_view, 5> kNames{"achievement-percents", "achievement-steps", "backup",
+                                                            "screen-visits", "store"};
+
+    // `name` is one of `kNames`. A ledger that the player sees, called `onScreen` in capitals, is not set aside
+    // unread without an alert.
+    Ledger(Runtime& runtime, std::string_view name, std::string_view onScreen = {});
     ~Ledger();
 
     const Entries& entries() { return loaded(); }
@@ -38,10 +45,11 @@ private:
 
     Runtime& runtime_;
     std::string path_;
+    std::string onScreen_;
     std::optional<Entries> entries_;
     bool isFailingToSave_ = false; // said once
     bool isChanged_ = false;
-    // A file that could be neither read nor moved aside must not be written over.
+    // A file that could be neither read nor set aside must not be written over.
     bool isBlocked_ = false;
     Scope scope_;
     Timer saveTimer_;

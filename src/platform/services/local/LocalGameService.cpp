@@ -22,7 +22,8 @@ std::string progressOf(const AchievementListing& listing, double percent, double
 } // namespace
 
 LocalGameService::LocalGameService(Runtime& runtime)
-    : runtime_(runtime), percents_(runtime, "achievement-percents"), steps_(runtime, "achievement-steps") {}
+    : runtime_(runtime), percents_(runtime, "achievement-percents", "ACHIEVEMENTS"),
+      steps_(runtime, "achievement-steps", "ACHIEVEMENTS") {}
 
 void LocalGameService::signIn(bool, OnAnswer onAnswer) {
     answer("sign in", std::move(onAnswer));
