@@ -52,6 +52,9 @@ public:
     virtual void update() {}
     virtual void onPause() { gamePaused = true; }
     virtual void onUnpause() { gamePaused = false; }
+    // What the script shows over the level stands aside while the pause menu is open.
+    virtual void hideForMenu() {}
+    virtual void showAfterMenu() {}
 
 protected:
     // Tells whoever loaded the script, then destroys it.

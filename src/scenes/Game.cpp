@@ -61,7 +61,8 @@ LevelResult resultOf(const Level& level, std::optional<double> timeRemaining) {
 
 Game::Game(App& app)
     : Scene(app.runtime()), app_(app), ostrel_(app.runtime()), world_(view().add<Group>()),
-      interface_(view().add<Group>()), mainLoop_(scope(), app.runtime().enterFrame, [this] { onFrame(); }) {}
+      interface_(view().add<Group>()), mainLoop_(scope(), app.runtime().enterFrame, [this] { onFrame(); }),
+      openingWatch_(scope(), app.runtime().enterFrame, [this] { abandonIfDamaged(); }) {}
 
 Game::~Game() = default;
 
@@ -174,15 +175,21 @@ void Game::prepareOpening(const Entry& entry) {
 
     if (entry.sceneChange) {
         level_->bringToFront();
-        return opening_->begin();
+        return beginOpening();
     }
     const bool slidesOpen = entry.isRestart && level_->levelNumber != kFinaleLevel;
     if (slidesOpen) hud_->show();
     const auto kind = slidesOpen ? TransitionKind::UnfillBlackFromSides : TransitionKind::UnfadeBlack;
     sceneTransition_.emplace(app_, kind, [this] {
         sceneTransition_.reset();
-        opening_->begin();
+        beginOpening();
     });
+}
+
+void Game::beginOpening() {
+    run_.openingBegun = true;
+    openingWatch_.attach();
+    opening_->begin();
 }
 
 // The level cannot be built, or a picture of it is damaged. Say why, and go back to the world map from under the
@@ -200,6 +207,7 @@ void Game::abandon(std::string_view problem, bool isReported) {
 void Game::tearDown(bool keepInterface) {
     if (level_ && hud_ && level_->hud) pause(keepInterface);
     mainLoop_.detach();
+    openingWatch_.detach();
     level_.reset();
     countDown_.reset();
     if (!keepInterface) {
@@ -223,17 +231,14 @@ void Game::tearDown(bool keepInterface) {
 // Playing and pausing
 
 void Game::startGame() {
+    openingWatch_.detach();
     run_.gameStarted = true;
     level_->sprites.forEach([](Sprite& sprite) { sprite.onGameStart(); });
     unpauseGame();
 }
 
 void Game::onFrame() {
-    // Pictures are decoded as they are first drawn, so a damaged one of the level may show itself only in play.
-    if (const std::optional<std::string> damage = runtime().display().textures().takeDamage()) {
-        abandon(*damage, true);
-        return sceneTransition_->start();
-    }
+    if (abandonIfDamaged()) return;
     if (std::exchange(level_->disableSystemRuntime, false)) systemEvents_.clear();
     if (std::exchange(level_->disableGameLoop, false)) {
         run_.hasLeftLoopForGood = true;
@@ -241,6 +246,16 @@ void Game::onFrame() {
     }
     if (std::exchange(run_.isTutorialGateOpen, false)) startDueTutorial(*level_);
     run_.loop->step();
+}
+
+// Pictures are decoded on other threads or as they are first drawn, so a damaged one of the level may show itself only
+// after it has been built, in the opening or in play.
+bool Game::abandonIfDamaged() {
+    const std::optional<std::string> damage = runtime().display().textures().takeDamage();
+    if (!damage) return false;
+    abandon(*damage, true);
+    sceneTransition_->start();
+    return true;
 }
 
 // Out of turn, since whoever found the fault may be in the middle of building or running the level.
@@ -277,6 +292,7 @@ void Game::pause(bool keepControls) {
     if (!run_.gameStarted) {
         // A level refused as it loads has no opening yet.
         if (opening_) opening_->pause();
+        openingWatch_.detach();
         return;
     }
     countDown_->disable();
@@ -295,7 +311,10 @@ void Game::unpauseGame() {
     hud_->unpause();
     controls_->unpause();
     app_.sfx().resume(Channel::BackgroundMusic);
-    if (!run_.gameStarted) return opening_->unpause();
+    if (!run_.gameStarted) {
+        if (run_.openingBegun) openingWatch_.attach();
+        return opening_->unpause();
+    }
     run_.gamePaused = false;
     if (!run_.hasLeftLoopForGood) mainLoop_.attach();
     if (!run_.isClockStoppedForGood) countDown_->enable();

@@ -70,6 +70,7 @@ private:
     // What lasts for one run.
     struct Run {
         Owned<MainLoop> loop;
+        bool openingBegun = false;
         bool gameStarted = false;
         bool gamePaused = false;
         bool isTutorialGateOpen = true;
@@ -98,8 +99,11 @@ private:
     void abandon(std::string_view problem, bool isReported = false);
     void tearDown(bool keepInterface);
 
+    void beginOpening();
     void startGame();
     void onFrame();
+    // Answers whether a picture of the level has shown damage since it was built, and if so abandons it.
+    bool abandonIfDamaged();
     void addSystemEvent();
     void pause(bool keepControls);
     void endRun(Sound jingle);
@@ -123,6 +127,8 @@ private:
     Owned<Transition> sceneTransition_;
     Owned<Loading> loading_;
     FrameListener mainLoop_;
+    // Stands in for the main loop from the start of the opening until play, to watch the level's pictures.
+    FrameListener openingWatch_;
     Scope systemEvents_;
     Scope debugKeys_;
     Run run_;

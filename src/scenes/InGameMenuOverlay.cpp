@@ -68,8 +68,10 @@ void InGameMenuOverlay::addPurse() {
 void InGameMenuOverlay::show(ScenePhase phase) {
     if (phase != ScenePhase::Did) return;
     app_.log().print("InGameMenu: Menu did show");
-    game_->level()->hud->hideForMenu();
-    game_->level()->controls->hideForMenu();
+    Level& level = *game_->level();
+    level.hud->hideForMenu();
+    level.controls->hideForMenu();
+    if (LevelScript* script = level.currentScript()) script->hideForMenu();
     panel_->slideIn();
 }
 
@@ -98,6 +100,7 @@ void InGameMenuOverlay::resumeGame() {
     game_->enableHud();
     level.hud->showAfterMenu();
     level.controls->showAfterMenu();
+    if (LevelScript* script = level.currentScript()) script->showAfterMenu();
 }
 
 void InGameMenuOverlay::restart() {

@@ -67,6 +67,18 @@ void SceneScript::onUnpause() {
     if (textBox_) textBox_->onUnpause();
 }
 
+void SceneScript::hideForMenu() {
+    for (TextBox* box : {textBox_.get(), closingBox_.get()}) {
+        if (box != nullptr) box->hideForMenu();
+    }
+}
+
+void SceneScript::showAfterMenu() {
+    for (TextBox* box : {textBox_.get(), closingBox_.get()}) {
+        if (box != nullptr) box->showAfterMenu();
+    }
+}
+
 // Any of these steps may end the level, and the script with it.
 void SceneScript::runFrame() {
     if (closingBox_) closingBox_->update();

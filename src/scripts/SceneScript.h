@@ -36,6 +36,8 @@ public:
     void execute() final;
     void onPause() override;
     void onUnpause() override;
+    void hideForMenu() override;
+    void showAfterMenu() override;
 
 protected:
     // `dialogueFile` names content/texts/dialogue/<dialogueFile>.txt. The constructor only finds the actors; it must

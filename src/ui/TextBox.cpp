@@ -186,6 +186,11 @@ void TextBox::onDestroy() {
     contents_.destroy();
 }
 
+void TextBox::setShown(bool isShown) {
+    if (isDestroyed()) return;
+    panel_->isVisible = contents_->isVisible = isShown;
+}
+
 void TextBox::stopWriting() {
     pages_.reset();
     typingTimer_.cancel();

@@ -55,6 +55,9 @@ public:
     void update();
     void onPause();
     void onUnpause();
+    // Out of sight while the pause menu covers the scene, and back after it.
+    void hideForMenu() { setShown(false); }
+    void showAfterMenu() { setShown(true); }
 
     bool isOpen() const { return isOpen_; }
     // What has been typed so far into line 1, 2 or 3.
@@ -66,6 +69,7 @@ protected:
 private:
     enum class Fade { None, In, Out };
 
+    void setShown(bool isShown);
     void stopWriting();
     void writePage(std::size_t index);
     void startLine(std::size_t index);

@@ -1,4 +1,5 @@
 #include "app/SceneNames.h"
+#include "game/Hud.h"
 #include "game/controls/ButtonPad.h"
 #include "game/sprite/enemies/bosses/KidScientistBoss.h"
 #include "game/sprite/enemies/projectiles/BgBombFire.h"
@@ -16,6 +17,7 @@ namespace {
 using Move = KidAttacks::Move;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 // The shipped level, from the moment its scene begins.
 class Laboratory : public Story {
@@ -252,6 +254,26 @@ TEST(RebelBaseFinale, LeavesNoButtonOverTheCreditsWhenSkippedAsAPageIsTypedOut) 
                 EXPECT_EQ(showing<CreditsRoll>(finale.runtime()).size(), 1U);
                 EXPECT_THAT(showing<ButtonPad>(finale.runtime()), IsEmpty());
             }
+        }
+    }
+}
+
+// A tap on the pause button as the talk begins still opens the menu, though SKIP takes the button's corner meanwhile.
+// The dialogue box that has begun to open stays out of sight until the menu has gone.
+TEST(RebelBaseFinale, ThePauseMenuHidesADialogueBoxThatBeganAsItWasAskedFor) {
+    for (const std::string device : {"small", "iphone"}) {
+        for (int frame = 112; frame <= 114; ++frame) {
+            SCOPED_TRACE(fmt::format("{} at frame {}", device, frame));
+            Story finale({3, 10}, device);
+            const auto box = [&] { return showingPictures(finale.app(), AtlasId::UISprites, "TextBox"); };
+            finale.step(frame);
+            finale.tap(Hud::pauseButton(finale.app()).hitArea->centre());
+            ASSERT_TRUE(finale.stepUntil([&] { return finale.isInMenu(); }, 10));
+            finale.step(20);
+            EXPECT_THAT(box(), IsEmpty());
+            finale.press(Key::Back);
+            ASSERT_TRUE(finale.stepUntil([&] { return !finale.isInMenu(); }, 90));
+            EXPECT_THAT(box(), Not(IsEmpty()));
         }
     }
 }

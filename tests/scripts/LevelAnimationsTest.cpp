@@ -94,6 +94,30 @@ TEST(FinishLine, TheLevelCompletesWhateverIsInTheWay) {
     EXPECT_TRUE(runToTally(f, 60));
 }
 
+TEST(FinishLine, APauseDuringTheExplosionResumesItFarOffScreen) {
+    // The screen stays at the start while the hero is sent to the line, far to its right.
+    const std::string sky = std::string(80, '.') + "\n";
+    std::string source = "grid\n";
+    for (int row = 0; row < 10; ++row)
+        source += sky;
+    LevelFixture f(source + "....P" + std::string(60, '.') + "F....T" + std::string(9, '.') + "\n" +
+                   std::string(80, '#') + "\nend\n");
+    f.level().ostrel.cameraFrozen = true;
+    auto& orb = f.first<FinishLineTarget>();
+    orb.switchOff(Hook::Update);
+    f.level().sendSpriteNow(f.hero(), {orb.levelPosX() - 30, orb.levelPosY()});
+    f.level().moveSprite(f.hero(), orb.levelPos());
+    ASSERT_EQ(orb.sequence(), "explode");
+
+    f.step(10);
+    ASSERT_TRUE(orb.isFarOffScreen);
+    f.level().pause();
+    f.step(30);
+    f.level().unpause();
+    ASSERT_TRUE(f.stepUntil([&] { return f.level().currentScript() != nullptr; }, 30));
+    EXPECT_TRUE(f.stepUntil([&] { return f.level().currentScript() == nullptr; }, 110));
+}
+
 TEST(FinishLine, AScrollIsHurriedToItsEndStopFirst) {
     LevelFixture f(course("camera cameraType=movingCamera movementSpeed=0.5 maxCameraFocusX=500"));
     f.level().camera->startMovingCamera(1);

@@ -4,7 +4,9 @@
 #include "game/sprite/npc/StoryActors.h"
 #include "game/sprite/npc/TutorialPlayer.h"
 #include "maps/MapBaker.h"
+#include "platform/display/Display.h"
 #include "platform/files/Files.h"
+#include "platform/services/Services.h"
 #include "scenes/Game.h"
 #include "support/FrontEndFixture.h"
 #include "support/LevelFixture.h"
@@ -182,6 +184,31 @@ TEST(Opening, NamesAMissingActorAndGoesOnToTheFirstLevel) {
                    {.level = kIntro, .waitsForPlay = false});
     EXPECT_TRUE(f.stepUntil([&] { return !showing<TutorialPlayer>(f.runtime()).empty(); }, 200));
     EXPECT_THAT(f.reported(), Contains(HasSubstr("\"bodyguard2\"")));
+}
+
+// A backdrop of 2 x 2 whose chunks are whole but whose compressed stream ends too soon, which only decoding finds.
+constexpr std::string_view kUnfinishedBackdrop{
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02"
+    "\x08\x06\x00\x00\x00\x72\xb6\x0d\x24\x00\x00\x00\x08\x49\x44\x41\x54\x78\xda\x63\xf8\xcf\xc0\xf0"
+    "\x1f\x4e\x5f\x69\x99\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    65};
+
+// The damage shows as the opening first draws the picture, and refuses the level there: in the story of the intro,
+// and behind a title card.
+TEST(Opening, ADamagedPictureRefusesTheLevelAsSoonAsItIsDrawn) {
+    const TemporaryFolder resources;
+    Files({.resources = {resources.path()}})
+        .write(Folder::Resource, "images/backgrounds/JunkyardBackground01.png", std::string(kUnfinishedBackdrop));
+    for (const drive::LevelId id : {kIntro, drive::LevelId{1, 2}}) {
+        Newcomer player({.launch = {.resources = resources.path().string()}, .level = id});
+        player.step(30);
+        ASSERT_TRUE(player.isIn(id.level) && !player.game()->isPlaying());
+        player.runtime().display().draw();
+        player.step();
+        EXPECT_EQ(player.game()->level(), nullptr) << id.level;
+        EXPECT_NE(player.runtime().services().alert(), nullptr);
+        EXPECT_THAT(player.reported(), ElementsAre(HasSubstr("JunkyardBackground01.png")));
+    }
 }
 
 struct TutorialTest : testing::Test, Newcomer {

@@ -121,7 +121,8 @@ void Sprite::pauseAnimation(bool keepVisible) {
 }
 
 void Sprite::unpauseAnimation() {
-    if (!isOnScreen && !isNearScreen) return;
+    // Far off screen it waits to come into view, unless being far away never pauses it.
+    if (!isOnScreen && !isNearScreen && !dontPauseOffscreen) return;
     if (std::exchange(isAnimationPaused_, false)) animation_->play();
     if (isHiddenOffScreen_ && !dontHideOffscreen) {
         isHiddenOffScreen_ = false;
