@@ -22,6 +22,12 @@ bool isPlayable(const Config& config, int worldNumber, int levelNumber) {
     return false;
 }
 
+// The reason is a sentence of the files' or the reader's, in small letters, and begins a message.
+std::string asSentence(std::string reason) {
+    if (!reason.empty()) reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
+    return reason;
+}
+
 } // namespace
 
 void DataManager::load() {
@@ -55,7 +61,7 @@ bool DataManager::save() {
         isFailingToSave_ = false;
         return true;
     } catch (const Failure& failure) {
-        if (!std::exchange(isFailingToSave_, true)) app_.log().report("The game was not saved: {}", failure.what());
+        if (!std::exchange(isFailingToSave_, true)) tellOfFailedSave(failure.what());
         return false;
     }
 }
@@ -124,12 +130,18 @@ void DataManager::tellOfUnusableSave() {
     };
     const std::string kept = keptAs_ ? fmt::format("THE OLD SAVE IS KEPT AS {}", where(*keptAs_))
                                      : fmt::format("THE OLD SAVE STAYS AT {}", where(app_.config().saveFileName));
-    // The reason is the reader's sentence, in small letters, and begins the message.
-    std::string reason = std::move(*unusable_);
-    if (!reason.empty()) reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
     app_.runtime().services().showAlert(
-        {.title = "THE SAVE CANNOT BE USED", .message = fmt::format("{}. A NEW GAME BEGINS.\n{}", reason, kept)});
+        {.title = "THE SAVE CANNOT BE USED",
+         .message = fmt::format("{}. A NEW GAME BEGINS.\n{}", asSentence(std::move(*unusable_)), kept)});
     unusable_.reset();
+}
+
+// Once, until a write succeeds again. A player who started the game from a menu sees no terminal, and would play on.
+void DataManager::tellOfFailedSave(const std::string& reason) {
+    app_.log().report("The game was not saved: {}", reason);
+    app_.runtime().services().showAlert(
+        {.title = "THE GAME CANNOT BE SAVED",
+         .message = fmt::format("{}.\nPROGRESS IS NOT BEING KEPT.", asSentence(reason))});
 }
 
 void DataManager::publishRecord(GameData record) {

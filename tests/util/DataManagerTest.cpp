@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "model/SaveFile.h"
 #include "platform/core/Failure.h"
+#include "platform/services/Services.h"
 #include "support/TestApp.h"
 #include "util/Upgrades.h"
 
@@ -231,6 +232,30 @@ TEST_F(Save, AFailedWriteIsReportedAndAnUnreadableFileIsNoFirstRun) {
     manager.load();
     EXPECT_THAT(reported, testing::Contains(HasSubstr("The old save is kept as")));
     EXPECT_EQ(decodeUnsignedSave(onDisk()), fresh);
+}
+
+// A player who started the game from a menu sees no terminal: he is told once, until a write succeeds again.
+TEST_F(Save, AFailedWriteIsToldOnScreenOnceUntilOneSucceeds) {
+    Services& services = runtime.services();
+    const fs::path path = files.locate(Folder::Documents, "saveData.json");
+    const fs::path elsewhere = path.parent_path() / "unmounted";
+    fs::remove(path);
+    fs::create_symlink(elsewhere / "saveData.json", path);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(manager.save());
+        ASSERT_TRUE(services.alert());
+        EXPECT_EQ(services.alert()->title, "THE GAME CANNOT BE SAVED");
+        EXPECT_EQ(services.alert()->message, "Cannot write " + (elsewhere / "saveData.json").string() +
+                                                 ": No such file or directory.\nPROGRESS IS NOT BEING KEPT.");
+        services.closeAlert(1);
+        EXPECT_FALSE(manager.save());
+        EXPECT_FALSE(services.alert()) << "told again before a write succeeded";
+
+        fs::create_directory(elsewhere);
+        EXPECT_TRUE(manager.save());
+        fs::remove_all(elsewhere);
+    }
+    EXPECT_THAT(reported, testing::ElementsAre(HasSubstr("not saved"), HasSubstr("not saved")));
 }
 
 TEST_F(Save, BeingKilledWhileSavingLeavesAWholeFileAndADraftForTheNextStartToRemove) {
