@@ -9,7 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 
 namespace dz {
 namespace {
@@ -31,7 +33,15 @@ public:
     }
 
     bool flag() const { return require(value_->is_boolean(), "true or false").get<bool>(); }
-    int integer() const { return require(value_->is_number_integer(), "a whole number").get<int>(); }
+    // A number too large for the game is refused as such, not taken as another.
+    int integer(std::int64_t least = std::numeric_limits<int>::min()) const {
+        constexpr std::int64_t kMost = std::numeric_limits<int>::max();
+        require(value_->is_number_integer(), "a whole number");
+        const bool fits = value_->is_number_unsigned()
+                              ? value_->get<std::uint64_t>() <= static_cast<std::uint64_t>(kMost)
+                              : value_->get<std::int64_t>() >= least && value_->get<std::int64_t>() <= kMost;
+        return require(fits, fmt::format("a whole number from {} to {}", least, kMost)).get<int>();
+    }
     double number() const { return require(value_->is_number(), "a number").get<double>(); }
     std::string text() const { return require(value_->is_string(), "a text").get<std::string>(); }
     std::optional<std::string> textIfAny(const std::string& key) const {
@@ -96,8 +106,7 @@ LevelEntry readLevel(const Setting& entry) {
     if (entry.has("isBossLevel")) level.isBossLevel = entry["isBossLevel"].flag();
     if (entry.has("maxTimeInSec")) level.maxTimeInSec = entry["maxTimeInSec"].integer();
     if (entry.has("backgroundMusicAsset")) level.backgroundMusicAsset = entry["backgroundMusicAsset"].named(musicNamed);
-    if (entry.has("totalGears")) level.totalGears = entry["totalGears"].integer();
-    if (level.totalGears < 0) entry["totalGears"].require(false, "0 or more");
+    if (entry.has("totalGears")) level.totalGears = entry["totalGears"].integer(0);
     if (entry.has("gearsRequired")) level.gearsRequired = entry["gearsRequired"].integer();
     if (entry.has("background")) level.background = entry["background"].named(backgroundNamed);
     return level;

@@ -168,6 +168,7 @@ bool Level::claimCompletion() {
     if (outcome_) return false;
     outcome_ = LevelOutcome::Completed;
     ScrapTotalCollector::settleAll(*this);
+    if (!isDestroyed()) host.recordCompletion();
     return true;
 }
 
@@ -177,7 +178,7 @@ void Level::onLevelComplete(const LevelCompleteOptions& options) {
 }
 
 void Level::recordCompletion() {
-    if (claimCompletion() && !isDestroyed() && !std::exchange(isOutcomeReported_, true)) host.recordCompletion();
+    if (claimCompletion() && !isDestroyed()) isOutcomeReported_ = true;
 }
 
 void Level::onLevelFailed(LevelOutcome outcome) {

@@ -169,7 +169,7 @@ public:
     // The end. The first outcome wins.
 
     std::optional<LevelOutcome> outcome() const { return outcome_; }
-    // Settles the outcome ahead of `onLevelComplete`. False if there is one already.
+    // Settles the outcome ahead of `onLevelComplete`, and has the won level stored. False if there is one already.
     bool claimCompletion();
     void onLevelComplete(const LevelCompleteOptions& options);
     // A win that goes straight on to another level: no tally, but the level is stored as completed all the same.

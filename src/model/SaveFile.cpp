@@ -18,6 +18,7 @@ using Json = nlohmann::json;
 
 // Leaves room for the game to go on counting.
 constexpr double kLargestCount = 1e9;
+constexpr int kMostCounted = 1'000'000'000;
 
 template <class Record, class Value>
 struct Field {
@@ -230,6 +231,21 @@ Json writeControls(const ControlLayout& layout) {
     return record;
 }
 
+// What the reader would refuse or forget is not written: a count goes no higher than it takes.
+GameData withinReach(GameData record) {
+    const auto keep = [](int& count) { count = std::min(count, kMostCounted); };
+    SaveData& progress = record.saveData;
+    for (const auto& [key, count] : kCoveredCounts)
+        keep(progress.*count);
+    for (const auto& [key, count] : kOtherCounts)
+        keep(progress.*count);
+    for (WorldRecord& world : progress.worlds) {
+        for (LevelRecord& level : world.levels)
+            keep(level.numberOfAttempts);
+    }
+    return record;
+}
+
 } // namespace
 
 // The rules are lopsided on purpose, and every existing save depends on them: the key follows an owned item but a
@@ -256,7 +272,8 @@ std::string generateChecksum(const GameData& record, const ChecksumTokens& token
     return md5Hex(checksumText(record, tokens));
 }
 
-std::string encodeSave(const GameData& record, const ChecksumTokens& tokens) {
+std::string encodeSave(const GameData& given, const ChecksumTokens& tokens) {
+    const GameData record = withinReach(given);
     Json root{
         {"v", generateChecksum(record, tokens)},
         {"gameSettings", writeSettings(record.gameSettings)},

@@ -13,7 +13,7 @@ struct ChecksumTokens;
 std::string checksumText(const GameData& record, const ChecksumTokens& tokens);
 std::string generateChecksum(const GameData& record, const ChecksumTokens& tokens);
 
-// The record as JSON, with a fresh checksum.
+// The record as JSON, with a fresh checksum. A count beyond what the reader takes is written as the most it takes.
 std::string encodeSave(const GameData& record, const ChecksumTokens& tokens);
 
 // A text that is no JSON, lacks a field that the checksum covers or fails the checksum is a Failure that says which.

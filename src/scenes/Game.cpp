@@ -9,13 +9,13 @@
 #include "game/LevelDetails.h"
 #include "model/GameData.h"
 #include "model/LevelResult.h"
+#include "network/GameServices.h"
 #include "platform/core/Failure.h"
 #include "platform/display/Display.h"
 #include "platform/display/Textures.h"
 #include "platform/input/Input.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Services.h"
-#include "scenes/LevelCompleteOverlay.h"
 #include "scenes/game/LevelOpening.h"
 #include "scenes/game/TutorialGate.h"
 #include "scripts/ScriptTable.h"
@@ -55,6 +55,27 @@ LevelResult resultOf(const Level& level, std::optional<double> timeRemaining) {
     if (limit && timeRemaining)
         result.completionTime = std::round(100 * std::clamp(*limit - *timeRemaining, 0.0, kLongestTime)) / 100;
     return result;
+}
+
+void reportGears(App& app, int newGears, int total) {
+    for (const Achievement achievement : {Achievement::Gears10, Achievement::Gears25, Achievement::Gears50})
+        app.gameServices().incrementAchievement(achievement, newGears);
+    if (total >= LevelDetails::kAllGears) app.gameServices().unlockAchievement(Achievement::GearsAll);
+}
+
+// Stores a won run, and tells what the world map needs to know of it.
+CompletionSummary storeWin(App& app, const LevelResult& result) {
+    const LevelDetails levels(app);
+    const CompletionSummary summary{.worldNumber = result.worldNumber,
+                                    .levelNumber = result.levelNumber,
+                                    .totalGearsBeforeLevel = levels.getTotalGearsFound(),
+                                    .levelPreviouslyCompleted =
+                                        levels.isCompleted(result.worldNumber, result.levelNumber)};
+    levels.onComplete(result);
+    const int total = levels.getTotalGearsFound();
+    if (total > summary.totalGearsBeforeLevel) reportGears(app, total - summary.totalGearsBeforeLevel, total);
+    ++app.gameData().saveData.levelsCompleted;
+    return summary;
 }
 
 } // namespace
@@ -374,25 +395,33 @@ void Game::onLevelComplete(const LevelCompleteOptions& options) {
     if (options.skipAnimation || level_->runScript("LevelCompleteAnimation", args) == nullptr) showTally();
 }
 
-// The parts go into the save at once; the result is what the level's record is stored from.
-LevelResult Game::settleWin() {
-    LevelResult result = resultOf(*level_, timeRemaining());
-    if (result.completionTime) app_.log().print("Game: level completed in {} seconds", *result.completionTime);
-    app_.gameData().saveData.totalScrap = level_->player().scrap;
-    return result;
+// The parts go into the save at once. True if they changed.
+bool Game::settleParts() {
+    int& saved = app_.gameData().saveData.totalScrap;
+    const int before = std::exchange(saved, level_->player().scrap);
+    return saved != before;
 }
 
 void Game::showTally() {
-    const LevelResult result = settleWin();
-    level_->after(kEndDelay, [this, result] {
+    if (!run_.win) recordCompletion();
+    TallyParams tally = *run_.win;
+    // With the prize of the finish line, which lands after the win.
+    tally.result.scrapFound = level_->haul.scrapFound;
+    if (settleParts()) app_.dataManager().save();
+    level_->after(kEndDelay, [this, tally] {
         hud_->hideForMenu();
         controls_->hideForMenu();
-        app_.scenes().showOverlay(scene::kLevelComplete, result);
+        app_.scenes().showOverlay(scene::kLevelComplete, tally);
     });
 }
 
+// The moment the level is won, ahead of its animation and its tally, so that a game ended meanwhile keeps the level.
 void Game::recordCompletion() {
-    LevelCompleteOverlay::store(app_, settleWin());
+    const LevelResult result = resultOf(*level_, timeRemaining());
+    if (result.completionTime) app_.log().print("Game: level completed in {} seconds", *result.completionTime);
+    run_.win = TallyParams{.result = result, .summary = storeWin(app_, result)};
+    settleParts();
+    app_.dataManager().save();
 }
 
 void Game::onLevelFailed(LevelOutcome outcome) {

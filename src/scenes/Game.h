@@ -5,6 +5,7 @@
 #include "game/sprite/Player.h"
 #include "ostrel/Ostrel.h"
 #include "platform/scenes/Scene.h"
+#include "scenes/SceneParams.h"
 
 namespace dz {
 
@@ -12,7 +13,6 @@ class CountDownTimer;
 class LevelOpening;
 class Loading;
 class Transition;
-struct LevelResult;
 enum class TransitionKind;
 
 // For whoever opens the Game scene behind a loading screen.
@@ -20,7 +20,7 @@ struct GameParams {
     Callback onLoadComplete;
 };
 
-// For the pause menu. The tally gets a LevelResult.
+// For the pause menu. The tally gets TallyParams.
 struct InGameMenuParams {
     bool isSystemEvent = false;
 };
@@ -78,6 +78,8 @@ private:
         bool isClockStoppedForGood = false;
         bool hasEnded = false;
         bool isRefused = false;
+        // Stored as the level was won.
+        std::optional<TallyParams> win;
     };
 
     void onDestroy() override;
@@ -107,7 +109,7 @@ private:
     void addSystemEvent();
     void pause(bool keepControls);
     void endRun(Sound jingle);
-    LevelResult settleWin();
+    bool settleParts();
     void showTally();
 
     void restartLevel(bool fromScript);

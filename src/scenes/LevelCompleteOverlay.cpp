@@ -3,8 +3,6 @@
 #include "app/App.h"
 #include "app/SceneNames.h"
 #include "game/LevelDetails.h"
-#include "model/GameData.h"
-#include "network/GameServices.h"
 #include "platform/scenes/SceneManager.h"
 #include "scenes/Game.h"
 #include "scenes/tally/Tally.h"
@@ -13,23 +11,15 @@
 #include "util/Sfx.h"
 
 namespace dz {
-namespace {
-
-void reportGears(App& app, int newGears, int total) {
-    for (const Achievement achievement : {Achievement::Gears10, Achievement::Gears25, Achievement::Gears50})
-        app.gameServices().incrementAchievement(achievement, newGears);
-    if (total >= LevelDetails::kAllGears) app.gameServices().unlockAchievement(Achievement::GearsAll);
-}
-
-} // namespace
 
 LevelCompleteOverlay::LevelCompleteOverlay(App& app)
     : Scene(app.runtime()), app_(app),
       menu_(app, scope(), [this] { return buttons_->alpha() == 1 && !sceneTransition_; }) {}
 
 void LevelCompleteOverlay::create() {
-    const LevelResult& result = *params<LevelResult>();
-    summary_ = store(app_, result);
+    const TallyParams& tally = *params<TallyParams>();
+    const LevelResult& result = tally.result;
+    summary_ = tally.summary;
 
     addDim(app_, view());
     panel_ = &view().add<SlidingPanel>(app_);
@@ -47,20 +37,6 @@ void LevelCompleteOverlay::create() {
     });
     app_.log().print("LevelCompleteOverlay: Menu Created");
     app_.logScreenName("LevelCompleteOverlay");
-}
-
-CompletionSummary LevelCompleteOverlay::store(App& app, const LevelResult& result) {
-    const LevelDetails levels(app);
-    const CompletionSummary summary{.worldNumber = result.worldNumber,
-                                    .levelNumber = result.levelNumber,
-                                    .totalGearsBeforeLevel = levels.getTotalGearsFound(),
-                                    .levelPreviouslyCompleted =
-                                        levels.isCompleted(result.worldNumber, result.levelNumber)};
-    levels.onComplete(result);
-    const int total = levels.getTotalGearsFound();
-    if (total > summary.totalGearsBeforeLevel) reportGears(app, total - summary.totalGearsBeforeLevel, total);
-    ++app.gameData().saveData.levelsCompleted;
-    return summary;
 }
 
 void LevelCompleteOverlay::addButton(const char* frame, double across, Callback action) {

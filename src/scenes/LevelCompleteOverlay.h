@@ -9,10 +9,9 @@ namespace dz {
 
 class SlidingPanel;
 class Tally;
-struct LevelResult;
 
-// Over the Game scene after a finish; it takes the LevelResult. It stores the result as it opens, so that closing the
-// game during the tally loses nothing, and ends with three ways on: the title, a restart and the world map.
+// Over the Game scene after a finish; it takes TallyParams. It tells a result that the level stored as it was won, and
+// ends with three ways on: the title, a restart and the world map.
 class LevelCompleteOverlay final : public Scene {
 public:
     explicit LevelCompleteOverlay(App& app);
@@ -20,10 +19,6 @@ public:
     void create() override;
     void show(ScenePhase phase) override;
     void hide(ScenePhase phase) override;
-
-    // Stores a won run as the tally does, and tells what the world map needs to know of it. A win that goes straight
-    // on to another level is stored this way too.
-    static CompletionSummary store(App& app, const LevelResult& result);
 
 private:
     void onDestroy() override;

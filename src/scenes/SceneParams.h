@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/LevelResult.h"
+
 namespace dz {
 
 // For the title screen.
@@ -14,6 +16,12 @@ struct CompletionSummary {
     int levelNumber = 0;
     int totalGearsBeforeLevel = 0;
     bool levelPreviouslyCompleted = false;
+};
+
+// For the tally: a won run, which is stored by the time it opens.
+struct TallyParams {
+    LevelResult result;
+    CompletionSummary summary;
 };
 
 } // namespace dz

@@ -7,6 +7,7 @@
 #include "platform/files/Files.h"
 #include "platform/services/Services.h"
 
+#include <algorithm>
 #include <cctype>
 #include <filesystem>
 #include <utility>
@@ -20,6 +21,58 @@ bool isPlayable(const Config& config, int worldNumber, int levelNumber) {
         if (world.worldNumber == worldNumber) return levelNumber >= 1 && levelNumber <= std::ssize(world.levels);
     }
     return false;
+}
+
+int gearsIn(const WorldEntry& world, int levelNumber) {
+    const auto entry = std::find_if(world.levels.begin(), world.levels.end(),
+                                    [&](const LevelEntry& level) { return level.levelNumber == levelNumber; });
+    return entry == world.levels.end() ? 0 : entry->totalGears;
+}
+
+// Records that the campaign lacks, or that repeat an earlier one, are never read, and gears beyond a level's own would
+// count on the map: none of them is kept. The intro keeps the gears of the first level, whose slots it fills.
+void keepToCampaign(const Config& config, std::vector<WorldRecord>& worlds) {
+    std::vector<WorldRecord> kept;
+    for (WorldRecord& world : worlds) {
+        const auto entry = std::find_if(config.worlds.begin(), config.worlds.end(), [&](const WorldEntry& known) {
+            return known.worldNumber == world.worldNumber;
+        });
+        const auto isRepeat = [&](const WorldRecord& earlier) { return earlier.worldNumber == world.worldNumber; };
+        if (entry == config.worlds.end() || std::any_of(kept.begin(), kept.end(), isRepeat)) continue;
+        std::vector<LevelRecord> levels;
+        for (LevelRecord& level : world.levels) {
+            const auto isSame = [&](const LevelRecord& earlier) { return earlier.levelNumber == level.levelNumber; };
+            if (!isPlayable(config, world.worldNumber, level.levelNumber) ||
+                std::any_of(levels.begin(), levels.end(), isSame))
+                continue;
+            const int gears = gearsIn(*entry, std::max(level.levelNumber, 1));
+            if (std::ssize(level.gearStatus) > gears) level.gearStatus.resize(static_cast<std::size_t>(gears));
+            levels.push_back(std::move(level));
+        }
+        world.levels = std::move(levels);
+        kept.push_back(std::move(world));
+    }
+    worlds = std::move(kept);
+}
+
+// A good file is never replaced with one that the next start would refuse.
+void requireReadable(const std::string& text, const Config& config) {
+    if (text.size() > kLargestDocumentBytes) {
+        throw Failure(fmt::format("cannot write {}: it would hold {} bytes, more than the {} that a start reads",
+                                  config.saveFileName, text.size(), kLargestDocumentBytes));
+    }
+    try {
+        decodeSave(text, config.checksumTokens);
+    } catch (const Failure& failure) {
+        throw Failure(
+            fmt::format("cannot write {}: a start would refuse it, as {}", config.saveFileName, failure.what()));
+    }
+}
+
+// The reason is a sentence of the files' or the reader's, in small letters, and begins a message.
+std::string asSentence(std::string reason) {
+    if (!reason.empty()) reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
+    return reason;
 }
 
 } // namespace
@@ -46,16 +99,18 @@ bool DataManager::save() {
     const Files& files = app_.runtime().files();
     const Config& config = app_.config();
     try {
+        const std::string text = encodeSave(gameData_, config.checksumTokens);
+        requireReadable(text, config);
         if (mustMoveSaveAside_) {
             keptAs_ = files.moveAside(Folder::Documents, config.saveFileName);
             app_.log().report("The old save is kept as {}", *keptAs_);
             mustMoveSaveAside_ = false;
         }
-        files.write(Folder::Documents, config.saveFileName, encodeSave(gameData_, config.checksumTokens));
+        files.write(Folder::Documents, config.saveFileName, text);
         isFailingToSave_ = false;
         return true;
     } catch (const Failure& failure) {
-        if (!std::exchange(isFailingToSave_, true)) app_.log().report("The game was not saved: {}", failure.what());
+        if (!std::exchange(isFailingToSave_, true)) tellOfFailedSave(failure.what());
         return false;
     }
 }
@@ -98,6 +153,7 @@ std::optional<GameData> DataManager::readSave() {
         const auto text = app_.runtime().files().readIfPresent(Folder::Documents, config.saveFileName);
         if (!text) return std::nullopt;
         GameData record = decodeSave(*text, config.checksumTokens, *template_);
+        keepToCampaign(config, record.saveData.worlds);
         if (SaveData& progress = record.saveData;
             !isPlayable(config, progress.currentWorldNumber, progress.currentLevelNumber)) {
             progress.currentWorldNumber = template_->saveData.currentWorldNumber;
@@ -124,12 +180,18 @@ void DataManager::tellOfUnusableSave() {
     };
     const std::string kept = keptAs_ ? fmt::format("THE OLD SAVE IS KEPT AS {}", where(*keptAs_))
                                      : fmt::format("THE OLD SAVE STAYS AT {}", where(app_.config().saveFileName));
-    // The reason is the reader's sentence, in small letters, and begins the message.
-    std::string reason = std::move(*unusable_);
-    if (!reason.empty()) reason.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(reason.front())));
     app_.runtime().services().showAlert(
-        {.title = "THE SAVE CANNOT BE USED", .message = fmt::format("{}. A NEW GAME BEGINS.\n{}", reason, kept)});
+        {.title = "THE SAVE CANNOT BE USED",
+         .message = fmt::format("{}. A NEW GAME BEGINS.\n{}", asSentence(std::move(*unusable_)), kept)});
     unusable_.reset();
+}
+
+// Once, until a write succeeds again. A player who started the game from a menu sees no terminal, and would play on.
+void DataManager::tellOfFailedSave(const std::string& reason) {
+    app_.log().report("The game was not saved: {}", reason);
+    app_.runtime().services().showAlert(
+        {.title = "THE GAME CANNOT BE SAVED",
+         .message = fmt::format("{}.\nPROGRESS IS NOT BEING KEPT.", asSentence(reason))});
 }
 
 void DataManager::publishRecord(GameData record) {

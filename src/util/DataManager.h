@@ -17,7 +17,7 @@ public:
     // damaged template is a Failure, and then nothing is written.
     void load();
     // Writes the whole record. A write that fails leaves the old file and answers false; the first of a run of them is
-    // reported.
+    // reported, and told on screen.
     bool save();
     // Starts again from the template, and saves.
     void clear(bool keepSettings);
@@ -29,6 +29,7 @@ private:
     std::optional<GameData> readSave();
     void publishRecord(GameData record);
     void tellOfUnusableSave();
+    void tellOfFailedSave(const std::string& reason);
 
     App& app_;
     GameData gameData_;

@@ -48,6 +48,8 @@ TEST(Config, ABadSettingIsNamed) {
     const std::string cases[][3] = {
         {"\"port\": 80", "\"port\": \"80\"", "internetVerifiction.port must be a whole number"},
         {"\"levelOpenToken\"", "\"other\"", "persistence.checksumTokens.levelOpenToken is missing"},
+        {"\"totalGears\": 3", "\"totalGears\": 2147483648",
+         "worlds[0].levels[0].totalGears must be a whole number from 0 to 2147483647"},
         {"\"factorySlow\"", "\"polka\"", "worlds[1].defaultBackgroundMusicAsset"},
         {"{", "", "settings.json"},
         {"\"saveData.json\"", "\"../../escape.json\"", "saveFileName must be a file's path inside the documents"},

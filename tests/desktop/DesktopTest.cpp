@@ -78,6 +78,21 @@ TEST(Desktop, RealEventsReachTheRuntimeInContentCoordinates) {
     });
 }
 
+// A hang-up, when the terminal is closed or the session ends, ends the loop as a termination does, and the game then
+// saves as it ends.
+TEST(Desktop, AHangUpEndsTheLoopAsATerminationDoes) {
+    for (const int signal : {SIGTERM, SIGHUP}) {
+        TestRuntime test;
+        int steps = 0;
+        runInWindow(test.runtime, "signals", [&](double now) {
+            if (++steps == 2) std::raise(signal);
+            test.runtime.step(now);
+        });
+        EXPECT_LE(steps, 3) << signal;
+    }
+    EXPECT_EQ(std::signal(SIGHUP, SIG_DFL), SIG_DFL) << "the game's handler outlived the window";
+}
+
 // Plays into a file, until that holds something other than silence.
 bool isHeard(const char* path, bool isStream) {
     const TestRuntime test;

@@ -167,7 +167,8 @@ TEST(Purchases, WhatCannotBeSavedIsNotFinishedAndASilentRestoreEndsSilently) {
 
     shop.restore();
     shop.wait(20000);
-    EXPECT_THAT(shop.alerts(), IsEmpty());
+    // The save that failed is told; the restore that found nothing is not.
+    EXPECT_THAT(shop.alerts(), ElementsAre(testing::StartsWith("THE GAME CANNOT BE SAVED: ")));
 }
 
 } // namespace

@@ -1,7 +1,10 @@
 #include "app/SceneNames.h"
 #include "game/LevelDetails.h"
+#include "game/sprite/misc/FinishLine.h"
 #include "model/GameData.h"
+#include "model/SaveFile.h"
 #include "network/GameServices.h"
+#include "platform/files/Files.h"
 #include "platform/scenes/SceneManager.h"
 #include "scenes/Game.h"
 #include "scenes/LevelCompleteOverlay.h"
@@ -51,10 +54,11 @@ struct LevelCompleteTest : testing::Test, TestApp {
                        .completionTime = 41.2};
 };
 
-TEST_F(LevelCompleteTest, StoresTheResultAtOnceAndOffersTheMapAtTheEnd) {
-    app.scenes().showOverlay(scene::kLevelComplete, result);
-    EXPECT_TRUE(LevelDetails(app).isCompleted(1, 2));
-    EXPECT_EQ(LevelDetails(app).getTotalGearsFound(), 2);
+// The level stored the result as it was won; the tally only tells it.
+TEST_F(LevelCompleteTest, OffersTheMapAtTheEndWithWhatTheLevelStored) {
+    app.scenes().showOverlay(scene::kLevelComplete,
+                             TallyParams{.result = result, .summary = {.worldNumber = 1, .levelNumber = 2}});
+    EXPECT_FALSE(LevelDetails(app).isCompleted(1, 2));
 
     step(60);
     tap(kToMap);
@@ -64,9 +68,8 @@ TEST_F(LevelCompleteTest, StoresTheResultAtOnceAndOffersTheMapAtTheEnd) {
     step(40);
     ASSERT_EQ(app.scenes().currentName(), scene::kLevelSelect);
     const auto* summary = app.scenes().current()->params<CompletionSummary>();
-    EXPECT_FALSE(summary->levelPreviouslyCompleted);
-    EXPECT_EQ(summary->totalGearsBeforeLevel, 0);
-    EXPECT_EQ(app.gameData().saveData.levelsCompleted, 1);
+    EXPECT_EQ(summary->levelNumber, 2);
+    EXPECT_EQ(app.gameData().saveData.levelsCompleted, 0);
 }
 
 // Counting starts after 38 + 9 + 29 frames and takes 8. From frame 84: 30 + 9 for the time, 27 + 9 for the gear row,
@@ -85,6 +88,41 @@ TEST_F(LevelCompleteTest, ABossLevelHasNoTimeOrGearsAndNoPartsNeedNoCount) {
     EXPECT_TRUE(showingText(app, "0"));
     EXPECT_FALSE(showingText(app, "42"));
     EXPECT_TRUE(showingPictures(app, AtlasId::ItemSheet, "EndLevelGearOutline").empty());
+}
+
+// The level is kept, on disk too, the moment the hero crosses the line, ahead of the burst of the orb, the prize and
+// the tally. The prize's parts are kept as they land.
+TEST(LevelComplete, IsKeptOnDiskTheMomentTheLineIsCrossed) {
+    std::string source = "grid\n";
+    for (int row = 0; row < 10; ++row)
+        source += "..................\n";
+    LevelFixture f(source + "....P...F....T....\n##################\nend");
+    const auto onDisk = [&] {
+        return decodeUnsignedSave(f.runtime().files().read(Folder::Documents, "saveData.json")).saveData;
+    };
+    auto& orb = f.first<FinishLineTarget>();
+    orb.switchOff(Hook::Update);
+    f.level().sendSpriteNow(orb, {orb.levelPosX(), orb.getMinY()});
+    f.level().sendSpriteNow(f.hero(), {orb.levelPosX() - 40, orb.getMinY()});
+    f.level().haul.gearStatus = {Found, NotFound, Found};
+    f.hero().scrap = 70;
+    f.step(2);
+
+    f.level().moveSprite(f.hero(), {orb.levelPosX(), orb.getMinY()});
+    ASSERT_EQ(f.level().outcome(), LevelOutcome::Completed);
+    const LevelDetails details(f.app());
+    EXPECT_TRUE(details.isCompleted(1, 2));
+    EXPECT_EQ(details.getTotalGearsFound(), 2);
+    EXPECT_TRUE(details.getBestTime(1, 2).has_value());
+    EXPECT_EQ(f.app().gameData().saveData.totalScrap, 70);
+    EXPECT_EQ(f.app().gameData().saveData.levelsCompleted, 1);
+    EXPECT_EQ(onDisk(), f.app().gameData().saveData);
+
+    ASSERT_TRUE(f.stepUntil([&] { return f.app().scenes().overlayName() == scene::kLevelComplete; }, 400));
+    EXPECT_EQ(f.hero().scrap, 120);
+    EXPECT_EQ(onDisk().totalScrap, 120);
+    EXPECT_EQ(f.app().gameData().saveData.levelsCompleted, 1);
+    EXPECT_EQ(f.app().scenes().overlay()->params<TallyParams>()->result.scrapFound, 50);
 }
 
 TEST(LevelComplete, ReportsAGearOnceAndLeadsToAnotherRunOrHome) {

@@ -80,6 +80,18 @@ TEST(Start, ADamagedLinkedSaveIsToldOfWhereItLies) {
     EXPECT_THAT(alert->message, testing::HasSubstr((synced.path() / "progress.json.1.bak").string()));
 }
 
+// As when the drive it leads to is not mounted: the new game that begins cannot be kept there either.
+TEST(Start, ASaveLinkedIntoAMissingFolderIsToldOf) {
+    const TemporaryFolder documents;
+    const std::filesystem::path unmounted = documents.path() / "unmounted/saveData.json";
+    std::filesystem::create_symlink(unmounted, documents.path() / "saveData.json");
+    drive::Driver driver({.launch = {.documents = documents.path().string()}});
+    const Alert* alert = driver.runtime().services().alert();
+    ASSERT_TRUE(alert);
+    EXPECT_EQ(alert->title, "THE GAME CANNOT BE SAVED");
+    EXPECT_THAT(alert->message, testing::HasSubstr(unmounted.string()));
+}
+
 TEST_F(TitleScreensTest, ANewPlayerGoesToTheIntro) {
     openTitle();
     tapFromCentre({});

@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "model/SaveFile.h"
 #include "platform/core/Failure.h"
+#include "platform/services/Services.h"
 #include "support/TestApp.h"
 #include "util/Upgrades.h"
 
@@ -201,6 +202,57 @@ TEST_F(Save, ABadFieldOutsideTheChecksumCostsOnlyThatField) {
     EXPECT_EQ(data, expected);
 }
 
+// A count at the most that the reader takes stays there, and a save that would be refused is not written at all.
+TEST_F(Save, NeverWritesWhatTheNextStartWouldRefuse) {
+    constexpr int kMost = 1'000'000'000;
+    playAndSave();
+    data.saveData.totalScrap = kMost + 390;
+    data.saveData.levelsPlayed = kMost + 7;
+    data.saveData.worlds[0].levels[1].numberOfAttempts = kMost + 2;
+    ASSERT_TRUE(manager.save());
+    manager.load();
+    EXPECT_THAT(reported, testing::IsEmpty());
+    EXPECT_EQ(data.saveData.totalScrap, kMost);
+    EXPECT_EQ(data.saveData.levelsPlayed, kMost);
+    EXPECT_EQ(data.saveData.worlds[0].levels[1].numberOfAttempts, kMost);
+
+    const std::string before = onDisk();
+    data.gameSettings.language = std::string(kLargestDocumentBytes, 'x');
+    EXPECT_FALSE(manager.save());
+    EXPECT_EQ(onDisk(), before);
+    ASSERT_TRUE(runtime.services().alert());
+    EXPECT_THAT(runtime.services().alert()->message, HasSubstr("Cannot write saveData.json: it would hold"));
+}
+
+// What no level reads is not carried into the next save: a world that the campaign lacks, a level that repeats one,
+// and gears beyond a level's own, which the world map would count.
+TEST_F(Save, KeepsOnlyTheRecordsOfTheCampaign) {
+    const std::string good = playAndSave();
+    std::string emptyLevels = "{}";
+    for (int level = 1; level < 18100; ++level)
+        emptyLevels += ",{}";
+    std::string gears = "\"found\"";
+    for (int gear = 1; gear < 103; ++gear)
+        gears += ",\"found\"";
+    std::string text =
+        edited(good, "\"worlds\":[", "\"worlds\":[{\"worldNumber\":4,\"levels\":[" + emptyLevels + "]},");
+    text = edited(text, "\"gearStatus\":[\"found\",\"notFound\"]", "\"gearStatus\":[" + gears + "]");
+    text = edited(text, "],\"worldNumber\":1}", ",{\"levelNumber\":1},{\"levelNumber\":12}],\"worldNumber\":1}");
+    const std::size_t checksum = text.find("\"v\":\"") + 5;
+    text.replace(checksum, 32, generateChecksum(decodeUnsignedSave(text), app.config().checksumTokens));
+    loadFrom(text);
+    EXPECT_THAT(reported, testing::IsEmpty());
+    ASSERT_EQ(data.saveData.worlds.size(), 1);
+    ASSERT_EQ(data.saveData.worlds[0].levels.size(), 2);
+    EXPECT_EQ(data.saveData.worlds[0].levels[0].levelNumber, 0);
+    EXPECT_EQ(data.saveData.worlds[0].levels[1].gearStatus, std::vector(3, GearStatus::Found));
+
+    ASSERT_TRUE(manager.save());
+    EXPECT_LT(onDisk().size(), good.size() + 100);
+    manager.load();
+    EXPECT_THAT(reported, testing::IsEmpty());
+}
+
 TEST_F(Save, ResetKeepsSettingsAndTheSecondShowings) {
     playAndSave();
     data.gameSettings = {"pt", false, true, true, true, true, true, true, true};
@@ -231,6 +283,30 @@ TEST_F(Save, AFailedWriteIsReportedAndAnUnreadableFileIsNoFirstRun) {
     manager.load();
     EXPECT_THAT(reported, testing::Contains(HasSubstr("The old save is kept as")));
     EXPECT_EQ(decodeUnsignedSave(onDisk()), fresh);
+}
+
+// A player who started the game from a menu sees no terminal: he is told once, until a write succeeds again.
+TEST_F(Save, AFailedWriteIsToldOnScreenOnceUntilOneSucceeds) {
+    Services& services = runtime.services();
+    const fs::path path = files.locate(Folder::Documents, "saveData.json");
+    const fs::path elsewhere = path.parent_path() / "unmounted";
+    fs::remove(path);
+    fs::create_symlink(elsewhere / "saveData.json", path);
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_FALSE(manager.save());
+        ASSERT_TRUE(services.alert());
+        EXPECT_EQ(services.alert()->title, "THE GAME CANNOT BE SAVED");
+        EXPECT_EQ(services.alert()->message, "Cannot write " + (elsewhere / "saveData.json").string() +
+                                                 ": No such file or directory.\nPROGRESS IS NOT BEING KEPT.");
+        services.closeAlert(1);
+        EXPECT_FALSE(manager.save());
+        EXPECT_FALSE(services.alert()) << "told again before a write succeeded";
+
+        fs::create_directory(elsewhere);
+        EXPECT_TRUE(manager.save());
+        fs::remove_all(elsewhere);
+    }
+    EXPECT_THAT(reported, testing::ElementsAre(HasSubstr("not saved"), HasSubstr("not saved")));
 }
 
 TEST_F(Save, BeingKilledWhileSavingLeavesAWholeFileAndADraftForTheNextStartToRemove) {

@@ -18,7 +18,8 @@ public:
     virtual void onLevelComplete(const LevelCompleteOptions& options) = 0;
     virtual void onLevelFailed(LevelOutcome outcome) = 0;
     virtual void onSceneChange(const Properties& sceneProperties) = 0;
-    // Stores the won level as its tally would, for a win that goes straight on to another level without one.
+    // Stores the won level and saves, the moment it is won: ahead of the tally, or of the level that follows in place
+    // of one.
     virtual void recordCompletion() = 0;
 
     virtual void restart() = 0;

@@ -8,6 +8,7 @@
 #include "platform/time/Timers.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 namespace dz {
@@ -19,6 +20,38 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 // Any further behind, and the missed frames are dropped instead of being run in a rush.
 constexpr int kMostFramesBehind = 2;
 constexpr int kSuspendedWaitMilliseconds = 250;
+
+// Set by a hang-up: the terminal was closed, or the session ended. A signal handler can reach nothing but a flag.
+volatile std::sig_atomic_t hasHungUp = 0; // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+void onHangUp(int /*signal*/) {
+    hasHungUp = 1;
+}
+
+// While it lives, a hang-up requests an exit, as SIGINT and SIGTERM do through SDL, so that the game saves before it
+// ends. A hang-up that was ignored when the game started, as under nohup, stays ignored.
+class HangUpWatch {
+public:
+    HangUpWatch() {
+        hasHungUp = 0;
+        struct sigaction action {};
+        action.sa_handler = onHangUp;
+        sigemptyset(&action.sa_mask);
+        if (sigaction(SIGHUP, nullptr, &previous_) == 0 && previous_.sa_handler != SIG_IGN)
+            isWatching_ = sigaction(SIGHUP, &action, nullptr) == 0;
+    }
+    HangUpWatch(const HangUpWatch&) = delete;
+    HangUpWatch& operator=(const HangUpWatch&) = delete;
+    ~HangUpWatch() {
+        if (isWatching_) sigaction(SIGHUP, &previous_, nullptr);
+    }
+
+    bool hasHappened() const { return hasHungUp != 0; }
+
+private:
+    struct sigaction previous_ {};
+    bool isWatching_ = false;
+};
 
 // Frame n is due n periods after the origin, so late frames do not add up to a drift.
 class Pacer {
@@ -63,6 +96,7 @@ public:
 
 private:
     void handleEvents() {
+        if (hangUp_.hasHappened()) runtime_.requestExit();
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_QUIT) {
                 runtime_.requestExit();
@@ -100,6 +134,7 @@ private:
     Window window_;
     WindowInput input_;
     Pacer pacer_;
+    HangUpWatch hangUp_;
     bool isSuspended_ = false;
 };
 
