@@ -10,6 +10,8 @@
 namespace dz::ostrel {
 namespace {
 
+constexpr double kSmallestCell = 4; // pixels on the screen
+
 // Skips the cells that are too far out to matter, and those that would come round a second time.
 template <class Visit>
 void walk(const MapView& view, LayerView& layer, CellRect cells, Visit visit) {
@@ -37,7 +39,7 @@ void TileCuller::update() {
         if (!view_.engine.camera.layer(number).isMoving()) wrapLayer(layer);
 
         const Sight sight = view_.measureForCulling(layer);
-        const CellRect now = cellsOf(sight);
+        const CellRect now = cellsOf(layer, sight);
         const std::optional<CellRect> before = std::exchange(layer.camera, now);
         if (before == now) continue;
         // Tiles of a layer that wraps are placed by this.
@@ -69,18 +71,25 @@ void TileCuller::wrapLayer(LayerView& layer) const {
     view_.scroll(layer, jump);
 }
 
-// A layer shown so small that its cells are narrower or lower than a pixel draws no more of them across and down than
-// the screen has pixels, about the middle of its sight.
-CellRect TileCuller::cellsOf(const Sight& sight) const {
+// A layer that shows more of its cells than fit on the screen at four pixels a cell draws no more of them across and
+// down than that, about the middle of its sight. Smaller cells would show as little more than noise, and each costs as
+// much to draw as a large one.
+CellRect TileCuller::cellsOf(const LayerView& layer, const Sight& sight) const {
     const Cell first = view_.map.cellAt({sight.left, sight.top});
     const Cell last = view_.map.cellAt({sight.right, sight.bottom});
     CellRect cells = view_.map.isIsometric() ? CellRect{first.x - 1, first.y - 1, last.x + 2, last.y + 2}
                                              : CellRect{first.x, first.y, last.x, last.y};
     const Sides& margin = view_.engine.cullingMargin;
     const Rect& screen = view_.engine.screen;
-    const auto most = [](double pixels) { return static_cast<int>(std::clamp(std::ceil(pixels), 1.0, 1e6)) + 2; };
+    const auto most = [](double pixels) {
+        return static_cast<int>(std::clamp(std::ceil(pixels / kSmallestCell), 1.0, 1e6)) + 2;
+    };
     const int columns = most(screen.width + margin.left.value_or(0) + margin.right.value_or(0));
     const int rows = most(screen.height + margin.top.value_or(0) + margin.bottom.value_or(0));
+    const CellRect held = cells.clippedTo(view_.extent(layer));
+    if (held.width() <= 0 || held.height() <= 0 ||
+        std::int64_t{held.width()} * held.height() <= std::int64_t{columns} * rows)
+        return cells;
     const Cell middle = view_.map.cellAt(sight.centre);
     if (cells.width() > columns) {
         cells.left = std::clamp(middle.x - columns / 2, cells.left, cells.right - columns + 1);
