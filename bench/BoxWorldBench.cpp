@@ -31,5 +31,19 @@ void walkAlongAFloor(benchmark::State& state) {
 }
 BENCHMARK(walkAlongAFloor);
 
+// A level of many zones that each span the whole map, built and then cleared box by box.
+void fillAndClearWithHugeBoxes(benchmark::State& state) {
+    std::deque<Thing> zones(static_cast<std::size_t>(state.range(0)));
+    for ([[maybe_unused]] const auto pass : state) {
+        BoxWorld world(24);
+        for (Thing& zone : zones)
+            world.add(zone, {-4.5e8, -4.5e8, 9e8, 9e8});
+        for (Thing& zone : zones)
+            world.remove(zone);
+    }
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(fillAndClearWithHugeBoxes)->Range(256, 16384)->Complexity();
+
 } // namespace
 } // namespace dz

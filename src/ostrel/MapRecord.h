@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ostrel/CoveredCells.h"
 #include "ostrel/Grid.h"
 #include "ostrel/ObjectRecord.h"
 #include "platform/display/Color.h"
@@ -68,7 +69,7 @@ struct LayerRecord {
     Grid<Gid> world;
     Grid<FlipCode> flipRotation;
     // For each cell that a tile larger than a cell covers, the cell that the tile stands in.
-    Grid<std::vector<Cell>> largeTiles;
+    CoveredCells largeTiles;
     std::vector<std::shared_ptr<ObjectRecord>> objects;
     std::optional<Grid<double>> heightMap;
     std::optional<Grid<double>> perlinLighting;

@@ -4,9 +4,12 @@
 #include "platform/core/Failure.h"
 #include "platform/core/Properties.h"
 #include "platform/core/TextRows.h"
+#include "platform/display/Bitmap.h"
 #include "platform/display/Display.h"
 #include "platform/display/Textures.h"
 #include "platform/files/Files.h"
+
+#include <algorithm>
 
 namespace dz {
 namespace {
@@ -22,6 +25,7 @@ ImageFrame readFrame(const ImageFrame& picture, std::string_view path, const std
     if (numbers.size() != 4 && numbers.size() != 8) throw Failure("a frame has a name and four or eight numbers");
 
     const Rect area{numbers[0], numbers[1], numbers[2], numbers[3]};
+    if (area.width == 0 || area.height == 0) throw Failure("the frame has no pixels");
     if (area.right() > picture.size.width || area.bottom() > picture.size.height) {
         throw Failure(fmt::format("the frame lies outside the picture {}, which is {} x {}", path, picture.size.width,
                                   picture.size.height));
@@ -30,6 +34,14 @@ ImageFrame readFrame(const ImageFrame& picture, std::string_view path, const std
     if (numbers.size() == 8) {
         frame.offset = {numbers[4], numbers[5]};
         frame.size = {numbers[6], numbers[7]};
+        // The trimmed pixels lie inside the frame's whole size, which is no larger than a picture may be.
+        if (std::max(frame.size.width, frame.size.height) > kLargestPictureSide ||
+            frame.offset.x + area.width > frame.size.width || frame.offset.y + area.height > frame.size.height) {
+            throw Failure(fmt::format("the frame's {} x {} pixels at {}, {} do not fit in its size of {} x {}, which "
+                                      "is at most {} a side",
+                                      area.width, area.height, frame.offset.x, frame.offset.y, frame.size.width,
+                                      frame.size.height, kLargestPictureSide));
+        }
     }
     return frame;
 }

@@ -83,7 +83,7 @@ declare -A said=([oversized]="holds more than" [deep]="more than 32 deep")
 deepBrackets() { head -c $((1024 * 1024)) /dev/zero | tr '\0' '['; }
 
 # [quiet=1] check FILE missing|junk|cut|empty|fifo|oversized|deep|huge|tiny|none|unfinished|unfiltered|twoCells|firstRow|
-#     fast|latin1|fourLines|snowman|whole RUN...
+#     fast|latin1|fourLines|snowman|blank|whole RUN...
 # Quietly, the file serves as it is and nothing is said.
 check() {
     local file=resources/$1 status=0
@@ -103,6 +103,7 @@ check() {
     huge | tiny | none | unfinished | unfiltered | twoCells | firstRow) base64 -d <<<"${pictures[$2]}" >"$file" ;;
     fast) base64 -d <<<"${sounds[$2]}" >"$file" ;;
     latin1 | fourLines | snowman) printf '%b' "${speeches[$2]}" >"$file" ;;
+    blank) sed -E 's/^(frame [^ ]+) [0-9]+ [0-9]+ [0-9]+ [0-9]+/\1 0 0 0 0/' "$build/$file" >"$file" ;;
     esac
     "${@:3}" || status=$?
 
@@ -139,6 +140,9 @@ check saveDataTemplate.json cut window
 check images/TitleScreen.png missing window
 check images/TitleScreen.png cut window
 check images/ui-sprites.atlas empty level 1-2
+# An atlas whose frames have no pixels refuses the level that would show nothing of the hero or of a speech.
+check images/duzizoza-sheet.atlas blank level 1-2 300 LevelSelectScene
+check images/ui-sprites.atlas blank level 1-0 900 LevelSelectScene
 check images/enemies-sheet.png missing level 1-2
 check images/backgrounds/JunkyardBackground01.png missing level 1-2
 # A level with a picture that cannot be drawn is refused, as one with a faulty map is, also when the damage shows only

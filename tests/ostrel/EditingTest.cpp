@@ -28,6 +28,18 @@ TEST_F(Editing, TileQueriesFoldOnceAndCountFromFirstgid) {
     EXPECT_EQ(ostrel.convert(Conversion::LocToLevelPos, {1, 33}), (Vec2{12, 780}));
 }
 
+TEST_F(Editing, EachCellOfALayerThatRepeatsTheMapIsItsOwn) {
+    load({.width = 2, .height = 1, .layers = {{R"({"width": 6, "height": 2})", {1, 2}}}});
+    EXPECT_TRUE(ostrel.updateTile({3, 2, 1, 7}));
+    EXPECT_TRUE(ostrel.updateTile({2, 1, 1, 8}));
+    std::vector<std::optional<Gid>> tiles;
+    CellRect{1, 1, 6, 2}.forEach([&](Cell cell) { tiles.push_back(ostrel.getTileAt(cell, 1)); });
+    EXPECT_THAT(tiles, ElementsAre(1, 1, 8, 2, 1, 7, 2, 2, 1, 1, 2, 2));
+    ostrel.expandMapBounds({.pushRight = 1, .pushDown = 1});
+    EXPECT_EQ(ostrel.getTileAt({3, 2}, 1), 7);
+    EXPECT_EQ(ostrel.getTileAt({5, 2}, 1), 1);
+}
+
 TEST_F(Editing, FindsAndRemovesObjects) {
     load({.layers = {{},
                      objectLayer(R"([{"name": "a", "x": 0, "width": 24, "height": 24}, {"name": "a", "x": 24}])"),

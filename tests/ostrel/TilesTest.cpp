@@ -42,6 +42,16 @@ TEST_F(Tiles, AScaleOfNextToNothingStillEnds) {
     EXPECT_EQ(ostrel.debug().drawnTiles, 40 * 20);
 }
 
+TEST_F(Tiles, ALayerShrunkBelowFourPixelsACellDrawsNoMoreCellsThanFitOnTheScreenAtThatSize) {
+    show({.layers = {{R"({"width": 3000, "height": 1500, "fitByScale": ""})", {3}}}});
+    EXPECT_LE(ostrel.debug().drawnTiles, 62 * 32);
+    EXPECT_EQ(pixelAt(camera()), colorOfTile(3)) << "the middle of the screen still shows it";
+    ostrel.setCamera({.levelPosX = 800, .levelPosY = 300});
+    frames();
+    EXPECT_LE(ostrel.debug().drawnTiles, 62 * 32);
+    EXPECT_EQ(pixelAt(camera()), colorOfTile(3));
+}
+
 TEST_F(Tiles, WritingACellShowsAtOnce) {
     show({.tileproperties = R"({"4": {"noDraw": "", "secret": 1}})"});
     std::vector<Cell> secrets;

@@ -59,7 +59,10 @@ TEST_F(AtlasTest, ForgottenPixelsComeBackWithTheNextUse) {
 
 TEST_F(AtlasTest, ADamagedOneIsReportedByRow) {
     int count = 0;
-    for (const char* row : {"frame", "frame A 1 1 2", "frame A 1 1 2 x", "frame A 15 1 2 2", "other"}) {
+    // The fifth and later show nothing: no pixels, or pixels beyond the whole frame or in one of absurd size.
+    for (const char* row :
+         {"frame", "frame A 1 1 2", "frame A 1 1 2 x", "frame A 15 1 2 2", "frame A 0 0 0 0", "frame A 1 1 2 0 0 0 4 4",
+          "frame A 1 1 2 2 3 0 4 4", "frame A 1 1 2 2 0 1e9 4 4", "frame A 1 1 2 2 0 0 1e9 8", "other"}) {
         const std::string stem = "bad" + std::to_string(++count);
         EXPECT_FALSE(load(stem, row).has("A"));
         EXPECT_THAT(reported, testing::Contains(HasSubstr(stem + ".atlas:2: ")));

@@ -91,7 +91,7 @@ std::optional<LightRecord> lightFrom(const Properties& properties, const char* l
 
 void LightCaster::lightAllTiles() {
     for (int layer = 1; layer <= view_.layerCount(); ++layer)
-        view_.map.layer(layer).world.forEachStored([&](Cell cell, Gid) { lightTile(layer, cell); });
+        std::as_const(view_.map.layer(layer).world).forEachStored([&](Cell cell, Gid) { lightTile(layer, cell); });
 }
 
 void LightCaster::lightTile(int layer, Cell cell) {

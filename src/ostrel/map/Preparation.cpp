@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kFlipShift = 29;
 constexpr Gid kGidMask = (Gid{1} << kFlipShift) - 1;
-constexpr std::int64_t kMostLargeTileEntries = 1 << 22;
+constexpr std::int64_t kMostLargeTileEntries = 1 << 20;
 constexpr double kFarthestObject = 1e9;
 constexpr std::array kOwnLightNames{"lightRed", "lightGreen", "lightBlue"};
 constexpr std::array kStartLightNames{"lightRedStart", "lightGreenStart", "lightBlueStart"};
@@ -57,13 +57,14 @@ int sizeProperty(const Properties& properties, const char* name, int fallback) {
     return size >= 1 && size <= kMostCellsAcross ? size : fallback;
 }
 
-// A layer larger than the map repeats the map's worth of data.
+// A layer larger than the map repeats the map's worth of data, and the columns that repeat share their memory.
 void buildWorld(const MapRecord& map, LayerRecord& layer, const std::vector<Gid>& data, bool decodesFlips) {
     const CellRect cells = map.extentOf(layer.fullWidth, layer.fullHeight);
     layer.world = Grid<Gid>(cells);
     layer.flipRotation = Grid<FlipCode>(cells);
     if (layer.kind != LayerRecord::Kind::Tiles) return;
-    cells.forEach([&](Cell cell) {
+    const CellRect first{cells.left, cells.top, std::min(cells.right, cells.left + map.width - 1), cells.bottom};
+    first.forEach([&](Cell cell) {
         const int index = (cell.y - cells.top) % map.height * map.width + (cell.x - cells.left) % map.width;
         Gid value = data[static_cast<std::size_t>(index)];
         if (decodesFlips && value > kGidMask) {
@@ -72,6 +73,8 @@ void buildWorld(const MapRecord& map, LayerRecord& layer, const std::vector<Gid>
         }
         if (value != 0) layer.world.set(cell, value);
     });
+    layer.world.repeatColumns(map.width);
+    layer.flipRotation.repeatColumns(map.width);
 }
 
 void buildGrids(MapFile& file, bool decodesFlips) {
@@ -244,17 +247,25 @@ void indexLargeTiles(MapRecord& map) {
     std::int64_t entries = 0;
     for (LayerRecord& layer : map.layers) {
         const CellRect cells = layer.world.bounds();
-        layer.largeTiles = Grid<std::vector<Cell>>(cells);
-        layer.world.forEachStored([&](Cell anchor, Gid gid) {
+        std::vector<CoveredCells::Entry> covering;
+        // Runs of one tile are common, and a layer larger than the map holds many.
+        Gid last = 0;
+        bool isLarge = false;
+        std::as_const(layer.world).forEachStored([&](Cell anchor, Gid gid) {
+            if (gid != std::exchange(last, gid)) {
+                const CellRect shape = map.footprint(gid, {});
+                isLarge = shape.width() > 1 || shape.height() > 1;
+            }
+            if (!isLarge) return;
             const CellRect covered = map.footprint(gid, anchor);
             const std::int64_t count = std::int64_t{covered.width()} * covered.height();
-            if (count == 1) return;
             if ((entries += count) > kMostLargeTileEntries)
                 failField("tilesets", "have tiles that cover too many cells");
             covered.forEach([&](Cell cell) {
-                if (auto* anchors = layer.largeTiles.edit(cells.fold(cell))) anchors->push_back(anchor);
+                if (const Cell folded = cells.fold(cell); cells.contains(folded)) covering.emplace_back(folded, anchor);
             });
         });
+        layer.largeTiles = CoveredCells(std::move(covering));
     }
 }
 

@@ -49,7 +49,7 @@ void BodyStates::buildRegion(MapSprite& sprite, CellRect bounds) {
         bounds.clippedTo(cells.withFolds()).forEach([&](Cell cell) {
             buildCell(sprite, layer, cell);
             if (view_.map.isIsometric()) return;
-            for (const Cell anchor : layer.record.largeTiles.get(cells.fold(cell, layer.wrap)))
+            for (const Cell anchor : layer.record.largeTiles.at(cells.fold(cell, layer.wrap)))
                 buildCell(sprite, layer, anchor);
             objects_.drawWaitingAt(number, cell);
         });

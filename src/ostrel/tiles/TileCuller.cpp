@@ -4,8 +4,13 @@
 #include "ostrel/tiles/TileDrawer.h"
 #include "ostrel/view/MapView.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace dz::ostrel {
 namespace {
+
+constexpr double kSmallestCell = 4; // pixels on the screen
 
 // Skips the cells that are too far out to matter, and those that would come round a second time.
 template <class Visit>
@@ -23,7 +28,7 @@ void walk(const MapView& view, LayerView& layer, CellRect cells, Visit visit) {
 
 // A copy, since a listener may grow the map while its tiles are drawn. Nearly always empty.
 std::vector<Cell> largeTilesAt(const MapView& view, const LayerView& layer, Cell cell) {
-    return layer.record.largeTiles.get(view.extent(layer).fold(cell));
+    return layer.record.largeTiles.at(view.extent(layer).fold(cell));
 }
 
 } // namespace
@@ -34,7 +39,7 @@ void TileCuller::update() {
         if (!view_.engine.camera.layer(number).isMoving()) wrapLayer(layer);
 
         const Sight sight = view_.measureForCulling(layer);
-        const CellRect now = cellsOf(sight);
+        const CellRect now = cellsOf(layer, sight);
         const std::optional<CellRect> before = std::exchange(layer.camera, now);
         if (before == now) continue;
         // Tiles of a layer that wraps are placed by this.
@@ -66,11 +71,35 @@ void TileCuller::wrapLayer(LayerView& layer) const {
     view_.scroll(layer, jump);
 }
 
-CellRect TileCuller::cellsOf(const Sight& sight) const {
+// A layer that shows more of its cells than fit on the screen at four pixels a cell draws no more of them across and
+// down than that, about the middle of its sight. Smaller cells would show as little more than noise, and each costs as
+// much to draw as a large one.
+CellRect TileCuller::cellsOf(const LayerView& layer, const Sight& sight) const {
     const Cell first = view_.map.cellAt({sight.left, sight.top});
     const Cell last = view_.map.cellAt({sight.right, sight.bottom});
-    if (view_.map.isIsometric()) return {first.x - 1, first.y - 1, last.x + 2, last.y + 2};
-    return {first.x, first.y, last.x, last.y};
+    CellRect cells = view_.map.isIsometric() ? CellRect{first.x - 1, first.y - 1, last.x + 2, last.y + 2}
+                                             : CellRect{first.x, first.y, last.x, last.y};
+    const Sides& margin = view_.engine.cullingMargin;
+    const Rect& screen = view_.engine.screen;
+    const auto most = [](double pixels) {
+        return static_cast<int>(std::clamp(std::ceil(pixels / kSmallestCell), 1.0, 1e6)) + 2;
+    };
+    const int columns = most(screen.width + margin.left.value_or(0) + margin.right.value_or(0));
+    const int rows = most(screen.height + margin.top.value_or(0) + margin.bottom.value_or(0));
+    const CellRect held = cells.clippedTo(view_.extent(layer));
+    if (held.width() <= 0 || held.height() <= 0 ||
+        std::int64_t{held.width()} * held.height() <= std::int64_t{columns} * rows)
+        return cells;
+    const Cell middle = view_.map.cellAt(sight.centre);
+    if (cells.width() > columns) {
+        cells.left = std::clamp(middle.x - columns / 2, cells.left, cells.right - columns + 1);
+        cells.right = cells.left + columns - 1;
+    }
+    if (cells.height() > rows) {
+        cells.top = std::clamp(middle.y - rows / 2, cells.top, cells.bottom - rows + 1);
+        cells.bottom = cells.top + rows - 1;
+    }
+    return cells;
 }
 
 // Strips that have not come or gone are empty. All culling comes first: on a layer that wraps, a strip that leaves may

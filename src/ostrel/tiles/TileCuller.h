@@ -22,7 +22,7 @@ public:
 
 private:
     void wrapLayer(LayerView& layer) const;
-    CellRect cellsOf(const Sight& sight) const;
+    CellRect cellsOf(const LayerView& layer, const Sight& sight) const;
     void shiftView(LayerView& layer, CellRect from, CellRect to);
     void draw(LayerView& layer, CellRect cells);
     void cull(LayerView& layer, CellRect cells, bool isForced = false);

@@ -46,7 +46,7 @@ Size reachOfTiles(MapRecord& map, const TilesetRecord& tileset) {
     Gid last = 0;
     for (LayerRecord& layer : map.layers) {
         if (layer.properties.has("noDraw")) continue;
-        layer.world.forEachStored([&](Cell, Gid gid) {
+        std::as_const(layer.world).forEachStored([&](Cell, Gid gid) {
             const std::optional<TileRef> tile = gid == std::exchange(last, gid) ? std::nullopt : map.findTile(gid);
             if (!tile || &map.tileset(tile->tileset) != &tileset) return;
             if (const std::shared_ptr<Properties> properties = map.propertiesOf(gid);

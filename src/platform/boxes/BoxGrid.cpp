@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace dz {
 namespace {
@@ -9,6 +11,8 @@ namespace {
 constexpr int kColumns = 128;
 constexpr int kRows = 64;
 constexpr double kFarthestCell = 1e9;
+// A box that would fill more buckets than this is kept in the wide list instead.
+constexpr std::int64_t kMostBuckets = 256;
 
 std::size_t bucketOf(int column, int row) {
     return static_cast<std::size_t>(row) % kRows * kColumns + static_cast<std::size_t>(column) % kColumns;
@@ -32,14 +36,51 @@ void BoxGrid::forEachBucket(const Cells& cells, Action action) {
     }
 }
 
-void BoxGrid::insert(BoxSlot slot, const Rect& rect) {
-    if (slot >= cellsOfSlot_.size()) cellsOfSlot_.resize(slot + 1);
-    cellsOfSlot_[slot] = cellsUnder(rect);
-    forEachBucket(cellsOfSlot_[slot], [&](std::size_t bucket) { buckets_[bucket].push_back(slot); });
+bool BoxGrid::isWide(const Cells& cells) {
+    const std::int64_t columns = std::min<std::int64_t>(std::int64_t{cells.right} - cells.left + 1, kColumns);
+    const std::int64_t rows = std::min<std::int64_t>(std::int64_t{cells.bottom} - cells.top + 1, kRows);
+    return columns * rows > kMostBuckets;
 }
 
+void BoxGrid::insert(BoxSlot slot, const Rect& rect) {
+    if (slot >= cellsOfSlot_.size()) {
+        cellsOfSlot_.resize(slot + 1);
+        placesOfSlot_.resize(slot + 1);
+    }
+    const Cells& cells = cellsOfSlot_[slot] = cellsUnder(rect);
+    std::vector<std::uint32_t>& places = placesOfSlot_[slot];
+    places.clear();
+    if (isWide(cells)) {
+        places.push_back(static_cast<std::uint32_t>(wide_.size()));
+        wide_.push_back(slot);
+        return;
+    }
+    forEachBucket(cells, [&](std::size_t bucket) {
+        std::vector<Entry>& entries = buckets_[bucket];
+        entries.push_back({slot, static_cast<std::uint32_t>(places.size())});
+        places.push_back(static_cast<std::uint32_t>(entries.size() - 1));
+    });
+}
+
+// The last entry of each list takes the place of the one that goes.
 void BoxGrid::erase(BoxSlot slot) {
-    forEachBucket(cellsOfSlot_[slot], [&](std::size_t bucket) { std::erase(buckets_[bucket], slot); });
+    const std::vector<std::uint32_t>& places = placesOfSlot_[slot];
+    if (isWide(cellsOfSlot_[slot])) {
+        const BoxSlot last = wide_.back();
+        wide_[places[0]] = last;
+        placesOfSlot_[last][0] = places[0];
+        wide_.pop_back();
+        return;
+    }
+    std::size_t nth = 0;
+    forEachBucket(cellsOfSlot_[slot], [&](std::size_t bucket) {
+        std::vector<Entry>& entries = buckets_[bucket];
+        const std::uint32_t place = places[nth++];
+        const Entry last = entries.back();
+        entries[place] = last;
+        placesOfSlot_[last.slot][last.nth] = place;
+        entries.pop_back();
+    });
 }
 
 void BoxGrid::move(BoxSlot slot, const Rect& rect) {
@@ -50,14 +91,21 @@ void BoxGrid::move(BoxSlot slot, const Rect& rect) {
 
 void BoxGrid::visit(const Rect& area, FunctionRef<void(BoxSlot)> visitor) const {
     const Cells wanted = cellsUnder(area);
+    const auto overlap = [&](BoxSlot slot) -> std::optional<std::pair<int, int>> {
+        const Cells& own = cellsOfSlot_[slot];
+        const int left = std::max(own.left, wanted.left);
+        const int top = std::max(own.top, wanted.top);
+        if (left > std::min(own.right, wanted.right) || top > std::min(own.bottom, wanted.bottom)) return {};
+        return std::pair{left, top};
+    };
+    for (const BoxSlot slot : wide_) {
+        if (overlap(slot)) visitor(slot);
+    }
     forEachBucket(wanted, [&](std::size_t bucket) {
-        for (const BoxSlot slot : buckets_[bucket]) {
-            const Cells& own = cellsOfSlot_[slot];
-            const int left = std::max(own.left, wanted.left);
-            const int top = std::max(own.top, wanted.top);
-            if (left > std::min(own.right, wanted.right) || top > std::min(own.bottom, wanted.bottom)) continue;
+        for (const Entry entry : buckets_[bucket]) {
             // A box that shares several cells with the area counts in the first of them only.
-            if (bucketOf(left, top) == bucket) visitor(slot);
+            const auto corner = overlap(entry.slot);
+            if (corner && bucketOf(corner->first, corner->second) == bucket) visitor(entry.slot);
         }
     });
 }

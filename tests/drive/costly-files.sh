@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# No file within its size limit costs the driver more than 256 MiB beyond what the game's own files cost it, or more
+# than two seconds beyond their time, however the file is made. One row for each way of making a file costly.
+# Usage: costly-files.sh BUILD_FOLDER
+set -euo pipefail
+build=$(realpath "$1")
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+cd "$scratch"
+# It looks for its resources beside itself.
+cp "$build/duzizoza-measure" .
+export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
+readonly mostMebibytes=256 mostSeconds=2
+
+# The measure of one run: peak mebibytes, then seconds; nothing for a run that ends badly or takes over a minute.
+# START is a level, or "menu" for the splash and the title.
+measure() {
+    local start=$1 frames=$2 began=$EPOCHREALTIME
+    echo "$frames key a up" >input
+    [[ $start == menu ]] && set -- || set -- --level "$start"
+    timeout 60 ./duzizoza-measure --draw --input input "$@" 2>errors >figures || true
+    awk -v began="$began" -v ended="$EPOCHREALTIME" '$1 == "peak_mib" { print $2, ended - began }' figures
+}
+
+fresh() {
+    rm -rf resources
+    cp -rs "$(realpath "$build/resources")" resources
+}
+
+# What the game's own files cost, once for each start.
+declare -A usual
+
+# Ways of making a file costly, each from the file as it was baked. A map's layers are written with their keys in order.
+wideLayer() { sed -E 's/"height":[0-9]+,"name":"ground"([^}]*)"width":[0-9]+/"height":1000,"name":"ground"\1"width":16384/'; }
+wideLayerOfLargeTiles() { wideLayer | sed 's/"tilewidth":24}/"tilewidth":48}/g'; }
+fittedLayer() {
+    sed -E 's/"height":[0-9]+,"name":"ground"([^}]*)"width":[0-9]+/"height":1000,"name":"ground","properties":{"fitByScale":"1"}\1"width":16384/'
+}
+hugeObjects() {
+    local map objects extra='"name":"extra","objects":['
+    map=$(cat)
+    objects=$(printf '{"name":"floor","type":"sprite","x":-4.5e8,"y":-4.5e8,"width":9e8,"height":9e8},%.0s' $(seq 16000))
+    printf '%s' "${map/"$extra"/$extra$objects}"
+}
+
+above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+
+# cost FILE MAKER START FRAMES: the file made by MAKER, played from START for so many frames.
+cost() {
+    local file=resources/$1
+    [[ -n ${usual[$3 $4]-} ]] || { fresh && usual[$3 $4]=$(measure "$3" "$4"); }
+    read -r mebibytes seconds <<<"${usual[$3 $4]}"
+    fresh
+    rm "$file"
+    "$2" <"$build/$file" >"$file"
+    read -r peak took <<<"$(measure "$3" "$4")"
+    [[ -n $peak ]] || { echo "FAILED: $*: no figures" && head -5 errors && exit 1; } >&2
+    local problem=
+    if above "$peak" "$((${mebibytes%.*} + mostMebibytes))"; then problem="$peak MiB against $mebibytes"; fi
+    if above "$took" "$(awk -v s="$seconds" -v m=$mostSeconds 'BEGIN { print s + m }')"; then
+        problem="${problem:+$problem, }$took s against $seconds"
+    fi
+    echo "$1 $2: $peak MiB, $took s; usually $mebibytes MiB, $seconds s"
+    [[ -z $problem ]] || { echo "FAILED: $*: $problem" && exit 1; } >&2
+}
+
+cost map/w1-l2.json wideLayerOfLargeTiles 1-2 300
+cost map/w1-l2.json fittedLayer 1-2 300
+cost map/w1-l2.json hugeObjects 1-2 300
