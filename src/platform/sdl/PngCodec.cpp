@@ -51,18 +51,22 @@ std::uint32_t bigEndianWord(std::string_view bytes) {
     return word;
 }
 
-// Each chunk is a length, a type, the data, and a checksum of the type and the data.
-bool hasSoundChunks(std::string_view chunks) {
+// Each chunk is a length, a type, the data, and a checksum of the type and the data. Answers what is wrong with them,
+// if anything.
+std::optional<std::string> damageToChunks(std::string_view chunks) {
     constexpr std::size_t kFraming = 12;
+    if (chunks.empty()) return "nothing follows its signature";
     while (chunks.size() >= kFraming) {
         const std::size_t length = bigEndianWord(chunks);
-        if (length > chunks.size() - kFraming) return false;
+        const std::string type(chunks.substr(4, 4));
+        if (length > chunks.size() - kFraming) return fmt::format("its {} chunk is cut short", type);
         const std::string_view typeAndData = chunks.substr(4, 4 + length);
-        if (crc32(typeAndData) != bigEndianWord(chunks.substr(8 + length))) return false;
-        if (typeAndData.starts_with("IEND")) return true;
+        if (crc32(typeAndData) != bigEndianWord(chunks.substr(8 + length)))
+            return fmt::format("its {} chunk fails its checksum", type);
+        if (typeAndData.starts_with("IEND")) return {};
         chunks.remove_prefix(kFraming + length);
     }
-    return false;
+    return "it ends before its IEND chunk";
 }
 
 // The header's fields after the size: a bit depth that the colour type allows, the one method of compression and of
@@ -95,8 +99,10 @@ std::string readIntact(const std::filesystem::path& file) {
     std::optional<std::string> contents = readFileIfPresent(file);
     if (!contents) throw Failure("cannot read the picture " + file.string() + ": there is no such file");
     const std::string_view bytes = *contents;
-    if (bytes.starts_with(kPngSignature) && !hasSoundChunks(bytes.substr(kPngSignature.size())))
-        throw Failure("cannot read the picture " + file.string() + ": it is damaged");
+    if (bytes.starts_with(kPngSignature)) {
+        if (const std::optional<std::string> damage = damageToChunks(bytes.substr(kPngSignature.size())))
+            throw Failure(fmt::format("cannot read the picture {}: it is damaged ({})", file.string(), *damage));
+    }
     refuseUnfit(file, bytes);
     return std::move(*contents);
 }
