@@ -93,18 +93,13 @@ void refuseUnfit(const std::filesystem::path& file, std::string_view bytes) {
     if (!hasSoundFields(bytes.substr(kPngOpening.size() + 8, 5))) throw unreadable("it is damaged");
 }
 
-// What the file holds, read once. A missing file, damage to the chunks and a header that does not fit are refused
-// before the decoder sees it.
-std::string readIntact(const std::filesystem::path& file) {
-    std::optional<std::string> contents = readFileIfPresent(file);
-    if (!contents) throw Failure("cannot read the picture " + file.string() + ": there is no such file");
-    const std::string_view bytes = *contents;
+// Damage to the chunks and a header that does not fit are refused before the decoder sees the bytes.
+void refuseDamaged(const std::filesystem::path& file, std::string_view bytes) {
     if (bytes.starts_with(kPngSignature)) {
         if (const std::optional<std::string> damage = damageToChunks(bytes.substr(kPngSignature.size())))
             throw Failure(fmt::format("cannot read the picture {}: it is damaged ({})", file.string(), *damage));
     }
     refuseUnfit(file, bytes);
-    return std::move(*contents);
 }
 
 // What is left for libpng to read, and the damage that it met. Its warnings are of damage that it mends, and go unsaid.
@@ -222,13 +217,13 @@ PngCodec::PngCodec() {
     IMG_Init(IMG_INIT_PNG);
 }
 
-void PngCodec::checkIntact(const std::filesystem::path& file) {
-    readIntact(file);
+void PngCodec::checkIntact(const std::filesystem::path& file, std::string_view bytes) {
+    refuseDamaged(file, bytes);
 }
 
 // Row by row into one row, as fast as the decoder goes and with no room for the whole.
-void PngCodec::checkDecodes(const std::filesystem::path& file) {
-    const std::string bytes = readIntact(file);
+void PngCodec::checkDecodes(const std::filesystem::path& file, std::string_view bytes) {
+    refuseDamaged(file, bytes);
     RowReader reader(file, bytes);
     std::vector<std::uint32_t> row(static_cast<std::size_t>(reader.width()));
     for (int y = 0; y < reader.height(); ++y)
@@ -241,7 +236,8 @@ void PngCodec::leaveThread() {
 }
 
 Bitmap PngCodec::load(const std::filesystem::path& file) {
-    const std::string bytes = readIntact(file);
+    const std::string bytes = readPictureFile(file);
+    refuseDamaged(file, bytes);
     RowReader reader(file, bytes);
     const auto width = static_cast<std::size_t>(reader.width());
     Bitmap bitmap{reader.width(), reader.height(), std::vector<std::uint32_t>(width * reader.height())};
@@ -251,8 +247,8 @@ Bitmap PngCodec::load(const std::filesystem::path& file) {
 }
 
 // One row at a time, so that the picture is never held whole twice over.
-raster::BlockImage PngCodec::loadBlocks(const std::filesystem::path& file) {
-    const std::string bytes = readIntact(file);
+raster::BlockImage PngCodec::loadBlocks(const std::filesystem::path& file, std::string_view bytes) {
+    refuseDamaged(file, bytes);
     RowReader reader(file, bytes);
     std::vector<std::uint32_t> row(static_cast<std::size_t>(reader.width()));
     return raster::BlockImage(reader.width(), reader.height(), [&](int y) {

@@ -43,11 +43,8 @@ TEST(PngCodec, DamagedChunksAreRefusedWithTheirReason) {
         {flipped, "it is damaged (its IDAT chunk fails its checksum)"},
         {kThreeRows.substr(0, 62), "it is damaged (it ends before its IEND chunk)"},
     };
-    const TemporaryFolder folder;
-    const std::filesystem::path file = folder.path() / "damaged.png";
     for (const auto& [bytes, problem] : cases) {
-        writeFile(file, bytes);
-        EXPECT_THAT([&] { PngCodec().checkIntact(file); },
+        EXPECT_THAT([&] { PngCodec().checkIntact("damaged.png", bytes); },
                     testing::ThrowsMessage<Failure>(testing::HasSubstr(std::string(problem))))
             << bytes.size() << " bytes";
     }
