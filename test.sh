@@ -16,7 +16,7 @@ find src tools tests bench \( -name '*.h' -o -name '*.cpp' \) -print0 |
     xargs -0 -n 64 -P "$(nproc)" clang-format --dry-run --Werror
 
 for preset in "${presets[@]}"; do
-    cmake --preset "$preset"
+    scripts/configure.sh "$preset"
     cmake --build --preset "$preset"
     ctest --preset "$preset" --parallel "$(nproc)" "${filter[@]}"
     if [[ $preset == default ]] && ((tidy)); then

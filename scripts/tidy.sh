@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-cmake --preset default >/dev/null
+scripts/configure.sh default >/dev/null
 (($#)) || set -- "^$PWD/(src|tools)/"
 run-clang-tidy -quiet -j "$(nproc)" -p build -extra-arg=-Wno-unknown-warning-option "$@" 2>&1 |
     sed -E '/^clang-tidy|warnings? generated\.$/d'

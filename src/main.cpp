@@ -1,6 +1,7 @@
 #include "launch/CommandLine.h"
 #include "launch/Session.h"
 #include "platform/files/StandardFolders.h"
+#include "platform/sdl/MessageBox.h"
 #include "platform/sdl/MixerOutput.h"
 #include "platform/sdl/WindowLoop.h"
 #include "platform/services/SystemHost.h"
@@ -30,5 +31,7 @@ void play(LaunchOptions options) {
 int main(int argc, char** argv) {
     dz::LaunchOptions options;
     dz::CommandLine commandLine("duzizoza", "An action platformer about a small robot with a long arm.", options);
+    // Started from a menu, the game would end without a word that anyone sees.
+    commandLine.alsoTell([](const std::string& sentence) { dz::showWhereNoTerminal(dz::kGameTitle, sentence); });
     return commandLine.run(argc, argv, [&] { dz::play(options); });
 }

@@ -50,6 +50,7 @@ int CommandLine::run(int argc, const char* const* argv, const std::function<void
     return parser_->exit(request);
 } catch (const std::exception& error) {
     fmt::print(stderr, "{}: {}\n", parser_->get_name(), error.what());
+    if (tell_) tell_(error.what());
     return EXIT_FAILURE;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace CLI {
 class App;
@@ -28,11 +29,14 @@ public:
     void addCount(const std::string& name, std::optional<std::uint64_t>& value, const std::string& help);
 
     // Reads the flags, runs `program` unless they only ask for help or the version, and answers the exit status. A bad
-    // flag, and whatever the program throws, becomes one line on stderr.
+    // flag, and whatever the program throws, becomes one line on stderr, whose sentence then goes to the listener given
+    // to `alsoTell`, if any, once the program has ended.
     int run(int argc, const char* const* argv, const std::function<void()>& program);
+    void alsoTell(std::function<void(const std::string& sentence)> tell) { tell_ = std::move(tell); }
 
 private:
     std::unique_ptr<CLI::App> parser_;
+    std::function<void(const std::string& sentence)> tell_;
 };
 
 } // namespace dz

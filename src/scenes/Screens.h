@@ -7,7 +7,8 @@ class App;
 // Tells the scene manager how to make every screen and overlay of the game.
 void registerScreens(App& app);
 // Loads what the title, the tally and the world map cannot do without, and what every level needs besides, so that a
-// file among them that is missing or refused from its header ends the game at start, in one line that names it.
+// file among them that is missing or refused from its header ends the game at start, in one line that names it. Their
+// pictures are only checked, and decoded when they are first asked for.
 void requireScreenFiles(App& app);
 
 } // namespace dz

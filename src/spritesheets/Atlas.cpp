@@ -54,7 +54,7 @@ std::string numbered(std::string_view stem, int number) {
 
 Atlas::Atlas(const Log& log, std::string stem) : log_(log), stem_(std::move(stem)) {}
 
-Atlas::Atlas(Runtime& runtime, std::string stem) : Atlas(runtime.log, std::move(stem)) {
+Atlas::Atlas(Runtime& runtime, std::string stem, bool decodesNow) : Atlas(runtime.log, std::move(stem)) {
     const std::string source = runtime.files().read(Folder::Resource, stem_ + ".atlas", kLargestDocumentBytes);
     const std::string folder = stem_.substr(0, stem_.rfind('/') + 1);
     ImageFrame picture;
@@ -67,7 +67,8 @@ Atlas::Atlas(Runtime& runtime, std::string stem) : Atlas(runtime.log, std::move(
         try {
             if (words[0] == "sheet" && words.size() == 4) {
                 picturePath = folder + std::string(words[1]);
-                picture = runtime.display().textures().load(picturePath);
+                Textures& textures = runtime.display().textures();
+                picture = decodesNow ? textures.load(picturePath) : textures.loadUndecoded(picturePath);
             } else if (words[0] == "frame" && picture.texture) {
                 ImageFrame frame = readFrame(picture, picturePath, words);
                 frames_.emplace(words[1], std::move(frame));

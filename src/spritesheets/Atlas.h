@@ -27,8 +27,9 @@ enum class AtlasId {
 // The named frames of one packed picture. Asking for a name it lacks is reported, once, and gives a blank frame.
 class Atlas {
 public:
-    // Reads "<stem>.atlas" from the resources, and the picture it names. A damaged or missing file is a Failure.
-    Atlas(Runtime& runtime, std::string stem);
+    // Reads "<stem>.atlas" from the resources, and the picture it names. A damaged or missing file is a Failure. Unless
+    // `decodesNow`, the picture waits to be decoded until it is drawn or decoded ahead (see Textures::loadUndecoded).
+    Atlas(Runtime& runtime, std::string stem, bool decodesNow = true);
     // An atlas without frames, in place of one that could not be read.
     Atlas(const Log& log, std::string stem);
 

@@ -70,10 +70,13 @@ const Atlas& Atlases::get(std::string_view stem) {
     }
 }
 
+// Its picture is decoded when the atlas is first asked for, as a forgotten one is.
 const Atlas& Atlases::require(std::string_view stem) {
     if (loaded_.contains(stem)) return get(stem);
     const std::string key(stem);
-    return loaded_.try_emplace(key, runtime_, key).first->second;
+    const Atlas& atlas = loaded_.try_emplace(key, runtime_, key, false).first->second;
+    forgotten_.insert(&atlas);
+    return atlas;
 }
 
 void Atlases::forgetPixels() {

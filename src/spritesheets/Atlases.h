@@ -15,7 +15,8 @@ public:
 
     const Atlas& get(AtlasId id) { return get(stemOf(id)); }
     const Atlas& get(std::string_view stem);
-    // The same, but one that cannot be read is a Failure: for an atlas that the game cannot do without.
+    // The same, but one that cannot be read is a Failure: for an atlas that the game cannot do without. Its picture is
+    // only checked, and decoded when it is next asked for.
     const Atlas& require(AtlasId id) { return require(stemOf(id)); }
     const Atlas& require(std::string_view stem);
 

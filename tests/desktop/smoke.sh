@@ -5,7 +5,8 @@
 set -euo pipefail
 scratch=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$scratch"' EXIT
+second=
+trap 'for pid in $game $second; do kill -KILL "$pid" 2>/dev/null; done; rm -rf "$scratch"' EXIT
 
 fail() {
     echo "FAILED: $*" >&2
@@ -30,6 +31,27 @@ until_shown() {
         xdotool "${@:2}" sleep 1
     done
 }
+
+# A second game on the same save is refused. Started with no terminal, as from a menu, it shows why in a box of its
+# own as well as in its line, and ends once the box is closed.
+XDG_DATA_HOME=$scratch/data SDL_AUDIODRIVER=dummy setsid --wait "$scratch/installed/bin/duzizoza" \
+    </dev/null >/dev/null 2>"$scratch/second" &
+second=$!
+box=
+deadline=$((SECONDS + 60))
+until [[ -n $box ]]; do
+    ((SECONDS < deadline)) || fail "the refused second game showed no box"
+    sleep 0.5
+    # The box names itself in UTF-8 only, which xdotool's search does not read.
+    for id in $(xwininfo -root -tree | awk '/"DuzizOza"/ { print $1 }'); do
+        ((id == window)) || box=$id
+    done
+done
+xdotool windowfocus --sync "$box" key --window "$box" Return
+timeout 30 tail --pid="$second" -f /dev/null || fail "the second game did not end once its box was closed"
+wait "$second" && fail "the refused second game ended with status 0"
+second=
+grep -q "another game is playing on the save" "$scratch/second" || fail "the second game's line is missing"
 
 xdotool windowmove "$window" 0 0 windowfocus --sync "$window"
 until_shown CloseGameOverlay key Escape

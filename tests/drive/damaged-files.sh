@@ -92,7 +92,7 @@ check() {
     install -D -m 644 "$save" documents/saveData.json
     [[ $3 != level ]] || level "$4"
     cp documents/saveData.json before
-    [[ $2 == whole ]] || rm "$file"
+    [[ $2 == whole ]] || rm -f "$file"
     case $2 in
     junk) echo 'junk {' >"$file" ;;
     cut) head -c 300 "$build/$file" >"$file" ;;
@@ -186,6 +186,9 @@ check images/TitleScreen.png fifo window
 check images/menu-title.png huge stops
 check images/backgrounds/Map01.png huge stops
 check map/tilesets/world-map.png missing stops
+# At 1280 x 720 a picture's variant of twice the pixels is drawn where there is one, and is checked as the plain file is.
+check images/duzizoza-sheet@2x.png huge stops
+check images/TitleScreen@2x.png junk stops
 check saveData.json whole readOnly
 
 # The save in the documents folder. A run that enters a level notes it in the save.

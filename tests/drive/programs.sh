@@ -33,6 +33,13 @@ ln -s dangling chained && ln -s loop loop
 refuses "it is a link to nowhere, which is missing" duzizoza-drive --documents chained
 refuses "loop for documents: Too many levels of symbolic links" duzizoza-drive --documents loop
 (unset HOME && export XDG_DATA_HOME=relative && refuses "XDG_DATA_HOME is ignored" duzizoza)
+# Without its resources, a game copied anywhere names the folder beside it, and an installed one the folder where they
+# are installed.
+mkdir -p loose installed/bin
+here=$(pwd -P)
+cp "$build/duzizoza" loose/ && cp "$build/duzizoza" installed/bin/
+build=$here refuses "$here/loose/resources is missing" loose/duzizoza --documents save
+build=$here refuses "$here/installed/share/duzizoza/resources is missing" installed/bin/duzizoza --documents save
 
 printf '%s\n' '200 key d down' '230 key w down' '240 key w up' '260 touch 1 began 90 300' '270 touch 1 ended 90 300' >input
 for run in first second; do

@@ -12,10 +12,13 @@ namespace {
 using testing::HasSubstr;
 
 struct AtlasTest : testing::Test, TestApp {
-    const Atlas& load(const std::string& stem, const std::string& frames) {
+    void write(const std::string& stem, const std::string& frames) {
         files.write(Folder::Resource, "art/" + stem + ".atlas", "sheet " + stem + ".png 16 8\n" + frames);
         const auto folder = files.locate(Folder::Resource, "art/" + stem + ".atlas").parent_path();
         codec.savePng({16, 8, std::vector<std::uint32_t>(16 * 8)}, folder / (stem + ".png"));
+    }
+    const Atlas& load(const std::string& stem, const std::string& frames) {
+        write(stem, frames);
         return app.atlases().get("art/" + stem);
     }
 };
@@ -55,6 +58,12 @@ TEST_F(AtlasTest, ForgottenPixelsComeBackWithTheNextUse) {
     EXPECT_LT(textures.decodedBytes(), decoded);
     app.atlases().get("art/vats");
     EXPECT_EQ(textures.decodedBytes(), decoded);
+    // One that is required at start is checked then, and decoded at its first use.
+    write("tanks", "frame Tank 1 1 2 2\n");
+    app.atlases().require("art/tanks");
+    EXPECT_EQ(textures.decodedBytes(), decoded);
+    app.atlases().get("art/tanks");
+    EXPECT_EQ(textures.decodedBytes(), 2 * decoded);
 }
 
 TEST_F(AtlasTest, ADamagedOneIsReportedByRow) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -22,6 +23,9 @@ constexpr std::string_view kPngSignature = kPngOpening.substr(0, 8);
 // A Failure that names the file, if a picture of that size is not drawn: one with no pixels, or a larger one.
 void refuseUndrawable(const std::filesystem::path& file, double width, double height);
 
+// What a picture file holds, read once. A missing one is a Failure that names it, as is one that is no regular file.
+std::string readPictureFile(const std::filesystem::path& file);
+
 // Pixels row by row from the top, each 0xAARRGGBB with straight alpha.
 struct Bitmap {
     int width = 0;
@@ -34,14 +38,17 @@ class ImageCodec {
 public:
     virtual ~ImageCodec() = default;
     virtual Bitmap load(const std::filesystem::path& file) = 0;
-    // The same, kept as blocks for drawing. A codec that can hand over rows as it goes need not hold it twice.
-    virtual raster::BlockImage loadBlocks(const std::filesystem::path& file) { return raster::BlockImage(load(file)); }
+    // The same from `bytes`, which the caller has read from the file, kept as blocks for drawing. A codec that can hand
+    // over rows as it goes need not hold it twice; one that reads the file itself may pass the bytes over.
+    virtual raster::BlockImage loadBlocks(const std::filesystem::path& file, std::string_view /*bytes*/) {
+        return raster::BlockImage(load(file));
+    }
     // Lets go of what decoding kept for the calling thread; each thread that decodes calls it before it ends.
     virtual void leaveThread() {}
-    // Throws the Failure that `load` would for a damaged file, if that can be told without decoding it.
-    virtual void checkIntact(const std::filesystem::path& /*file*/) {}
-    // The same for all damage that decoding finds, decoding it without keeping the pixels.
-    virtual void checkDecodes(const std::filesystem::path& file) { checkIntact(file); }
+    // Throws the Failure that `loadBlocks` would for damaged bytes, if that can be told without decoding them.
+    virtual void checkIntact(const std::filesystem::path& /*file*/, std::string_view /*bytes*/) {}
+    // The same for all damage that decoding finds, decoding them without keeping the pixels.
+    virtual void checkDecodes(const std::filesystem::path& file, std::string_view bytes) { checkIntact(file, bytes); }
     virtual void savePng(const Bitmap& bitmap, const std::filesystem::path& file) = 0;
 };
 

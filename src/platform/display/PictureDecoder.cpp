@@ -10,7 +10,8 @@ namespace dz {
 
 class PictureDecoder::Job {
 public:
-    Job(ImageCodec& codec, std::filesystem::path file) : codec_(codec), file_(std::move(file)) {}
+    Job(ImageCodec& codec, std::filesystem::path file, std::string bytes)
+        : codec_(codec), file_(std::move(file)), bytes_(std::move(bytes)) {}
 
     // Runs the job here unless another thread has taken it.
     void runUnlessTaken() {
@@ -22,10 +23,11 @@ public:
         std::optional<raster::BlockImage> pixels;
         std::exception_ptr failure;
         try {
-            pixels.emplace(codec_.loadBlocks(file_));
+            pixels.emplace(codec_.loadBlocks(file_, bytes_));
         } catch (...) {
             failure = std::current_exception();
         }
+        std::string().swap(bytes_);
         const std::scoped_lock lock(mutex_);
         pixels_ = std::move(pixels);
         failure_ = failure;
@@ -51,6 +53,7 @@ private:
 
     ImageCodec& codec_;
     const std::filesystem::path file_;
+    std::string bytes_;
     std::mutex mutex_;
     std::condition_variable done_;
     State state_ = State::Queued;
@@ -77,8 +80,8 @@ PictureDecoder::~PictureDecoder() {
     threads_.clear();
 }
 
-std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(std::filesystem::path file) {
-    auto job = std::make_shared<Job>(codec_, std::move(file));
+std::shared_ptr<PictureDecoder::Job> PictureDecoder::decode(std::filesystem::path file, std::string bytes) {
+    auto job = std::make_shared<Job>(codec_, std::move(file), std::move(bytes));
     {
         const std::scoped_lock lock(mutex_);
         queue_.push_back(job);

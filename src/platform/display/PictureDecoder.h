@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -29,7 +30,8 @@ public:
     PictureDecoder(const PictureDecoder&) = delete;
     PictureDecoder& operator=(const PictureDecoder&) = delete;
 
-    std::shared_ptr<Job> decode(std::filesystem::path file);
+    // From what the file holds, which the job lets go of once it is decoded.
+    std::shared_ptr<Job> decode(std::filesystem::path file, std::string bytes);
     // Waits for the pixels, or decodes them on this thread if no other has begun. A damaged file is a Failure.
     static raster::BlockImage take(Job& job);
     // Whether the job is done and its file was damaged, without waiting.

@@ -7,8 +7,9 @@
 
 namespace dz {
 
-Texture::Texture(ImageCodec& codec, std::filesystem::path file, Size size, std::shared_ptr<PictureDamage> damage)
-    : codec_(&codec), file_(std::move(file)), size_(size), damage_(std::move(damage)) {}
+Texture::Texture(ImageCodec& codec, std::filesystem::path file, Size size, std::shared_ptr<PictureDamage> damage,
+                 std::string bytes)
+    : codec_(&codec), file_(std::move(file)), size_(size), damage_(std::move(damage)), bytes_(std::move(bytes)) {}
 
 Texture::Texture(const Bitmap& bitmap)
     : size_{static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)}, pixels_(bitmap) {}
@@ -22,7 +23,7 @@ const raster::BlockImage& Texture::pixels() const {
         if (const std::shared_ptr<PictureDecoder::Job> job = std::exchange(decoding_, {})) {
             pixels_.emplace(PictureDecoder::take(*job));
         } else {
-            pixels_.emplace(codec_->loadBlocks(file_));
+            pixels_.emplace(codec_->loadBlocks(file_, takeBytes()));
         }
     } catch (const Failure& failure) {
         takeFault(failure.what());
@@ -35,26 +36,42 @@ void Texture::tellDamage() const {
 }
 
 void Texture::decodeWith(PictureDecoder& decoder) const {
-    checkIntact();
-    if (pixels_ || decoding_ || !codec_) return;
-    decoding_ = decoder.decode(file_);
-}
-
-void Texture::checkIntact() const {
-    check(&ImageCodec::checkIntact);
-}
-
-void Texture::checkDecodes() const {
-    check(&ImageCodec::checkDecodes);
-}
-
-void Texture::check(void (ImageCodec::*checking)(const std::filesystem::path&)) const {
+    checkIntact(true);
     if (pixels_ || decoding_ || !codec_) return;
     try {
-        (codec_->*checking)(file_);
+        decoding_ = decoder.decode(file_, takeBytes());
     } catch (const Failure& failure) {
         takeFault(failure.what());
     }
+}
+
+void Texture::checkIntact(bool keepsBytes) const {
+    // Once intact, always: the file is not read again for that.
+    if (!isIntact_) check(&ImageCodec::checkIntact, keepsBytes);
+}
+
+void Texture::checkDecodes() const {
+    check(&ImageCodec::checkDecodes, false);
+}
+
+void Texture::check(void (ImageCodec::*checking)(const std::filesystem::path&, std::string_view),
+                    bool keepsBytes) const {
+    if (pixels_ || decoding_ || !codec_) return;
+    try {
+        if (!bytes_) bytes_ = readPictureFile(file_);
+        (codec_->*checking)(file_, *bytes_);
+        isIntact_ = true;
+    } catch (const Failure& failure) {
+        takeFault(failure.what());
+    }
+    if (!keepsBytes) bytes_.reset();
+}
+
+std::string Texture::takeBytes() const {
+    if (!bytes_) return readPictureFile(file_);
+    std::string bytes = std::move(*bytes_);
+    bytes_.reset();
+    return bytes;
 }
 
 void Texture::takeFailedDecoding() const {

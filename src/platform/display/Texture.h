@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace dz {
 
@@ -26,8 +27,10 @@ struct PictureDamage {
 // One picture, decoded when its pixels are first asked for.
 class Texture {
 public:
-    // `size` is in content units; the file may have more pixels than that.
-    Texture(ImageCodec& codec, std::filesystem::path file, Size size, std::shared_ptr<PictureDamage> damage);
+    // `size` is in content units; the file may have more pixels than that. `bytes` are what the file holds, as its
+    // maker read it, so that it need not be read again to be checked or decoded.
+    Texture(ImageCodec& codec, std::filesystem::path file, Size size, std::shared_ptr<PictureDamage> damage,
+            std::string bytes);
     explicit Texture(const Bitmap& bitmap);
 
     Size size() const { return size_; }
@@ -41,8 +44,9 @@ public:
     // Has the pixels decoded by the decoder's threads; the first to ask for them waits for them. Damage that shows
     // without decoding is found at once.
     void decodeWith(PictureDecoder& decoder) const;
-    // Finds the damage that shows without decoding, as `decodeWith` does, for a run that decodes later.
-    void checkIntact() const;
+    // Finds the damage that shows without decoding, as `decodeWith` does, for a run that decodes later. What the file
+    // holds is kept for that only if `keepsBytes`; else it is read again when it is decoded.
+    void checkIntact(bool keepsBytes = false) const;
     // Finds all the damage that decoding would, for a run that decodes only what it draws, and keeps no pixels.
     void checkDecodes() const;
     // Takes the fault of a picture whose decoding on the decoder's threads has failed, as asking for its pixels would.
@@ -52,12 +56,15 @@ public:
         if (fault_) return;
         pixels_.reset();
         decoding_.reset();
+        bytes_.reset();
     }
     // Once a decoding under way is done.
     std::size_t decodedBytes() const;
 
 private:
-    void check(void (ImageCodec::*checking)(const std::filesystem::path&)) const;
+    void check(void (ImageCodec::*checking)(const std::filesystem::path&, std::string_view), bool keepsBytes) const;
+    // What the file holds, read again if it was let go of.
+    std::string takeBytes() const;
     void takeFault(const std::string& problem) const;
 
     ImageCodec* codec_ = nullptr;
@@ -65,6 +72,8 @@ private:
     Size size_;
     std::shared_ptr<PictureDamage> damage_;
     mutable std::optional<std::string> fault_;
+    mutable std::optional<std::string> bytes_;
+    mutable bool isIntact_ = false;
     mutable std::optional<raster::BlockImage> pixels_;
     mutable std::shared_ptr<PictureDecoder::Job> decoding_;
 };

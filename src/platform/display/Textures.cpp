@@ -12,14 +12,13 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <utility>
 
 namespace dz {
 namespace {
 
-std::optional<Size> readPngSize(const std::filesystem::path& file) {
-    // Opened once, and refused if it is a pipe, which would hold the game up.
-    const std::string bytes = readFileIfPresent(file).value_or("");
+std::optional<Size> readPngSize(std::string_view bytes) {
     if (bytes.size() < kPngOpening.size() + 8 || !bytes.starts_with(kPngOpening)) return {};
     const auto wordAt = [&](std::size_t start) {
         double word = 0;
@@ -30,8 +29,9 @@ std::optional<Size> readPngSize(const std::filesystem::path& file) {
     return Size{wordAt(kPngOpening.size()), wordAt(kPngOpening.size() + 4)};
 }
 
-Size measure(ImageCodec& codec, const std::filesystem::path& file) {
-    if (const std::optional<Size> size = readPngSize(file)) return *size;
+// From the header; what has none is decoded, or refused by the codec.
+Size measure(ImageCodec& codec, const std::filesystem::path& file, std::string_view bytes) {
+    if (const std::optional<Size> size = readPngSize(bytes)) return *size;
     const Bitmap bitmap = codec.load(file);
     return {static_cast<double>(bitmap.width), static_cast<double>(bitmap.height)};
 }
@@ -67,30 +67,53 @@ struct Textures::State {
         return found == loaded.end() ? nullptr : found->second.get();
     }
 
-    // The file and its size, from its header: what is refused before any pixels are read.
-    std::pair<std::filesystem::path, Size> measured(Folder folder, std::string_view path) const {
+    // The picture that is drawn: the variant with the screen's image suffix where there is one, else the plain file.
+    // The plain file gives the size, the variant the pixels. Either is refused from its header before any pixels are
+    // read, and each is read once.
+    struct Drawn {
+        std::filesystem::path file;
+        Size size;
+        std::string bytes;
+    };
+    Drawn measured(Folder folder, std::string_view path) const {
         if (!files.exists(folder, path)) throw Failure(fmt::format("The picture \"{}\" is missing", path));
-        std::filesystem::path file = files.locate(folder, path);
-        const Size size = measure(codec, file);
-        refuseUndrawable(file, size.width, size.height);
-        return {std::move(file), size};
+        Drawn drawn{files.locate(folder, path), {}, {}};
+        drawn.bytes = readPictureFile(drawn.file);
+        drawn.size = measure(codec, drawn.file, drawn.bytes);
+        refuseUndrawable(drawn.file, drawn.size.width, drawn.size.height);
+        const std::string variant = withSuffix(path, imageSuffix);
+        if (imageSuffix.empty() || !files.exists(folder, variant)) return drawn;
+        drawn.file = files.locate(folder, variant);
+        drawn.bytes = readPictureFile(drawn.file);
+        const Size pixels = measure(codec, drawn.file, drawn.bytes);
+        refuseUndrawable(drawn.file, pixels.width, pixels.height);
+        return drawn;
     }
 
-    // The plain file gives the size, the variant the pixels.
-    std::shared_ptr<const Texture> open(Folder folder, std::string_view path) const {
-        const std::string variant = withSuffix(path, imageSuffix);
-        const auto [file, size] = measured(folder, path);
-        auto texture = std::make_shared<const Texture>(
-            codec, files.exists(folder, variant) ? files.locate(folder, variant) : file, size, damage);
-        // Damage that shows without decoding is found as the picture loads, however it is to be decoded.
-        if (decodesOnLoad) {
+    // Damage that shows without decoding is found as the picture loads, however it is to be decoded.
+    std::shared_ptr<const Texture> open(Folder folder, std::string_view path, bool decodesNow) const {
+        Drawn drawn = measured(folder, path);
+        auto texture =
+            std::make_shared<const Texture>(codec, std::move(drawn.file), drawn.size, damage, std::move(drawn.bytes));
+        if (decodesOnLoad && decodesNow) {
             texture->decodeWith(*decoder);
         } else if (checksOnLoad) {
             texture->checkDecodes();
         } else {
-            texture->checkIntact();
+            texture->checkIntact(decodesOnLoad);
         }
         return texture;
+    }
+
+    ImageFrame load(Folder folder, std::string_view path, bool decodesNow) {
+        std::pair key{folder, std::string(path)};
+        auto found = loaded.find(key);
+        if (found == loaded.end()) {
+            found = loaded.emplace(std::move(key), open(folder, path, decodesNow)).first;
+        } else {
+            found->second->tellDamage();
+        }
+        return wholeFrame(found->second);
     }
 };
 
@@ -107,14 +130,11 @@ ImageFrame Textures::load(std::string_view resourcePath) {
 }
 
 ImageFrame Textures::load(Folder folder, std::string_view path) {
-    std::pair key{folder, std::string(path)};
-    auto found = state_->loaded.find(key);
-    if (found == state_->loaded.end()) {
-        found = state_->loaded.emplace(std::move(key), state_->open(folder, path)).first;
-    } else {
-        found->second->tellDamage();
-    }
-    return wholeFrame(found->second);
+    return state_->load(folder, path, true);
+}
+
+ImageFrame Textures::loadUndecoded(std::string_view resourcePath) {
+    return state_->load(Folder::Resource, resourcePath, false);
 }
 
 void Textures::check(std::string_view resourcePath) const {

@@ -32,13 +32,17 @@ public:
     ~Textures();
 
     // The whole picture as one frame, in content units. Where a variant with the screen's image suffix exists, that is
-    // what is drawn. A file that is missing, is no picture or is larger than can be drawn is a Failure. One damaged
-    // past its header shows nothing. Damage that shows without decoding is found as it loads, the rest when it is
-    // decoded, or as it loads too where it is checked on load; on other threads, when their decoding ends. A damaged
-    // picture that is loaded again is the latest damage again.
+    // what is drawn. A file that is missing, is no picture or is larger than can be drawn, plain or variant, is a
+    // Failure. One damaged past its header shows nothing. Damage that shows without decoding is found as it loads, the
+    // rest when it is decoded, or as it loads too where it is checked on load; on other threads, when their decoding
+    // ends. A damaged picture that is loaded again is the latest damage again.
     ImageFrame load(std::string_view resourcePath);
     ImageFrame load(Folder folder, std::string_view path);
-    // The Failure that `load` would give, for a picture that is missing or refused from its header; nothing is loaded.
+    // The same for a picture that is not to be shown yet: where pictures are decoded as they load, this one waits for
+    // `decodeAhead` or its first draw. Its damage is found as with `load`.
+    ImageFrame loadUndecoded(std::string_view resourcePath);
+    // The Failure that `load` would give, for a picture that is missing or refused from its header, the plain file or
+    // the variant that is drawn; nothing is loaded.
     void check(std::string_view resourcePath) const;
 
     // Frees the pictures that nothing refers to any more.

@@ -24,7 +24,10 @@ fs::path bakedResourcesFolder() {
     for (const char* place : {"resources", "../share/duzizoza/resources", "../resources"}) {
         if (fs::is_directory(home / place)) return (home / place).lexically_normal();
     }
-    throw Failure(fmt::format("cannot find the game's resources: {} is missing", (home / "resources").string()));
+    // An installed program looks for them where they are installed.
+    const fs::path expected =
+        home.filename() == "bin" ? home.parent_path() / "share/duzizoza/resources" : home / "resources";
+    throw Failure(fmt::format("cannot find the game's resources: {} is missing", expected.string()));
 }
 
 fs::path userDocumentsFolder() {

@@ -51,18 +51,22 @@ std::uint32_t bigEndianWord(std::string_view bytes) {
     return word;
 }
 
-// Each chunk is a length, a type, the data, and a checksum of the type and the data.
-bool hasSoundChunks(std::string_view chunks) {
+// Each chunk is a length, a type, the data, and a checksum of the type and the data. Answers what is wrong with them,
+// if anything.
+std::optional<std::string> damageToChunks(std::string_view chunks) {
     constexpr std::size_t kFraming = 12;
+    if (chunks.empty()) return "nothing follows its signature";
     while (chunks.size() >= kFraming) {
         const std::size_t length = bigEndianWord(chunks);
-        if (length > chunks.size() - kFraming) return false;
+        const std::string type(chunks.substr(4, 4));
+        if (length > chunks.size() - kFraming) return fmt::format("its {} chunk is cut short", type);
         const std::string_view typeAndData = chunks.substr(4, 4 + length);
-        if (crc32(typeAndData) != bigEndianWord(chunks.substr(8 + length))) return false;
-        if (typeAndData.starts_with("IEND")) return true;
+        if (crc32(typeAndData) != bigEndianWord(chunks.substr(8 + length)))
+            return fmt::format("its {} chunk fails its checksum", type);
+        if (typeAndData.starts_with("IEND")) return {};
         chunks.remove_prefix(kFraming + length);
     }
-    return false;
+    return "it ends before its IEND chunk";
 }
 
 // The header's fields after the size: a bit depth that the colour type allows, the one method of compression and of
@@ -89,16 +93,13 @@ void refuseUnfit(const std::filesystem::path& file, std::string_view bytes) {
     if (!hasSoundFields(bytes.substr(kPngOpening.size() + 8, 5))) throw unreadable("it is damaged");
 }
 
-// What the file holds, read once. A missing file, damage to the chunks and a header that does not fit are refused
-// before the decoder sees it.
-std::string readIntact(const std::filesystem::path& file) {
-    std::optional<std::string> contents = readFileIfPresent(file);
-    if (!contents) throw Failure("cannot read the picture " + file.string() + ": there is no such file");
-    const std::string_view bytes = *contents;
-    if (bytes.starts_with(kPngSignature) && !hasSoundChunks(bytes.substr(kPngSignature.size())))
-        throw Failure("cannot read the picture " + file.string() + ": it is damaged");
+// Damage to the chunks and a header that does not fit are refused before the decoder sees the bytes.
+void refuseDamaged(const std::filesystem::path& file, std::string_view bytes) {
+    if (bytes.starts_with(kPngSignature)) {
+        if (const std::optional<std::string> damage = damageToChunks(bytes.substr(kPngSignature.size())))
+            throw Failure(fmt::format("cannot read the picture {}: it is damaged ({})", file.string(), *damage));
+    }
     refuseUnfit(file, bytes);
-    return std::move(*contents);
 }
 
 // What is left for libpng to read, and the damage that it met. Its warnings are of damage that it mends, and go unsaid.
@@ -216,13 +217,13 @@ PngCodec::PngCodec() {
     IMG_Init(IMG_INIT_PNG);
 }
 
-void PngCodec::checkIntact(const std::filesystem::path& file) {
-    readIntact(file);
+void PngCodec::checkIntact(const std::filesystem::path& file, std::string_view bytes) {
+    refuseDamaged(file, bytes);
 }
 
 // Row by row into one row, as fast as the decoder goes and with no room for the whole.
-void PngCodec::checkDecodes(const std::filesystem::path& file) {
-    const std::string bytes = readIntact(file);
+void PngCodec::checkDecodes(const std::filesystem::path& file, std::string_view bytes) {
+    refuseDamaged(file, bytes);
     RowReader reader(file, bytes);
     std::vector<std::uint32_t> row(static_cast<std::size_t>(reader.width()));
     for (int y = 0; y < reader.height(); ++y)
@@ -235,7 +236,8 @@ void PngCodec::leaveThread() {
 }
 
 Bitmap PngCodec::load(const std::filesystem::path& file) {
-    const std::string bytes = readIntact(file);
+    const std::string bytes = readPictureFile(file);
+    refuseDamaged(file, bytes);
     RowReader reader(file, bytes);
     const auto width = static_cast<std::size_t>(reader.width());
     Bitmap bitmap{reader.width(), reader.height(), std::vector<std::uint32_t>(width * reader.height())};
@@ -245,8 +247,8 @@ Bitmap PngCodec::load(const std::filesystem::path& file) {
 }
 
 // One row at a time, so that the picture is never held whole twice over.
-raster::BlockImage PngCodec::loadBlocks(const std::filesystem::path& file) {
-    const std::string bytes = readIntact(file);
+raster::BlockImage PngCodec::loadBlocks(const std::filesystem::path& file, std::string_view bytes) {
+    refuseDamaged(file, bytes);
     RowReader reader(file, bytes);
     std::vector<std::uint32_t> row(static_cast<std::size_t>(reader.width()));
     return raster::BlockImage(reader.width(), reader.height(), [&](int y) {

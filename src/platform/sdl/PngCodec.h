@@ -10,9 +10,9 @@ public:
     PngCodec();
 
     Bitmap load(const std::filesystem::path& file) override;
-    raster::BlockImage loadBlocks(const std::filesystem::path& file) override;
-    void checkIntact(const std::filesystem::path& file) override;
-    void checkDecodes(const std::filesystem::path& file) override;
+    raster::BlockImage loadBlocks(const std::filesystem::path& file, std::string_view bytes) override;
+    void checkIntact(const std::filesystem::path& file, std::string_view bytes) override;
+    void checkDecodes(const std::filesystem::path& file, std::string_view bytes) override;
     void leaveThread() override;
     void savePng(const Bitmap& bitmap, const std::filesystem::path& file) override;
 };

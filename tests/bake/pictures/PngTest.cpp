@@ -46,7 +46,7 @@ TEST(Png, ReadsBackWhatWasWrittenInEveryStorage) {
         writePng(file, canvas);
 
         const Bitmap bitmap = codec.load(file);
-        const raster::BlockImage blocks = codec.loadBlocks(file);
+        const raster::BlockImage blocks = codec.loadBlocks(file, readPictureFile(file));
         const raster::BlockImage expected(bitmap);
         ASSERT_EQ(bitmap.width, 19);
         ASSERT_EQ(blocks.height(), 21);

@@ -306,6 +306,23 @@ TEST_F(DrawingTest, AHeaderThatCannotBeDecodedIsRefusedBeforeTheDecoderSpeaks) {
     }
 }
 
+// The variant is what is drawn, so it is refused from its header as the plain file is, by a load and a check alike.
+TEST_F(DrawingTest, AVariantRefusedFromItsHeaderRefusesItsPicture) {
+    runtime.display().setContent({.imageSuffixes = {{"@2x", 1.1}}});
+    const std::vector<std::pair<std::string, std::string_view>> variants{
+        {"not a picture", "it is not a PNG picture"}, {pngDeclaring(8193, 8), "larger than the 4096 x 4096"}};
+    int count = 0;
+    for (const auto& [bytes, problem] : variants) {
+        const std::string name = fmt::format("case{}.png", ++count);
+        files.write(Folder::Resource, name, pngDeclaring(4096, 4));
+        files.write(Folder::Resource, fmt::format("case{}@2x.png", count), bytes);
+        const auto refusal = testing::ThrowsMessage<Failure>(
+            testing::AllOf(testing::HasSubstr(fmt::format("case{}@2x.png", count)), testing::HasSubstr(problem)));
+        EXPECT_THAT([&] { textures.check(name); }, refusal);
+        EXPECT_THAT([&] { textures.load(name); }, refusal);
+    }
+}
+
 TEST_F(DrawingTest, APictureDamagedPastItsHeaderIsNamedOnceAndShowsNothing) {
     save(flat(4, 2, kRedPixel), "whole.png");
     const std::string whole = files.read(Folder::Resource, "whole.png");

@@ -31,8 +31,8 @@ TEST(PictureDecoder, EachPictureIsDecodedOnceAndAFailureReachesWhoeverTakesIt) {
         PictureDecoder decoder(codec, 2);
         std::vector<std::pair<std::string, std::shared_ptr<PictureDecoder::Job>>> jobs;
         for (const char* name : {"a.png", "bb.png", "ccc.png", "dddd.png", "eeeee.png", "ffffff.png"})
-            jobs.emplace_back(name, decoder.decode(name));
-        const auto damaged = decoder.decode("damaged.png");
+            jobs.emplace_back(name, decoder.decode(name, {}));
+        const auto damaged = decoder.decode("damaged.png", {});
 
         for (const auto& [name, job] : jobs)
             EXPECT_EQ(PictureDecoder::take(*job).at(0, 0) & 0xFFU, name.size());
@@ -46,8 +46,8 @@ TEST(PictureDecoder, EachPictureIsDecodedOnceAndAFailureReachesWhoeverTakesIt) {
     std::shared_ptr<PictureDecoder::Job> kept;
     {
         PictureDecoder decoder(idle, 0);
-        decoder.decode("dropped.png");
-        kept = decoder.decode("kept.png");
+        decoder.decode("dropped.png", {});
+        kept = decoder.decode("kept.png", {});
     }
     EXPECT_EQ(idle.loads, 0);
     EXPECT_EQ(PictureDecoder::take(*kept).at(0, 0) & 0xFFU, 8U);
