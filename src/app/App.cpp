@@ -67,6 +67,7 @@ App::App(Runtime& runtime, Config settings)
     systemUi.isStatusBarHidden = true;
     onResize();
     runtime.log.isPrinting = config().debugMode;
+    localization().checkTranslations();
 
     const Scope& scope = state_->scope;
     runtime.input().keyed.connect(scope, swallowBackKey);

@@ -15,7 +15,7 @@ DialoguePage& pageOf(std::vector<DialoguePage>& pages, int number) {
     return isWritten ? pages[number - 1] : pages.back();
 }
 
-void addPage(LocalizedDialogue& dialogue, std::string_view row) {
+void addPage(LocalizedDialogue& dialogue, std::string_view row, const LineCheck& check) {
     const std::size_t colon = row.find(':');
     const auto language = languageWithCode(row.substr(0, colon));
     if (!language || colon == std::string_view::npos) throw Failure("a page begins with en:, es:, pt: or fr:");
@@ -23,8 +23,10 @@ void addPage(LocalizedDialogue& dialogue, std::string_view row) {
     DialoguePage page;
     const auto lines = splitTrimmed(row.substr(colon + 1), '|');
     if (lines.size() > page.lines.size()) throw Failure("a page has at most three lines");
-    for (std::size_t i = 0; i < lines.size(); ++i)
+    for (std::size_t i = 0; i < lines.size(); ++i) {
         page.lines[i].text = toGlyphBytes(lines[i]);
+        if (const auto fault = check ? check(page.lines[i].text, i) : std::nullopt) throw Failure(*fault);
+    }
     dialogue.pages[*language].push_back(std::move(page));
 }
 
@@ -61,18 +63,18 @@ const std::vector<DialoguePage>& LocalizedDialogue::pagesIn(Language language) c
     return found == pages.end() ? kNoPages : found->second;
 }
 
-Dialogues parseDialogues(std::string_view source, std::string_view fileName) {
+Dialogues parseDialogues(std::string_view source, std::string_view fileName, const LineCheck& check) {
     Dialogues dialogues;
     LocalizedDialogue* current = nullptr;
     int rowNumber = 0;
-    for (const std::string_view row : splitTrimmed(source, '\n')) {
+    for (const std::string_view row : splitTrimmed(withoutByteOrderMark(source), '\n')) {
         ++rowNumber;
         if (row.empty() || row.front() == '#') continue;
         try {
             if (row.front() == '[' && row.back() == ']') {
                 current = &addDialogue(dialogues, row.substr(1, row.size() - 2));
             } else if (current) {
-                addPage(*current, row);
+                addPage(*current, row, check);
             } else {
                 throw Failure("a page comes before the first [id]");
             }

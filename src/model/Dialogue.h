@@ -4,7 +4,9 @@
 #include "platform/core/Signal.h"
 
 #include <array>
+#include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,7 +51,9 @@ using Dialogues = std::map<std::string, LocalizedDialogue, std::less<>>;
 //     en: DON'T TOUCH.
 //     es: ...
 //
-// A mistake is a Failure that names the file and the row.
-Dialogues parseDialogues(std::string_view source, std::string_view fileName);
+// A mistake is a Failure that names the file and the row. `check` says why a line, in glyph bytes, cannot stand in its
+// place on the page (0 to 2), or nothing where it can.
+using LineCheck = std::function<std::optional<std::string>(std::string_view text, std::size_t line)>;
+Dialogues parseDialogues(std::string_view source, std::string_view fileName, const LineCheck& check = {});
 
 } // namespace dz

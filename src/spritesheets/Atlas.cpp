@@ -60,7 +60,7 @@ Atlas::Atlas(Runtime& runtime, std::string stem, bool decodesNow) : Atlas(runtim
     ImageFrame picture;
     std::string picturePath;
     int rowNumber = 0;
-    for (const std::string_view row : splitTrimmed(source, '\n')) {
+    for (const std::string_view row : splitTrimmed(withoutByteOrderMark(source), '\n')) {
         ++rowNumber;
         if (row.empty() || row.front() == '#') continue;
         const auto words = splitTrimmed(row, ' ');

@@ -44,6 +44,8 @@ public:
     std::vector<ImageFrame> frames(std::initializer_list<std::string_view> names) const;
 
     bool has(std::string_view name) const { return find(name) != nullptr; }
+    // So is one that could not be read, which has been reported.
+    bool isEmpty() const { return frames_.empty(); }
     // Null, without a report, for an unknown name.
     const ImageFrame* find(std::string_view name) const;
     // The 1-based place in the byte order of the names.

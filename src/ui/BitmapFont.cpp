@@ -51,7 +51,65 @@ struct Markup {
     }
 };
 
+// Glyphs stand edge to edge, centred on their line: the spacing is in their pictures. `place` hears of each character
+// that is to be drawn, with its index, its glyph (null where the font has none, which then takes one pixel), the middle
+// of its left edge and the colour named for it, and may answer false to stop there. A font named in the text stays in
+// force afterwards.
+template <class Place>
+void walkGlyphs(const App& app, Font& font, double lineSpacing, std::u32string_view characters, bool logsFonts,
+                Place place) {
+    Markup markup;
+    Vec2 pen{1, 1};
+    double lineHeight = 1;
+    const auto capitalHeight = [&] {
+        const ImageFrame* capital = findGlyph(app, font, 'P');
+        return capital ? capital->size.height : 1;
+    };
+    double fontHeight = capitalHeight();
+    for (std::size_t index = 0; index < characters.size(); ++index) {
+        const char32_t character = characters[index];
+        if (character == '\n') {
+            pen = {1, pen.y + lineHeight + lineSpacing};
+            continue;
+        }
+        if (markup.consume(character)) continue;
+
+        if (!markup.pendingFontName.empty()) {
+            if (logsFonts) app.log().print("BitMapFont: {}", markup.pendingFontName);
+            font = fontNamed(std::exchange(markup.pendingFontName, {})).value_or(font);
+            fontHeight = capitalHeight();
+            pen.y += 1;
+        }
+        const ImageFrame* glyph = findGlyph(app, font, character);
+        if (!place(index, character, glyph, pen, markup.colorName)) return;
+        pen.x += glyph ? glyph->size.width : 1;
+        lineHeight = fontHeight;
+    }
+}
+
 } // namespace
+
+TextMeasure measureText(const App& app, std::string_view text, Font font, Size room, double largestArea,
+                        double lineSpacing) {
+    TextMeasure measure;
+    std::u32string characters(text.begin(), text.end());
+    for (char32_t& character : characters)
+        character = static_cast<unsigned char>(character);
+    walkGlyphs(app, font, lineSpacing, characters, false,
+               [&](std::size_t index, char32_t /*character*/, const ImageFrame* glyph, Vec2 pen,
+                   const std::string& /*colorName*/) {
+                   if (!glyph) {
+                       measure.missing = index;
+                       return false;
+                   }
+                   measure.size.width = std::max(measure.size.width, pen.x + glyph->size.width);
+                   measure.size.height = std::max(measure.size.height, pen.y + glyph->size.height / 2);
+                   measure.area += glyph->size.width * glyph->size.height;
+                   return measure.size.width <= room.width && measure.size.height <= room.height &&
+                          measure.area <= largestArea;
+               });
+    return measure;
+}
 
 BitmapFont::BitmapFont(Runtime& runtime, App& app, const TextOptions& options)
     : Group(runtime), app_(app), font_(options.font), lineSpacing_(options.lineSpacing) {
@@ -105,35 +163,19 @@ void BitmapFont::replace(std::string_view text, std::u32string_view characters) 
     if (fill_) Group::setFillColor(*fill_);
 }
 
-// Glyphs stand edge to edge, centred on their line: the spacing is in their pictures.
 void BitmapFont::layOut(std::u32string_view characters) {
-    Markup markup;
-    Vec2 pen{1, 1};
-    double lineHeight = 1;
-    for (const char32_t character : characters) {
-        if (character == '\n') {
-            pen = {1, pen.y + lineHeight + lineSpacing_};
-            continue;
-        }
-        if (markup.consume(character)) continue;
-
-        if (!markup.pendingFontName.empty()) {
-            app_.log().print("BitMapFont: {}", markup.pendingFontName);
-            font_ = fontNamed(std::exchange(markup.pendingFontName, {})).value_or(font_);
-            pen.y += 1;
-        }
-        if (const ImageFrame* glyph = findGlyph(app_, font_, character)) {
-            Image& image = add<Image>(*glyph);
-            image.setPosition({pen.x + glyph->size.width / 2, pen.y});
-            image.setFillColor(tintNamed(markup.colorName));
-            pen.x += glyph->size.width;
-        } else {
-            reportMissing(character);
-            pen.x += 1;
-        }
-        const ImageFrame* capital = findGlyph(app_, font_, 'P');
-        lineHeight = capital ? capital->size.height : 1;
-    }
+    walkGlyphs(app_, font_, lineSpacing_, characters, true,
+               [&](std::size_t /*index*/, char32_t character, const ImageFrame* glyph, Vec2 pen,
+                   const std::string& colorName) {
+                   if (glyph) {
+                       Image& image = add<Image>(*glyph);
+                       image.setPosition({pen.x + glyph->size.width / 2, pen.y});
+                       image.setFillColor(tintNamed(colorName));
+                   } else {
+                       reportMissing(character);
+                   }
+                   return true;
+               });
 }
 
 void BitmapFont::reportMissing(char32_t character) const {

@@ -3,6 +3,7 @@
 #include "platform/display/Group.h"
 #include "ui/Font.h"
 
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,21 @@ struct TextOptions {
     double anchorY = 0.5;
     double lineSpacing = 3;
 };
+
+struct TextMeasure {
+    Size size;       // what its glyphs cover, from the top left of the block
+    double area = 0; // of all the glyphs' pictures together
+    // The byte of the first character that the font cannot draw.
+    std::optional<std::size_t> missing;
+
+    bool fits(Size room) const { return !missing && size.width <= room.width && size.height <= room.height; }
+};
+
+// What a text would cover, drawn as below, without building anything. It stops at the first character that the font
+// lacks, or as soon as the text is seen not to fit the room or to cover more than the area.
+TextMeasure measureText(const App& app, std::string_view text, Font font, Size room,
+                        double largestArea = std::numeric_limits<double>::infinity(),
+                        double lineSpacing = TextOptions{}.lineSpacing);
 
 // A block of text, one picture to a byte. It is a node like any other: move, fade, hide and destroy it as such.
 // "{gold}" in the text tints what follows and "[04B_11_16px]" changes the font.

@@ -19,7 +19,7 @@ std::string_view nameOf(Font font);
 std::optional<Font> fontNamed(std::string_view name);
 // "fonts/04B_11_14px" ...: the atlas of its glyphs.
 std::string atlasStemOf(Font font);
-// Null where the font has none.
+// Null where the font has none. The fonts are drawn in capitals, which stand in for the small letters.
 const ImageFrame* findGlyph(const App& app, Font font, char32_t character);
 
 // The tints that a text can name in braces: "{gold}PRO TIP{white}".

@@ -4,17 +4,67 @@
 #include "app/Config.h"
 #include "model/GameData.h"
 #include "platform/core/Failure.h"
+#include "platform/display/Display.h"
 #include "platform/display/Screen.h"
 #include "platform/files/Files.h"
 #include "platform/files/JsonText.h"
+#include "spritesheets/Atlases.h"
+#include "ui/BitmapFont.h"
+#include "ui/TextBox.h"
 #include "util/GlyphText.h"
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <limits>
 
 namespace dz {
 namespace {
 
 constexpr std::string_view kTranslationsFile = "texts/translations.json";
+constexpr Font kFonts[] = {Font::Px12, Font::Px14, Font::Px16, Font::Px18, Font::Px24};
+constexpr Font kDialogueFont = Font::Px14;
+
+// A label stands in a box on the screen in one of the fonts, however it is broken into lines. One that no font can
+// draw, or whose glyphs would cover more than the whole screen in each, is wrong wherever it goes. This says why, or
+// nothing.
+std::optional<std::string> whyNoFontShows(const App& app, std::string_view text, Size screen) {
+    constexpr double kAnyWidth = std::numeric_limits<double>::infinity();
+    std::optional<std::size_t> missing;
+    bool isDrawable = false;
+    bool isEveryFontRead = true;
+    for (const Font font : kFonts) {
+        // A font that could not be read has been reported, and what only it would draw is not refused for it.
+        if (app.atlases().get(atlasStemOf(font)).isEmpty()) {
+            isEveryFontRead = false;
+            continue;
+        }
+        const TextMeasure measure = measureText(app, text, font, {kAnyWidth, kAnyWidth}, screen.width * screen.height);
+        if (!measure.missing && measure.area <= screen.width * screen.height) return std::nullopt;
+        if (measure.missing) {
+            missing = std::max(missing.value_or(0), *measure.missing);
+        } else {
+            isDrawable = true;
+        }
+    }
+    if (isDrawable) return fmt::format("\"{}\" would cover more than the screen in every font", glyphExcerptOf(text));
+    if (!missing || !isEveryFontRead) return std::nullopt;
+    return fmt::format("no font has the \"{}\" of \"{}\"", toUtf8(text.substr(*missing, 1)),
+                       glyphExcerptOf(text, *missing));
+}
+
+std::optional<std::string> whyNotInTheBox(const App& app, std::string_view text, std::size_t line) {
+    if (app.atlases().get(atlasStemOf(kDialogueFont)).isEmpty()) return std::nullopt;
+    const Size room{TextBox::kLineWidths.at(line), std::numeric_limits<double>::infinity()};
+    const TextMeasure measure = measureText(app, text, kDialogueFont, room);
+    if (measure.missing) {
+        return fmt::format("the font of the dialogue has no \"{}\", in \"{}\"",
+                           toUtf8(text.substr(*measure.missing, 1)), glyphExcerptOf(text, *measure.missing));
+    }
+    if (measure.fits(room)) return std::nullopt;
+    return fmt::format("line {} is wider than the {} pixels that the box has for it: \"{}\"", line + 1, room.width,
+                       glyphExcerptOf(text));
+}
 
 Localization::Translations parseTranslations(const std::string& source) {
     using Columns = std::map<std::string, std::string>;
@@ -39,6 +89,17 @@ Localization::Localization(App& app)
     : app_(app), translations_(parseTranslations(
                      app.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes))) {}
 
+void Localization::checkTranslations() const {
+    const Size screen = app_.runtime().display().screen().content;
+    for (const auto& [key, columns] : translations_) {
+        for (const auto& [language, text] : columns) {
+            if (const auto fault = whyNoFontShows(app_, text, screen))
+                throw Failure(
+                    fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), codeOf(language), *fault));
+        }
+    }
+}
+
 std::string Localization::translate(std::string_view key) const {
     if (const auto entry = translations_.find(key); entry != translations_.end()) {
         if (const auto text = entry->second.find(language()); text != entry->second.end()) return text->second;
@@ -50,11 +111,14 @@ LocalizedDialogue Localization::dialogue(std::string_view script, std::string_vi
     const std::string path = fmt::format("texts/dialogue/{}.txt", script);
     auto loaded = scripts_.find(script);
     if (loaded == scripts_.end()) {
-        loaded =
-            scripts_
-                .emplace(script, parseDialogues(
-                                     app_.runtime().files().read(Folder::Resource, path, kLargestDocumentBytes), path))
-                .first;
+        loaded = scripts_
+                     .emplace(script,
+                              parseDialogues(app_.runtime().files().read(Folder::Resource, path, kLargestDocumentBytes),
+                                             path,
+                                             [this](std::string_view text, std::size_t line) {
+                                                 return whyNotInTheBox(app_, text, line);
+                                             }))
+                     .first;
     }
     const auto found = loaded->second.find(id);
     if (found == loaded->second.end()) throw Failure(fmt::format("{}: there is no [{}]", path, id));

@@ -12,13 +12,13 @@ namespace {
 using testing::HasSubstr;
 
 struct AtlasTest : testing::Test, TestApp {
-    void write(const std::string& stem, const std::string& frames) {
-        files.write(Folder::Resource, "art/" + stem + ".atlas", "sheet " + stem + ".png 16 8\n" + frames);
+    void write(const std::string& stem, const std::string& frames, const std::string& before = "") {
+        files.write(Folder::Resource, "art/" + stem + ".atlas", before + "sheet " + stem + ".png 16 8\n" + frames);
         const auto folder = files.locate(Folder::Resource, "art/" + stem + ".atlas").parent_path();
         codec.savePng({16, 8, std::vector<std::uint32_t>(16 * 8)}, folder / (stem + ".png"));
     }
-    const Atlas& load(const std::string& stem, const std::string& frames) {
-        write(stem, frames);
+    const Atlas& load(const std::string& stem, const std::string& frames, const std::string& before = "") {
+        write(stem, frames, before);
         return app.atlases().get("art/" + stem);
     }
 };
@@ -36,6 +36,10 @@ TEST_F(AtlasTest, GivesFramesByNameAndReportsAnUnknownOneOnce) {
 
     EXPECT_EQ(atlas.frameOr("Vat06", "Vat").size, (Size{2, 2}));
     EXPECT_FALSE(atlas.frame("Vat06").texture);
+    EXPECT_THAT(reported, testing::ElementsAre(HasSubstr("Vat06")));
+
+    // Some editors put a byte-order mark in front.
+    EXPECT_TRUE(load("marked", "frame Vat 1 1 2 2\n", "\xEF\xBB\xBF").has("Vat"));
     EXPECT_THAT(reported, testing::ElementsAre(HasSubstr("Vat06")));
 }
 

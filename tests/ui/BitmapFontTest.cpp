@@ -37,6 +37,19 @@ TEST_F(BitmapFontTest, PlacesGlyphsEdgeToEdgeInLines) {
     EXPECT_THAT(reported, testing::IsEmpty());
 }
 
+TEST_F(BitmapFontTest, SmallLettersAreDrawnAsTheirCapitals) {
+    const auto pictures = [&](const std::string& text) {
+        std::vector<Rect> sources;
+        BitmapFont& drawn = make(text);
+        for (std::size_t i = 1; i < drawn.childCount(); ++i)
+            sources.push_back(static_cast<Image&>(drawn.child(i)).picture().source);
+        return sources;
+    };
+    EXPECT_EQ(pictures("Last chance, \xE9"), pictures("LAST CHANCE, \xC9"));
+    EXPECT_EQ(measureText(app, "Rusty", Font::Px14, {500, 500}).size,
+              measureText(app, "RUSTY", Font::Px14, {500, 500}).size);
+}
+
 TEST_F(BitmapFontTest, AFillColourOverridesTheMarkupForGood) {
     BitmapFont& text = make("{blue}A{}B");
     EXPECT_EQ(lastGlyph(text, 1).fillColor(), textColor::kBlue);

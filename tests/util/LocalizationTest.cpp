@@ -7,6 +7,7 @@
 #include "ui/TextBox.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 namespace dz {
 namespace {
@@ -139,6 +140,68 @@ TEST_F(Texts, ADialogueFileIsReadOrItsMistakeNamed) {
 
     for (const char* bad : {"\nen: A", "[a]\nde: A", "[a]\nen: A|B|C|D", "[a]\n[a]", "[a]\nen: Œ", "[a]\nen: \xC9"})
         EXPECT_THAT([&] { parseDialogues(bad, "f"); }, testing::ThrowsMessage<Failure>(HasSubstr("f:2: "))) << bad;
+}
+
+TEST_F(Texts, ADialogueLineThatTheBoxCannotShowIsRefusedByRowAndQuotedShort) {
+    const std::string longLine = std::string(100'000, 'A') + "Œ";
+    const struct {
+        std::string source;
+        const char* refusal; // none for a page that is read
+    } cases[] = {
+        {"\xEF\xBB\xBF[a]\nen: A", nullptr},
+        {"[a]\nen: Last chance, Rusty.", nullptr},
+        {"[a]\nen: 5°", "has no \"°\""},
+        {"[a]\nen: 50%", "has no \"%\""},
+        {"[a]\nen: LAST CHANCE, RUSTY. WHERE DID YOUR REBELS HIDE", "line 1 is wider"},
+        {"[a]\nen: A | LAST CHANCE, RUSTY. WHERE DID", "line 2 is wider"},
+        {"[a]\nen: " + std::string(100'000, 'A'), "line 1 is wider"},
+        {"[a]\nen: " + longLine, "U+0152"},
+    };
+    int count = 0;
+    for (const auto& [source, refusal] : cases) {
+        const std::string script = "Talk" + std::to_string(++count);
+        files.write(Folder::Resource, "texts/dialogue/" + script + ".txt", source);
+        if (!refusal) {
+            EXPECT_NO_THROW(localization.dialogue(script, "a")) << source.substr(0, 60);
+            continue;
+        }
+        try {
+            localization.dialogue(script, "a");
+            ADD_FAILURE() << source.substr(0, 60);
+        } catch (const Failure& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr(script + ".txt:2: ")) << source.substr(0, 60);
+            EXPECT_THAT(failure.what(), HasSubstr(refusal)) << source.substr(0, 60);
+            EXPECT_LT(std::string_view(failure.what()).size(), 200u);
+        }
+    }
+}
+
+TEST_F(Texts, ATranslationThatNoFontCanShowStopsTheStartByName) {
+    const std::string huge(200'000, 'A');
+    const struct {
+        std::string text;
+        const char* refusal; // none for one that is read
+    } cases[] = {
+        {"Last chance", nullptr},       {"5°", "no font has the \"°\""},
+        {huge, "more than the screen"}, {huge + "°", "more than the screen"},
+        {"A\u0152" + huge, "U+0152"},
+    };
+    for (const auto& [text, refusal] : cases) {
+        files.write(Folder::Resource, "texts/translations.json",
+                    nlohmann::json{{"TAP TO START", {{"en", text}}}}.dump());
+        if (!refusal) {
+            EXPECT_EQ(App(runtime).translate("TAP TO START"), text);
+            continue;
+        }
+        try {
+            App refused(runtime);
+            ADD_FAILURE() << text.substr(0, 60);
+        } catch (const Failure& failure) {
+            EXPECT_THAT(failure.what(), HasSubstr("texts/translations.json: ")) << text.substr(0, 60);
+            EXPECT_THAT(failure.what(), HasSubstr(refusal)) << text.substr(0, 60);
+            EXPECT_LT(std::string_view(failure.what()).size(), 200u);
+        }
+    }
 }
 
 } // namespace

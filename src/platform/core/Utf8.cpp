@@ -1,5 +1,6 @@
 #include "platform/core/Utf8.h"
 
+#include <algorithm>
 #include <bit>
 
 namespace dz {
@@ -31,6 +32,20 @@ std::u32string decodeUtf8(std::string_view utf8) {
     while (!utf8.empty())
         characters += takeCharacter(utf8);
     return characters;
+}
+
+std::string excerptOf(std::string_view utf8, std::size_t at) {
+    constexpr std::size_t kReach = 24;
+    const auto isInside = [&](std::size_t byte) { return byte < utf8.size() && (utf8[byte] & 0xC0) == 0x80; };
+    at = std::min(at, utf8.size());
+    std::size_t first = at > kReach ? at - kReach : 0;
+    std::size_t last = std::min(at + kReach, utf8.size());
+    while (first > 0 && isInside(first))
+        --first;
+    while (isInside(last))
+        ++last;
+    return std::string(first > 0 ? "..." : "") + std::string(utf8.substr(first, last - first)) +
+           (last < utf8.size() ? "..." : "");
 }
 
 } // namespace dz

@@ -96,6 +96,24 @@ TEST(AlertPanel, ALongListFitsTheSmallestScreen) {
     EXPECT_LE(plate.height, 320);
 }
 
+TEST_F(ServicesTest, AnAlertLongerThanTheScreenKeepsItsTitleAndItsButtonOnIt) {
+    const Size screen = runtime.display().screen().content;
+    for (const int folders : {80, 160, 400}) {
+        std::string path;
+        for (int i = 0; i < folders; ++i)
+            path += "/folder" + std::to_string(i);
+        const Alert alert{"DAMAGED SAVE",
+                          "IT IS KEPT AS " + path + "/saveData.json.1.bad",
+                          {"OK"},
+                          [this](auto button) { answers.push_back(button); }};
+        const Bitmap plate = AlertPanel(alert, screen).paint(0, false);
+        EXPECT_LE(plate.height, screen.height) << path.size();
+        services.showAlert(alert);
+        tap({screen.width / 2, std::floor(screen.height / 2) + plate.height / 2.0 - 28});
+    }
+    EXPECT_THAT(answers, ElementsAre(1, 1, 1));
+}
+
 TEST(AlertPanel, WhatTheFontLacksIsReplacedAndALongPathBreaksAfterASlash) {
     const auto pixels = [](const std::string& message) {
         return AlertPanel({.title = "SAVE", .message = message}, {480, 320}).paint(0, false).pixels;
@@ -105,13 +123,17 @@ TEST(AlertPanel, WhatTheFontLacksIsReplacedAndALongPathBreaksAfterASlash) {
               pixels("/HOME/SOMEONE/.LOCAL/SHARE/\nA-RATHER-LONG-NAME/SAVEDATA.JSON.1.BAK"));
 }
 
-TEST(Canvas, EveryPrintableAsciiCharacterHasAGlyphOfItsOwn) {
+TEST(Canvas, EveryPrintableAsciiCharacterHasAGlyphOfItsOwnAndOnlyTailsHangBelowTheLine) {
     std::map<std::vector<std::uint32_t>, char> glyphs;
     for (char letter = ' '; letter <= '~'; ++letter) {
-        Canvas canvas(Canvas::kGlyphAdvance, Canvas::kGlyphHeight);
+        Canvas canvas(Canvas::kGlyphAdvance, Canvas::kGlyphHeight + Canvas::kDescent);
         canvas.write(std::string(1, letter), 2, 0, 1, 0xFFFFFFFF);
-        const auto [known, isNew] = glyphs.emplace(canvas.bitmap().pixels, letter);
+        const std::vector<std::uint32_t>& pixels = canvas.bitmap().pixels;
+        const auto [known, isNew] = glyphs.emplace(pixels, letter);
         EXPECT_TRUE(isNew) << letter << " looks like " << known->second;
+        const bool hangs = std::any_of(pixels.begin() + Canvas::kGlyphAdvance * Canvas::kGlyphHeight, pixels.end(),
+                                       [](std::uint32_t ink) { return ink != 0; });
+        EXPECT_EQ(hangs, std::string_view("gpqy").find(letter) != std::string_view::npos) << letter;
     }
 }
 

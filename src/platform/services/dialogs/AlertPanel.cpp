@@ -44,6 +44,15 @@ std::vector<std::string> wrap(std::string_view text, std::size_t columns) {
     return lines;
 }
 
+int frameHeight() {
+    return kHeaderHeight + kButtonHeight + 3 * kGap;
+}
+
+// The pitch of lines that are closed up as far as they go.
+int closestLines(int textScale) {
+    return (Canvas::kGlyphHeight + 1) * textScale;
+}
+
 int roundUpToEven(int length) {
     return length + length % 2;
 }
@@ -73,6 +82,18 @@ AlertPanel::AlertPanel(const Alert& alert, Size screen)
     const std::string message = Canvas::legible(alert.message);
     layOut(message, kLargeText, screen);
     if (height_ > screen.height) layOut(message, kSmallText, screen);
+    if (height_ > screen.height) elideMiddle(screen);
+}
+
+// Even in small text a message may be too long for the screen, such as one that names a path of thousands of letters.
+// Its middle lines give way to "...", so that the title and the buttons stay on the screen with its beginning and end.
+void AlertPanel::elideMiddle(Size screen) {
+    const int room = (static_cast<int>(screen.height) - frameHeight()) / closestLines(textScale_);
+    const auto kept = static_cast<std::size_t>(std::max(room - 1, 0));
+    const auto first = static_cast<std::ptrdiff_t>((kept + 1) / 2);
+    lines_.erase(lines_.begin() + first, lines_.end() - static_cast<std::ptrdiff_t>(kept / 2));
+    lines_.insert(lines_.begin() + first, "...");
+    fitLines(screen);
 }
 
 void AlertPanel::layOut(std::string_view message, int textScale, Size screen) {
@@ -84,12 +105,15 @@ void AlertPanel::layOut(std::string_view message, int textScale, Size screen) {
         widest = std::max(widest, Canvas::widthOf(line, textScale));
     width_ = roundUpToEven(std::max(kNarrowestPlate, widest + 2 * kMargin));
 
-    // A long list closes its lines up before it would run off the screen.
+    fitLines(screen);
+}
+
+// A long list closes its lines up before it would run off the screen.
+void AlertPanel::fitLines(Size screen) {
     const int lineCount = std::max(1, static_cast<int>(lines_.size()));
-    const int frameHeight = kHeaderHeight + kButtonHeight + 3 * kGap;
-    lineHeight_ = std::clamp((static_cast<int>(screen.height) - frameHeight) / lineCount,
-                             (Canvas::kGlyphHeight + 1) * textScale, (Canvas::kGlyphHeight + 3) * textScale);
-    height_ = roundUpToEven(frameHeight + lineCount * lineHeight_);
+    lineHeight_ = std::clamp((static_cast<int>(screen.height) - frameHeight()) / lineCount, closestLines(textScale_),
+                             (Canvas::kGlyphHeight + 3) * textScale_);
+    height_ = roundUpToEven(frameHeight() + lineCount * lineHeight_);
 }
 
 std::optional<int> AlertPanel::buttonAt(Vec2 point) const {

@@ -18,6 +18,8 @@ public:
 
 private:
     void layOut(std::string_view message, int textScale, Size screen);
+    void fitLines(Size screen);
+    void elideMiddle(Size screen);
     Canvas::Area buttonArea(int button) const;
     void paintPlate(Canvas& canvas) const;
     void paintButton(Canvas& canvas, int button, bool isSelected, bool isPressed) const;

@@ -9,11 +9,11 @@ namespace dz {
 namespace {
 
 // The glyphs of a strip's characters stand side by side, a clear column after each. A small letter's body begins two
-// rows below a capital's top and ends on the bottom row; a letter with a tail has a shorter body, so that the tail
-// fits within the seven rows.
+// rows below a capital's top and ends on the line; the tails of g, p, q and y hang in the rows below it, which the
+// other strips leave out.
 struct Strip {
     std::string_view characters;
-    std::array<std::string_view, Canvas::kGlyphHeight> rows;
+    std::array<std::string_view, Canvas::kGlyphHeight + Canvas::kDescent> rows;
 };
 
 constexpr Strip kStrips[] = {
@@ -63,9 +63,11 @@ constexpr Strip kStrips[] = {
          "..#.. ..... #.... ..... ....# ..... .#..# ..... #.... ..... ..... #.... ..#.. ..... ..... .....",
          "..... .###. #.##. .###. .##.# .###. .#... .#### #.##. .##.. ..##. #..#. ..#.. ##.#. #.##. .###.",
          "..... ....# ##..# #.... #..## #...# ###.. #...# ##..# ..#.. ...#. #.#.. ..#.. #.#.# ##..# #...#",
-         "..... .#### #...# #.... #...# ##### .#... .#### #...# ..#.. ...#. ##... ..#.. #.#.# #...# #...#",
-         "..... #...# #...# #...# #...# #.... .#... ....# #...# ..#.. #..#. #.#.. ..#.. #.#.# #...# #...#",
-         "..... .#### ####. .###. .#### .###. .#... .###. #...# .###. .##.. #..#. ...## #.#.# #...# .###.",
+         "..... .#### #...# #.... #...# ##### .#... #...# #...# ..#.. ...#. ##... ..#.. #.#.# #...# #...#",
+         "..... #...# #...# #...# #...# #.... .#... #...# #...# ..#.. #..#. #.#.. ..#.. #.#.# #...# #...#",
+         "..... .#### ####. .###. .#### .###. .#... .#### #...# .###. .##.. #..#. ...## #.#.# #...# .###.",
+         "..... ..... ..... ..... ..... ..... ..... ....# ..... ..... ..... ..... ..... ..... ..... .....",
+         "..... ..... ..... ..... ..... ..... ..... .###. ..... ..... ..... ..... ..... ..... ..... .....",
      }},
     {"pqrstuvwxyz{|}~",
      {
@@ -73,9 +75,11 @@ constexpr Strip kStrips[] = {
          "..... ..... ..... ..... .#... ..... ..... ..... ..... ..... ..... .#... ..#.. ...#. .....",
          "####. .#### #.##. .###. ###.. #...# #...# #...# #...# #...# ##### .#... ..#.. ...#. .#...",
          "#...# #...# ##..# #.... .#... #...# #...# #...# .#.#. #...# ...#. #.... ..#.. ....# #.#.#",
-         "####. .#### #.... .###. .#... #...# #...# #.#.# ..#.. .#### ..#.. .#... ..#.. ...#. ...#.",
-         "#.... ....# #.... ....# .#..# #..## .#.#. #.#.# .#.#. ....# .#... .#... ..#.. ...#. .....",
-         "#.... ....# #.... ####. ..##. .##.# ..#.. .#.#. #...# .###. ##### ..##. ..#.. .##.. .....",
+         "#...# #...# #.... .###. .#... #...# #...# #.#.# ..#.. #...# ..#.. .#... ..#.. ...#. ...#.",
+         "#...# #...# #.... ....# .#..# #..## .#.#. #.#.# .#.#. #...# .#... .#... ..#.. ...#. .....",
+         "####. .#### #.... ####. ..##. .##.# ..#.. .#.#. #...# .#### ##### ..##. ..#.. .##.. .....",
+         "#.... ....# ..... ..... ..... ..... ..... ..... ..... ....# ..... ..... ..... ..... .....",
+         "#.... ....# ..... ..... ..... ..... ..... ..... ..... .###. ..... ..... ..... ..... .....",
      }},
 };
 
@@ -126,9 +130,10 @@ void Canvas::write(std::string_view text, int centreX, int top, int scale, Ink i
     int left = centreX - widthOf(text, scale) / 2;
     for (const char letter : text) {
         const auto [strip, glyphLeft] = glyphOf(letter);
-        for (int y = 0; y < kGlyphHeight; ++y) {
+        for (std::size_t y = 0; y < strip.rows.size() && !strip.rows[y].empty(); ++y) {
             for (int x = 0; x < kGlyphAdvance - 1; ++x) {
-                if (strip.rows[y][glyphLeft + x] == '#') fill({left + x * scale, top + y * scale, scale, scale}, ink);
+                if (strip.rows[y][glyphLeft + x] == '#')
+                    fill({left + x * scale, top + static_cast<int>(y) * scale, scale, scale}, ink);
             }
         }
         left += kGlyphAdvance * scale;

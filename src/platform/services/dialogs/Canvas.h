@@ -18,6 +18,7 @@ public:
     };
 
     static constexpr int kGlyphHeight = 7;
+    static constexpr int kDescent = 2; // the rows below the line, for tails
     static constexpr int kGlyphAdvance = 6;
 
     // Transparent at first.
