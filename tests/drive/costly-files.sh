@@ -13,18 +13,28 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 readonly mostMebibytes=256 mostSeconds=2
 
 # The measure of one run: peak mebibytes, then seconds; nothing for a run that ends badly or takes over a minute.
-# START is a level, or "menu" for the splash and the title.
+# START is a level; "menu" for the splash and the title; "trophies" for the title and the trophy list opened from it;
+# or "window" for the game's start to its first frame in a window, with its sound.
 measure() {
     local start=$1 frames=$2 began=$EPOCHREALTIME
     echo "$frames key a up" >input
-    [[ $start == menu ]] && set -- || set -- --level "$start"
-    timeout 60 ./duzizoza-measure --draw --input input "$@" 2>errors >figures || true
+    case $start in
+        menu) set -- --draw ;;
+        trophies) printf '200 touch 1 began 520 290\n201 touch 1 ended 520 290\n' | cat - input >route && set -- --draw ;;
+        window) set -- --window ;;
+        *) set -- --draw --level "$start" ;;
+    esac
+    [[ -f route ]] || cp input route
+    timeout 60 ./duzizoza-measure --documents documents --input route "$@" 2>errors >figures || true
+    rm route
     awk -v began="$began" -v ended="$EPOCHREALTIME" '$1 == "peak_mib" { print $2, ended - began }' figures
 }
 
 fresh() {
-    rm -rf resources
+    rm -rf resources documents
     cp -rs "$(realpath "$build/resources")" resources
+    mkdir documents
+    [[ -z ${save-} ]] || cp "$save" documents/saveData.json
 }
 
 # What the game's own files cost, once for each start.
@@ -43,17 +53,40 @@ hugeObjects() {
     printf '%s' "${map/"$extra"/$extra$objects}"
 }
 
+# Sounds of silence, the second with a last page that says it ends after a second.
+longSilence() { "$build/tests/make-silence" /dev/stdout 1200; }
+understatedSilence() { "$build/tests/make-silence" /dev/stdout 1200 1; }
+many() { head -c "$1" /dev/zero | tr '\0' A; }
+hugeTranslation() {
+    local text
+    text=$(cat)
+    printf '%s' "${text/TOCA PARA EMPEZAR/$(many 1000000)}"
+}
+hugePageOfAMissingCharacter() {
+    local text
+    text=$(cat)
+    printf '%s\n' "${text/LAST CHANCE, RUSTY./$(many 1000000)☃}"
+}
+manyAchievements() { awk 'BEGIN { for (i = 10000; i < 100000; ++i) printf "%s\"k%d\":1", i == 10000 ? "{" : ",", i; print "}" }'; }
+
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
-# cost FILE MAKER START FRAMES: the file made by MAKER, played from START for so many frames.
+# cost FILE MAKER START FRAMES: the file made by MAKER, played from START for so many frames. A FILE in documents/ is
+# the player's, the rest are resources. A file that the game refuses at start, by name, costs nothing.
 cost() {
-    local file=resources/$1
+    local file=resources/$1 baked=$build/resources/$1
+    [[ $1 == documents/* ]] && file=$1 baked=/dev/null
     [[ -n ${usual[$3 $4]-} ]] || { fresh && usual[$3 $4]=$(measure "$3" "$4"); }
     read -r mebibytes seconds <<<"${usual[$3 $4]}"
     fresh
-    rm "$file"
-    "$2" <"$build/$file" >"$file"
+    mkdir -p "$(dirname "$file")"
+    rm -f "$file"
+    "$2" <"$baked" >"$file"
     read -r peak took <<<"$(measure "$3" "$4")"
+    if [[ -z $peak ]] && grep -q "^duzizoza-measure: .*${1#documents/}" errors; then
+        echo "$1 $2: refused at start"
+        return
+    fi
     [[ -n $peak ]] || { echo "FAILED: $*: no figures" && head -5 errors && exit 1; } >&2
     local problem=
     if above "$peak" "$((${mebibytes%.*} + mostMebibytes))"; then problem="$peak MiB against $mebibytes"; fi
@@ -67,3 +100,14 @@ cost() {
 cost map/w1-l2.json wideLayerOfLargeTiles 1-2 300
 cost map/w1-l2.json fittedLayer 1-2 300
 cost map/w1-l2.json hugeObjects 1-2 300
+cost audio/sfx/confirm.ogg longSilence window 1
+cost audio/sfx/confirm.ogg understatedSilence window 1
+cost texts/dialogue/JunkyardIntro.txt hugePageOfAMissingCharacter 1-0 300
+cost documents/ledgers/achievement-percents.json manyAchievements trophies 400
+
+# A label is drawn in the language of the save, which here is Spanish.
+fresh && timeout 60 ./duzizoza-measure --documents documents >/dev/null
+save=$scratch/spanish.json
+sed 's/"language":"en"/"language":"es"/' documents/saveData.json >"$save"
+unset 'usual[menu 300]'
+cost texts/translations.json hugeTranslation menu 300
