@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # No file within its size limit costs the driver more than 256 MiB beyond what the game's own files cost it, or more
 # than two seconds beyond their time, however the file is made. One row for each way of making a file costly.
-# Usage: costly-files.sh BUILD_FOLDER
+# Usage: costly-files.sh BUILD_FOLDER [OVERHEAD], where a build that costs OVERHEAD times the memory and time, as one
+# with sanitizers does, is allowed as many times the mebibytes and seconds.
 set -euo pipefail
 build=$(realpath "$1")
 scratch=$(mktemp -d)
@@ -10,7 +11,7 @@ cd "$scratch"
 # It looks for its resources beside itself.
 cp "$build/duzizoza-measure" .
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
-readonly mostMebibytes=256 mostSeconds=2
+readonly mostMebibytes=$((256 * ${2:-1})) mostSeconds=$((2 * ${2:-1}))
 
 # The measure of one run: peak mebibytes, then seconds; nothing for a run that ends badly or takes over a minute.
 # START is a level; "menu" for the splash and the title; "trophies" for the title and the trophy list opened from it;
