@@ -13,6 +13,7 @@
 #include <gmock/gmock.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <map>
 
 namespace dz {
@@ -94,6 +95,19 @@ TEST(AlertPanel, ALongListFitsTheSmallestScreen) {
     const Bitmap plate = AlertPanel(list, {480, 320}).paint(0, false);
     EXPECT_LE(plate.width, 480);
     EXPECT_LE(plate.height, 320);
+}
+
+// Lines closed up as far as they go still leave the tails of each clear of the next: a y's tail over a T would lose ink
+// to it, where over another y it meets nothing.
+TEST(AlertPanel, ClosedUpLinesKeepTheirTailsClearOfTheNext) {
+    const auto ink = [](const std::string& twoLines) {
+        std::string message;
+        for (int i = 0; i < 40; ++i)
+            message += twoLines;
+        const Bitmap plate = AlertPanel({.title = "SAVE", .message = message}, {480, 320}).paint(0, false);
+        return std::count(plate.pixels.begin(), plate.pixels.end(), 0xFFF4EBD9);
+    };
+    EXPECT_EQ(ink("yT\nTy\n"), ink("yT\nyT\n"));
 }
 
 TEST_F(ServicesTest, AnAlertLongerThanTheScreenKeepsItsTitleAndItsButtonOnIt) {

@@ -48,9 +48,9 @@ int frameHeight() {
     return kHeaderHeight + kButtonHeight + 3 * kGap;
 }
 
-// The pitch of lines that are closed up as far as they go.
+// The pitch of lines that are closed up as far as they go: the tails of one line end just above the next.
 int closestLines(int textScale) {
-    return (Canvas::kGlyphHeight + 1) * textScale;
+    return (Canvas::kGlyphHeight + Canvas::kDescent) * textScale;
 }
 
 int roundUpToEven(int length) {
