@@ -179,16 +179,29 @@ std::optional<fs::path> linkedFile(const fs::path& file) {
     return target;
 }
 
-// Renames the file in its folder `place` to a name that is not yet taken, and answers that name.
-fs::path setAside(const Descriptor& place, const fs::path& file) {
+// Renames the file in its folder `place` to a name that is not yet taken, and answers that name. Nothing when the file
+// is gone, as when another game has just set it aside itself.
+std::optional<fs::path> setAsideIfPresent(const Descriptor& place, const fs::path& file) {
     for (int number = 1;; ++number) {
         fs::path aside = withEnding(file, fmt::format(".{}.bak", number));
         if (isTaken(place, aside)) continue;
-        if (::renameat(place.number(), file.filename().c_str(), place.number(), aside.filename().c_str()) != 0) {
-            fail("rename", file, errno);
-        }
-        return aside;
+        // A name that is taken meanwhile is left to what took it. A file system that cannot promise that renames as
+        // before.
+        const fs::path from = file.filename(), to = aside.filename();
+        int result = ::renameat2(place.number(), from.c_str(), place.number(), to.c_str(), RENAME_NOREPLACE);
+        if (result != 0 && errno == EINVAL)
+            result = ::renameat(place.number(), from.c_str(), place.number(), to.c_str());
+        if (result == 0) return aside;
+        if (errno == EEXIST) continue;
+        if (errno == ENOENT && !isTaken(place, file)) return std::nullopt;
+        fail("rename", file, errno);
     }
+}
+
+fs::path setAside(const Descriptor& place, const fs::path& file) {
+    std::optional<fs::path> aside = setAsideIfPresent(place, file);
+    if (!aside) fail("rename", file, ENOENT);
+    return std::move(*aside);
 }
 
 // The whole path of a file, from its folder's true place: the way to it may pass through links and `..`, and a
@@ -208,11 +221,12 @@ void syncFolder(const Descriptor& folder) {
 constexpr int kLockOpening = O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
 
 // The lock is held on a regular file, opened without going through a link or waiting on a pipe. One that cannot be
-// written to, such as one left by a game that another user once ran here, is opened for reading, which is all that a
-// lock needs. Anything else answers -1, with the reason in errno.
+// written to, such as one left by a game that another user once ran here or one on a read-only disk, is opened for
+// reading, which is all that a lock needs. Anything else answers -1, with the reason in errno.
 int openLock(const Descriptor& folder) {
     int number = ::openat(folder.number(), kLockName.data(), O_RDWR | kLockOpening, 0666);
-    if (number < 0 && errno == EACCES) number = ::openat(folder.number(), kLockName.data(), O_RDONLY | kLockOpening);
+    if (number < 0 && (errno == EACCES || errno == EROFS))
+        number = ::openat(folder.number(), kLockName.data(), O_RDONLY | kLockOpening);
     if (number < 0) return -1;
     struct stat status {};
     if (::fstat(number, &status) == 0 && S_ISREG(status.st_mode)) return number;
@@ -225,6 +239,28 @@ int openLock(const Descriptor& folder) {
 bool standsInTheWay(int errorNumber) {
     return errorNumber == ELOOP || errorNumber == EISDIR || errorNumber == ENXIO || errorNumber == EACCES ||
            errorNumber == EPERM || errorNumber == EINVAL;
+}
+
+// Which file stands at a name, if any.
+std::optional<std::pair<dev_t, ino_t>> identityAt(const Descriptor& folder, const fs::path& file) {
+    struct stat status {};
+    if (::fstatat(folder.number(), file.filename().c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
+}
+
+std::optional<std::pair<dev_t, ino_t>> identityOf(int number) {
+    struct stat status {};
+    if (::fstat(number, &status) != 0) return std::nullopt;
+    return std::pair(status.st_dev, status.st_ino);
+}
+
+// Whether the lock file is one that another game holds, even though this one could not open it the way it opens a
+// lock: it is in use, and is not to be set aside.
+bool isHeldElsewhere(const Descriptor& folder) {
+    const Descriptor file(::openat(folder.number(), kLockName.data(), O_RDONLY | (kLockOpening & ~O_CREAT)));
+    struct stat status {};
+    return file.isOpen() && ::fstat(file.number(), &status) == 0 && S_ISREG(status.st_mode) &&
+           ::flock(file.number(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
 std::string kindAt(const Descriptor& folder, const fs::path& file) {
@@ -297,15 +333,8 @@ void Files::removeAbandonedDrafts(Folder folder, std::string_view folderPath, st
 }
 
 DocumentsLock::DocumentsLock(const Files& files) : file_(takeLock(files.locate(Folder::Documents, kLockName))) {
+    if (file_.isOpen()) return;
     const fs::path folder = fs::absolute(files.locate(Folder::Documents, kLockName).parent_path()).lexically_normal();
-    if (file_.isOpen()) {
-        if (::flock(file_.number(), LOCK_EX | LOCK_NB) == 0) return;
-        if (errno == EWOULDBLOCK) {
-            throw Failure(
-                fmt::format("another game is playing on the save in {}; only one can at a time", folder.string()));
-        }
-        notice_ = std::strerror(errno);
-    }
     notice_ = fmt::format("the save in {} cannot be locked, so a second game on it would not be stopped: {}",
                           folder.string(), notice_.value_or("unknown"));
 }
@@ -316,24 +345,56 @@ int DocumentsLock::takeLock(const fs::path& lock) {
         notice_ = std::strerror(errno);
         return -1;
     }
-    int number = openLock(place);
-    if (number >= 0) return number;
-    if (const int cause = errno; !standsInTheWay(cause) || !isTaken(place, lock)) {
-        notice_ = std::strerror(cause);
-        return -1;
+    const auto refusal = [&] {
+        const fs::path folder = fs::absolute(lock.parent_path()).lexically_normal();
+        return Failure(
+            fmt::format("another game is playing on the save in {}; only one can at a time", folder.string()));
+    };
+    // Another game may be setting aside or making the lock at the same moment, so a lock counts only while the file
+    // that it is held on still stands at the name; otherwise the two would each hold a different file and both play.
+    constexpr int kMostTries = 8;
+    for (int tries = 0; tries < kMostTries; ++tries) {
+        const std::optional<std::pair<dev_t, ino_t>> found = identityAt(place, lock);
+        if (const int number = openLock(place); number >= 0) {
+            if (::flock(number, LOCK_EX | LOCK_NB) != 0) {
+                const int cause = errno;
+                ::close(number);
+                if (cause == EWOULDBLOCK) throw refusal();
+                notice_ = std::strerror(cause);
+                return -1;
+            }
+            const std::optional<std::pair<dev_t, ino_t>> held = identityOf(number);
+            if (held && held == identityAt(place, lock)) return number;
+            ::close(number);
+            continue;
+        }
+        if (const int cause = errno; !standsInTheWay(cause) || !isTaken(place, lock)) {
+            notice_ = std::strerror(cause);
+            return -1;
+        }
+        if (isHeldElsewhere(place)) throw refusal();
+        if (!found) continue; // it came after the look
+        // Whatever stands at the name cannot serve, and is set aside as a damaged save is.
+        try {
+            const std::string kind = kindAt(place, lock);
+            const std::optional<fs::path> aside = setAsideIfPresent(place, lock);
+            if (!aside) continue;
+            if (identityAt(place, *aside) != found) {
+                // What was moved came meanwhile, and may be the lock of another game: it goes back, unless a third
+                // game has made a new one there in that moment.
+                ::renameat2(place.number(), aside->filename().c_str(), place.number(), kLockName.data(),
+                            RENAME_NOREPLACE);
+                continue;
+            }
+            notice_ = fmt::format("{} cannot hold the lock on the save, since it is {}; it is kept as {}",
+                                  wholePath(lock), kind, wholePath(*aside));
+        } catch (const Failure& failure) {
+            notice_ = failure.what();
+            return -1;
+        }
     }
-    // Whatever stands at the name cannot serve, and is set aside as a damaged save is.
-    try {
-        const std::string kind = kindAt(place, lock);
-        const fs::path aside = setAside(place, lock);
-        number = openLock(place);
-        notice_ = number >= 0 ? fmt::format("{} cannot hold the lock on the save, since it is {}; it is kept as {}",
-                                            wholePath(lock), kind, wholePath(aside))
-                              : std::strerror(errno);
-    } catch (const Failure& failure) {
-        notice_ = failure.what();
-    }
-    return number;
+    notice_ = "what stands at its lock kept changing";
+    return -1;
 }
 
 const fs::path& Files::baseForWriting(Folder folder) const {

@@ -61,8 +61,8 @@ private:
 
 // Held by the one game that uses a documents folder, until it is destroyed or its process ends however it ends, so that
 // a second game on the same save cannot put older progress over newer. Whatever stands at the lock's name and cannot
-// hold it, such as a folder or a link, is set aside and a new lock file made. Where no lock can be had at all, as in a
-// folder that cannot be written to, nothing is held.
+// hold it, such as a folder or a link, is set aside and a new lock file made, but never a lock file that another game
+// holds. Where no lock can be had at all, as in a folder that cannot be written to, nothing is held.
 class DocumentsLock {
 public:
     // A Failure that names the folder when another game holds it.

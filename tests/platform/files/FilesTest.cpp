@@ -4,6 +4,7 @@
 #include "platform/core/Failure.h"
 #include "platform/files/TemporaryFolder.h"
 
+#include <dlfcn.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/socket.h>
@@ -11,6 +12,20 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <functional>
+
+// Another game that moves in on the lock at the moment this one renames something, when there is one.
+static std::function<void()> beforeNextRename;
+
+// Renames made by the code under test pass through here, so that a test can have another game act at the one moment
+// that matters, with no waiting on timing.
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned flags) noexcept {
+    if (beforeNextRename) std::exchange(beforeNextRename, nullptr)();
+    using Rename = int (*)(int, const char*, int, const char*, unsigned);
+    static const auto rename = reinterpret_cast<Rename>(::dlsym(RTLD_NEXT, "renameat2"));
+    return rename(fromFolder, from, toFolder, to, flags);
+}
 
 namespace dz {
 namespace {
@@ -373,6 +388,22 @@ TEST_F(FilesTest, WhateverStandsAtTheLockIsMadeToHoldIt) {
     EXPECT_THAT(first.notice().value_or(""),
                 AllOf(HasSubstr(documents.string() + " cannot be locked"), HasSubstr("Permission denied")));
     EXPECT_NO_THROW(DocumentsLock second(mine));
+}
+
+TEST_F(FilesTest, TwoGamesThatMendTheLockAtOnceDoNotBothPlay) {
+    const fs::path documents = root.path() / "documents";
+    fs::create_directories(documents);
+    fs::create_symlink(".lock", documents / ".lock");
+    // The other game finds the loop of links in the way as well, and is the first to set it aside and lock a new file,
+    // just as this one goes to set aside what it found.
+    std::optional<DocumentsLock> other;
+    beforeNextRename = [&] { other.emplace(files); };
+    EXPECT_THROW(DocumentsLock mine(files), Failure);
+    ASSERT_TRUE(other.has_value());
+    EXPECT_THAT(other->notice().value_or(""), HasSubstr(" kept as " + (documents / ".lock.1.bak").string()));
+    EXPECT_TRUE(fs::is_symlink(fs::symlink_status(documents / ".lock.1.bak")));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(documents / ".lock.2.bak")));
+    EXPECT_THROW(DocumentsLock later(files), Failure);
 }
 
 TEST(Md5, MatchesTheKnownDigest) {
