@@ -5,6 +5,8 @@ build=$1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
+# A game with no terminal would also show what ends it in a box on the desktop, and wait for it to be closed.
+export SDL_VIDEODRIVER=dummy
 
 fail() {
     echo "FAILED: $*" >&2

@@ -28,6 +28,8 @@ bool isDesktop(std::string_view driver) {
 void showWhereNoTerminal(const char* title, const std::string& sentence) noexcept {
     if (hasTerminal()) return;
     try {
+        // A termination while the box waits ends the game, as it would without one.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         const SdlSubsystem video(SDL_INIT_VIDEO, "open the display");
         const char* driver = SDL_GetCurrentVideoDriver();
         if (driver == nullptr || !isDesktop(driver)) return;

@@ -58,7 +58,11 @@ std::optional<std::string> damageToChunks(std::string_view chunks) {
     if (chunks.empty()) return "nothing follows its signature";
     while (chunks.size() >= kFraming) {
         const std::size_t length = bigEndianWord(chunks);
-        const std::string type(chunks.substr(4, 4));
+        // A damaged type could be any bytes; the line names only its letters.
+        std::string type(chunks.substr(4, 4));
+        std::replace_if(
+            type.begin(), type.end(), [](char letter) { return std::isalpha(static_cast<unsigned char>(letter)) == 0; },
+            '?');
         if (length > chunks.size() - kFraming) return fmt::format("its {} chunk is cut short", type);
         const std::string_view typeAndData = chunks.substr(4, 4 + length);
         if (crc32(typeAndData) != bigEndianWord(chunks.substr(8 + length)))

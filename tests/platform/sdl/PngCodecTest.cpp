@@ -37,10 +37,14 @@ TEST(PngCodec, APictureWithMoreRowsThanItShowsDecodesWithoutAWord) {
 TEST(PngCodec, DamagedChunksAreRefusedWithTheirReason) {
     std::string flipped = kThreeRows;
     flipped[45] = '\0';
+    // A damaged chunk type may hold any byte, which the one line must not take in.
+    std::string misnamed = kThreeRows;
+    misnamed[misnamed.find("IDAT") + 1] = '\n';
     const std::vector<std::pair<std::string, std::string_view>> cases{
         {kThreeRows.substr(0, 8), "it is damaged (nothing follows its signature)"},
         {kThreeRows.substr(0, 50), "it is damaged (its IDAT chunk is cut short)"},
         {flipped, "it is damaged (its IDAT chunk fails its checksum)"},
+        {misnamed, "it is damaged (its I?AT chunk fails its checksum)"},
         {kThreeRows.substr(0, 62), "it is damaged (it ends before its IEND chunk)"},
     };
     for (const auto& [bytes, problem] : cases) {

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cctype>
+#include <cmath>
 #include <filesystem>
 
 namespace dz {
@@ -17,7 +18,7 @@ namespace {
 constexpr double kSaveDelayMilliseconds = 5000;
 constexpr std::string_view kFolder = "ledgers";
 
-// The one test of what a ledger can hold, for what is read and for what would be written.
+// What a ledger can hold: names with numbers.
 Ledger::Entries decodeEntries(std::string_view text) try {
     return parseJson(text).get<Ledger::Entries>();
 } catch (const nlohmann::json::exception&) {
@@ -98,10 +99,9 @@ void Ledger::save() try {
         throw Failure(fmt::format("{} is not saved, for it would hold more than {} MiB", path_,
                                   kLargestDocumentBytes / (1024 * 1024)));
     }
-    try {
-        decodeEntries(text);
-    } catch (const Failure& failure) {
-        throw Failure(fmt::format("{} is not saved, for it could not be read again: {}", path_, failure.what()));
+    // Every name is text, which the writing has checked; a finite number is written as one that reads back.
+    for (const auto& [name, value] : loaded()) {
+        if (!std::isfinite(value)) throw Failure(fmt::format("{} is not saved, for {} is no number", path_, name));
     }
     runtime_.files().write(Folder::Documents, path_, text);
     isChanged_ = isFailingToSave_ = false;
