@@ -1,6 +1,8 @@
 // Writes an Ogg Vorbis file of silence, for tests of what a long sound costs: quiet.ogg SECONDS [DECLARED_SECONDS].
 // With DECLARED_SECONDS the last page says that the sound ends there, however long it plays. It is mono at 8 kHz so
 // that it is made in moments; the game decodes it at the rate of its sound card all the same.
+#include "support/OggPages.h"
+
 #include <vorbis/vorbisenc.h>
 
 #include <algorithm>
@@ -12,35 +14,15 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
 constexpr long kRate = 8000;
 
-std::uint32_t oggChecksum(std::string_view page) {
-    std::uint32_t sum = 0;
-    for (const char byte : page) {
-        sum ^= static_cast<std::uint32_t>(static_cast<unsigned char>(byte)) << 24U;
-        for (int bit = 0; bit < 8; ++bit)
-            sum = (sum & 0x8000'0000U) != 0 ? (sum << 1U) ^ 0x04C1'1DB7U : sum << 1U;
-    }
-    return sum;
-}
-
 void append(std::string& bytes, const ogg_page& page) {
     bytes.append(reinterpret_cast<const char*>(page.header), static_cast<std::size_t>(page.header_len));
     bytes.append(reinterpret_cast<const char*>(page.body), static_cast<std::size_t>(page.body_len));
-}
-
-// The last page of `bytes` made to end at `samples`.
-void understate(std::string& bytes, std::uint64_t samples) {
-    const std::size_t last = bytes.rfind("OggS");
-    for (std::size_t i = 0; i < 8; ++i, samples >>= 8U)
-        bytes[last + 6 + i] = static_cast<char>(samples & 0xFFU);
-    bytes.replace(last + 22, 4, 4, '\0');
-    std::uint32_t sum = oggChecksum(std::string_view(bytes).substr(last));
-    for (std::size_t i = 0; i < 4; ++i, sum >>= 8U)
-        bytes[last + 22 + i] = static_cast<char>(sum & 0xFFU);
 }
 
 std::string silence(long seconds) {
@@ -108,7 +90,7 @@ int main(int argc, char** argv) try {
         return EXIT_FAILURE;
     }
     std::string bytes = silence(std::stol(argv[2]));
-    if (argc == 4) understate(bytes, static_cast<std::uint64_t>(std::stol(argv[3])) * kRate);
+    if (argc == 4) bytes = dz::understated(std::move(bytes), static_cast<std::uint64_t>(std::stol(argv[3])) * kRate);
     std::ofstream(argv[1], std::ios::binary) << bytes;
     return EXIT_SUCCESS;
 } catch (const std::exception& error) {

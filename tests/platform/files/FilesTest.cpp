@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
 // Another game that moves in on the lock at the moment this one renames something, when there is one.
@@ -34,6 +35,17 @@ namespace fs = std::filesystem;
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
+
+// A socket of another program's, bound at `path`.
+Descriptor boundSocket(const fs::path& path) {
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{.sun_family = AF_UNIX};
+    const std::string name = path.string();
+    EXPECT_LT(name.size(), sizeof(address.sun_path));
+    name.copy(address.sun_path, std::min(name.size(), sizeof(address.sun_path) - 1));
+    EXPECT_EQ(::bind(socket, reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    return Descriptor(socket);
+}
 
 // The number of a process that has come and gone.
 pid_t endedProcess() {
@@ -143,12 +155,7 @@ TEST_F(FilesTest, WhatCannotBeOpenedIsNamedForWhatItIs) {
     const fs::path documents = root.path() / "documents";
     fs::create_directories(documents);
     fs::create_symlink("/dev/tty", documents / "terminal");
-    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
-    sockaddr_un address{.sun_family = AF_UNIX};
-    const std::string socketPath = (documents / "socket").string();
-    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
-    socketPath.copy(address.sun_path, socketPath.size());
-    ASSERT_EQ(::bind(socket.number(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    const Descriptor socket = boundSocket(documents / "socket");
 
     // In a process of its own without a terminal, where /dev/tty cannot be opened.
     std::array<int, 2> pipe{};
@@ -214,12 +221,7 @@ TEST_F(FilesTest, ALinkToWhatIsNoRegularFileIsItselfSetAside) {
     fs::create_directories(documents);
     fs::create_directories(elsewhere / "folder");
     ASSERT_EQ(mkfifo((elsewhere / "pipe").c_str(), 0600), 0);
-    const Descriptor socket(::socket(AF_UNIX, SOCK_STREAM, 0));
-    sockaddr_un address{.sun_family = AF_UNIX};
-    const std::string socketPath = (elsewhere / "socket").string();
-    ASSERT_LT(socketPath.size(), sizeof(address.sun_path));
-    socketPath.copy(address.sun_path, socketPath.size());
-    ASSERT_EQ(::bind(socket.number(), reinterpret_cast<const sockaddr*>(&address), sizeof(address)), 0);
+    const Descriptor socket = boundSocket(elsewhere / "socket");
     for (const fs::path& target :
          {fs::path("/dev/null"), elsewhere / "folder", elsewhere / "pipe", elsewhere / "socket"}) {
         fs::create_symlink(target, documents / "save");
