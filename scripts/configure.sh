@@ -13,6 +13,16 @@ preset=$1
 folder=$PWD/build
 [[ $preset == default ]] || folder+=-$preset
 
+# A folder left by a build as another user, such as root, stops ninja half-way with a bare "Permission denied".
+if [[ -d $folder ]]; then
+    blocker=$(find "$folder" ! -type l ! -writable -print -quit 2>/dev/null)
+    if [[ -n $blocker ]]; then
+        echo "$folder cannot be written by $(id -un): $blocker belongs to $(stat -c %U "$blocker"). Mend it with:" >&2
+        echo "    sudo chown -R $(id -un): '$folder'" >&2
+        exit 1
+    fi
+fi
+
 cache=$folder/CMakeCache.txt
 fresh=()
 [[ ! -f $cache || $(sed -n 's/^CMAKE_CACHEFILE_DIR:INTERNAL=//p' "$cache") -ef $folder ]] || fresh=(--fresh)

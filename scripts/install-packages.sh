@@ -15,27 +15,36 @@ for package in $(cat "$@"); do
 done
 ((${#missing[@]})) || exit 0
 
-# Says what an administrator has to do when this user cannot install the packages, and why, where that is known.
-cannot_install() {
-    if (($#)); then
-        echo "$1, so these packages cannot be installed: ${missing[*]}" >&2
+# The install as one command that works as pasted: by whoever may use sudo, and by root, where sudo runs as it is.
+# Each half of "apt-get update && apt-get install" needs root, so a sudo before the line alone would not serve.
+install_command() {
+    local install="apt-get update && apt-get install --no-install-recommends ${missing[*]}"
+    if command -v sudo >/dev/null; then
+        echo "sudo sh -c '$install'"
     else
-        echo "These packages cannot be installed: ${missing[*]}" >&2
+        echo "su -c '$install'"
     fi
-    echo "Ask an administrator to run:" >&2
-    echo "    apt-get update && apt-get install --no-install-recommends ${missing[*]}" >&2
+}
+
+# Says why these packages cannot be installed here, and who can run what instead.
+cannot_install() {
+    echo "$1, so these packages cannot be installed: ${missing[*]}" >&2
+    echo "$2" >&2
+    echo "    $(install_command)" >&2
     exit 1
 }
 
 as_root=()
 if ((EUID != 0)); then
-    command -v sudo >/dev/null || cannot_install "This user is not root and there is no sudo"
-    # sudo asks for a password on the terminal unless it remembers one. Without a terminal it cannot be used, and it
-    # answers a user who may not use it at all just as it answers one who has to give a password, so no reason is given.
+    command -v sudo >/dev/null ||
+        cannot_install "This user is not root and there is no sudo" "Ask an administrator to run, in a terminal:"
+    # sudo asks for a password on the terminal unless it remembers one, and without a terminal it cannot ask. It answers
+    # a user who may not use it at all just as it answers one who has to give a password, so both are told.
     if ! sudo -n true 2>/dev/null; then
-        [[ -t 0 ]] || cannot_install
+        [[ -t 0 ]] || cannot_install "sudo needs a terminal to ask for the password" \
+            "Run this in a terminal (a user who may not use sudo asks an administrator to):"
         echo "Installing ${missing[*]} needs sudo"
-        sudo -v || cannot_install "sudo refused"
+        sudo -v || cannot_install "sudo refused" "Ask an administrator to run, in a terminal:"
     fi
     as_root=(sudo)
 fi

@@ -29,7 +29,8 @@ constexpr double kInterruptionDelay = 750;
 
 LevelSelectScene::LevelSelectScene(App& app)
     : Scene(app.runtime()), app_(app), menu_(app, scope(), [this] { return isAtRest(); }),
-      frames_(scope(), runtime().enterFrame, [this] { onFrame(); }), panelOffset_(app.edges().height / 2) {}
+      frames_(scope(), runtime().enterFrame, [this] { onFrame(); }), damage_(app),
+      panelOffset_(app.edges().height / 2) {}
 
 LevelSelectScene::~LevelSelectScene() = default;
 
@@ -106,6 +107,7 @@ bool LevelSelectScene::isIdle() const {
 }
 
 void LevelSelectScene::onFrame() {
+    damage_.check();
     arrival_.update();
     askForRatingWhenFree();
     counters_->update();

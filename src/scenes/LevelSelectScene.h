@@ -2,6 +2,7 @@
 
 #include "levelSelect/MapRules.h"
 #include "platform/scenes/Scene.h"
+#include "scenes/DamageAlert.h"
 #include "ui/Menu.h"
 #include "util/FpsTimer.h"
 
@@ -55,6 +56,7 @@ private:
     App& app_;
     Menu menu_;
     FrameListener frames_;
+    DamageAlert damage_;
     std::unique_ptr<MapView> map_;
     Group* bottomPanel_ = nullptr;
     InfoBox* info_ = nullptr;

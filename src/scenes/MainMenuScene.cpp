@@ -25,7 +25,8 @@ MainMenuScene::MainMenuScene(App& app)
       picture_(view().add<TitlePicture>(app)),
       prompt_(addText(app, picture_.lowerBar(),
                       {.x = app.edges().centerX + 6, .y = app.edges().centerY + 119, .font = Font::Px16})),
-      blink_(prompt_, kBlinkFrames, kBlinkRest), frames_(scope(), runtime().enterFrame, [this] { onFrame(); }) {}
+      blink_(prompt_, kBlinkFrames, kBlinkRest), frames_(scope(), runtime().enterFrame, [this] { onFrame(); }),
+      damage_(app) {}
 
 MainMenuScene::~MainMenuScene() = default;
 
@@ -94,6 +95,7 @@ void MainMenuScene::checkMusic() {
 }
 
 void MainMenuScene::onFrame() {
+    damage_.check();
     picture_.update();
     blink_.update();
     if (phase_ == Phase::SlidingIn && picture_.slideIn()) {

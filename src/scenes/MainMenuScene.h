@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scenes/Scene.h"
+#include "scenes/DamageAlert.h"
 #include "ui/Blink.h"
 #include "ui/Menu.h"
 
@@ -45,6 +46,7 @@ private:
     BitmapFont& prompt_;
     Blink blink_;
     FrameListener frames_;
+    DamageAlert damage_;
     Phase phase_ = Phase::SlidingIn;
     Callback pendingAction_;
     Owned<Transition> sceneTransition_;

@@ -146,8 +146,8 @@ check images/ui-sprites.atlas blank level 1-0 900 LevelSelectScene
 check images/enemies-sheet.png missing level 1-2
 check images/backgrounds/JunkyardBackground01.png missing level 1-2
 # A level with a picture that cannot be drawn is refused, as one with a faulty map is, also when the damage shows only
-# as the picture is first drawn. Outside a level the screen goes on without a picture damaged past its header, and one
-# refused from its header ends the game with its line, as a missing one does.
+# as the picture is first drawn. Outside a level the screen goes on without a picture damaged past its header and tells
+# it in an alert, and one refused from its header ends the game with its line, as a missing one does.
 for damage in cut huge tiny; do
     check map/tilesets/junkyard.png $damage level 1-2 300 LevelSelectScene
 done

@@ -92,6 +92,41 @@ TEST(Start, ASaveLinkedIntoAMissingFolderIsToldOf) {
     EXPECT_THAT(alert->message, testing::HasSubstr(unmounted.string()));
 }
 
+// A picture cut short inside, as by an interrupted copy: its header is whole, so it is found only as it is drawn.
+constexpr std::string_view kUnfinishedPicture{
+    "\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x02"
+    "\x08\x06\x00\x00\x00\x72\xb6\x0d\x24\x00\x00\x00\x08\x49\x44\x41\x54\x78\xda\x63\xf8\xcf\xc0\xf0"
+    "\x1f\x4e\x5f\x69\x99\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
+    65};
+
+// The title goes on without it, but says so on screen, where a player who started the game from a menu looks; and only
+// once, though the picture is drawn again each frame.
+TEST(Start, ATitlePictureDamagedInsideIsToldOfOnScreenOnce) {
+    using namespace std::string_view_literals;
+    for (const auto& [device, picture] :
+         {std::pair{"small", "images/TitleScreen.png"sv}, std::pair{"desktop", "images/TitleScreen@2x.png"sv}}) {
+        const TemporaryFolder resources;
+        Files({.resources = {resources.path()}}).write(Folder::Resource, picture, std::string(kUnfinishedPicture));
+        drive::Driver driver({.launch = {.device = std::string(device), .resources = resources.path().string()}});
+        ASSERT_TRUE(driver.stepUntil([&] { return driver.app().scenes().currentName() == scene::kMainMenu; }, 200));
+        for (int frame = 0; frame < 3; ++frame) {
+            driver.runtime().display().draw();
+            driver.step();
+        }
+        const Alert* alert = driver.runtime().services().alert();
+        ASSERT_TRUE(alert) << device;
+        EXPECT_EQ(alert->title, "A PICTURE CANNOT BE SHOWN");
+        EXPECT_THAT(alert->message, testing::HasSubstr(std::string(picture.substr(picture.find('/') + 1))));
+        driver.pressAlertButton("OK");
+        for (int frame = 0; frame < 3; ++frame) {
+            driver.runtime().display().draw();
+            driver.step();
+        }
+        EXPECT_FALSE(driver.runtime().services().alert()) << device;
+        EXPECT_EQ(driver.app().scenes().currentName(), scene::kMainMenu);
+    }
+}
+
 TEST_F(TitleScreensTest, ANewPlayerGoesToTheIntro) {
     openTitle();
     tapFromCentre({});
