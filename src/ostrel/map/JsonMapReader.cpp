@@ -2,6 +2,7 @@
 #include "ostrel/map/JsonValues.h"
 #include "ostrel/map/MapPath.h"
 #include "platform/core/Counted.h"
+#include "platform/core/Utf8.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -103,7 +104,7 @@ TilesetRecord readTileset(const json& source, const std::string& field, std::str
     if (const auto apart = values.text("source")) {
         failField(field + ".source",
                   fmt::format("is \"{}\", a tileset saved apart; embed it with Embed Tileset under the Tilesets view",
-                              *apart));
+                              excerptOf(*apart)));
     }
     if (!values.find("image")) failField(field + ".image", "is missing");
     tileset.image = pathInside(folder, values.text("image", ""), field + ".image");
@@ -181,7 +182,7 @@ void readLayer(const json& source, const std::string& field, MapFile& file) {
             const std::string compression = values.text("compression", "");
             failField(name, fmt::format("is in base64{}; choose the CSV layer format (Map > Map Properties..., "
                                         "Tile Layer Format)",
-                                        compression.empty() ? "" : " with " + compression));
+                                        compression.empty() ? "" : " with " + excerptOf(compression)));
         }
         for (const json& value : listOf(memberOf(source, "data"), name))
             data.push_back(readWhole(value, name, 0, kLargestTileValue));
