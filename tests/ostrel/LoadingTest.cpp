@@ -108,6 +108,39 @@ TEST_F(Loading, AFaultyMapIsNamedAndChangesNothing) {
     EXPECT_EQ(pixelAt({100, 100}), colorOfTile(1));
 }
 
+// The editor saved each of these from one small map, in the form that this reader takes and with each choice that it
+// does not; a refusal names the choice to make instead.
+TEST_F(Loading, AMapFromTheEditorLoadsOrSaysWhichChoiceToMake) {
+    const auto saved = [](const std::string& name) {
+        return readFileIfPresent(sourcePath("tests/ostrel/editor/" + name)).value_or("");
+    };
+    ASSERT_EQ(refusal("json1.json", saved("json1.json")), "");
+    EXPECT_EQ(ostrel.getTileAt({2, 1}, 1), 2);
+    EXPECT_EQ(ostrel.getTileProperties(2)->text("track"), "across");
+    EXPECT_EQ(ostrel.getObject().at(0)->properties.text("subType"), "floor");
+
+    const std::string editorsForm = "is in the editor's list form; export the map as \"JSON map files [Tiled 1.1]\", "
+                                    "which Edit > Preferences > Plugins offers once libjson1.so is ticked";
+    const std::string csv = "; choose the CSV layer format (Map > Map Properties..., Tile Layer Format)";
+    const std::string apart = ", a tileset saved apart; embed it with Embed Tileset under the Tilesets view";
+    const std::pair<std::string, std::string> cases[] = {
+        {"own-form.json", "properties " + editorsForm},
+        {"base64.json", "layers[1].data is in base64" + csv},
+        {"base64-zlib.json", "layers[1].data is in base64 with zlib" + csv},
+        {"base64-gzip.json", "layers[1].data is in base64 with gzip" + csv},
+        {"base64-zstd.json", "layers[1].data is in base64 with zstd" + csv},
+        {"infinite.json", "infinite is ticked; untick Infinite in Map > Map Properties..."},
+        {"tileset-tsx.json", "tilesets[1].source is \"small.tsx\"" + apart},
+        {"tileset-json.json", "tilesets[1].source is \"small-set.json\"" + apart},
+    };
+    for (const auto& [name, message] : cases)
+        EXPECT_EQ(refusal(name, saved(name)), name + ": " + message);
+    EXPECT_EQ(refusal("tiles.json",
+                      replaced(saved("own-form.json"),
+                               R"("properties":[{"name":"lightingStyle","type":"string","value":"none"}],)", "")),
+              "tiles.json: tilesets[1].tiles " + editorsForm);
+}
+
 TEST_F(Loading, ATilesetPictureThatCannotServeTheTilesShownIsReportedAsDamage) {
     write("corner.png", "");
     codec.savePng({24, 24, std::vector(24 * 24, colorOfTile(1))}, files.locate(Folder::Resource, "corner.png"));

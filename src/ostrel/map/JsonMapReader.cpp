@@ -2,6 +2,7 @@
 #include "ostrel/map/JsonValues.h"
 #include "ostrel/map/MapPath.h"
 #include "platform/core/Counted.h"
+#include "platform/core/Utf8.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -11,7 +12,10 @@ namespace {
 
 using nlohmann::json;
 
-constexpr std::string_view kListFormProblem = "is in the editor's list form; export properties as objects";
+// The editor's own JSON form keeps properties as lists; its plugin json1, off until ticked, writes the form read here.
+constexpr std::string_view kListFormProblem =
+    "is in the editor's list form; export the map as \"JSON map files [Tiled 1.1]\", which Edit > Preferences > "
+    "Plugins offers once libjson1.so is ticked";
 constexpr int kLargestFlipCode = 7;
 
 const json& listOf(const json* value, std::string_view field) {
@@ -97,6 +101,11 @@ void readTileProperties(const json& source, const std::string& field, TilesetRec
 TilesetRecord readTileset(const json& source, const std::string& field, std::string_view folder) {
     const Properties values = plainValuesOf(source);
     TilesetRecord tileset;
+    if (const auto apart = values.text("source")) {
+        failField(field + ".source",
+                  fmt::format("is \"{}\", a tileset saved apart; embed it with Embed Tileset under the Tilesets view",
+                              excerptOf(*apart)));
+    }
     if (!values.find("image")) failField(field + ".image", "is missing");
     tileset.image = pathInside(folder, values.text("image", ""), field + ".image");
     readTilesetFields(values, field, tileset);
@@ -169,6 +178,12 @@ void readLayer(const json& source, const std::string& field, MapFile& file) {
         readSavedGrids(source, field, file.map, layer);
     } else if (layer.kind == LayerRecord::Kind::Tiles) {
         const std::string name = field + ".data";
+        if (values.text("encoding") == "base64") {
+            const std::string compression = values.text("compression", "");
+            failField(name, fmt::format("is in base64{}; choose the CSV layer format (Map > Map Properties..., "
+                                        "Tile Layer Format)",
+                                        compression.empty() ? "" : " with " + excerptOf(compression)));
+        }
         for (const json& value : listOf(memberOf(source, "data"), name))
             data.push_back(readWhole(value, name, 0, kLargestTileValue));
     }
@@ -201,6 +216,8 @@ MapFile readJsonMap(std::string_view text, std::string_view folder) {
     MapFile file;
     file.isSaved = values.has("modified");
     MapRecord& map = file.map;
+    if (values.isTrueBoolean("infinite"))
+        failField("infinite", "is ticked; untick Infinite in Map > Map Properties...");
     readMapFields(values, map);
     map.properties = readProperties(memberOf(root, "properties"), "properties");
 

@@ -174,5 +174,16 @@ TEST(MapBaker, RefusesALevelThatCouldNotBePlayed) {
     }
 }
 
+TEST(MapBaker, ReadsALevelSavedWithAByteOrderMarkAsOneWithout) {
+    const TemporaryFolder folder;
+    const auto bake = [&](const std::string& mark) {
+        writeBaked(folder.path() / "w9-l1.level",
+                   mark + "// the first line\ncamera\nlevelSettings\ngrid\n..........\nPF......T.\n##########\nend\n"
+                          "solid ground 0,3 10x12\n");
+        return bakeLevelFile(folder.path() / "w9-l1.level");
+    };
+    EXPECT_EQ(bake("\xEF\xBB\xBF"), bake(""));
+}
+
 } // namespace
 } // namespace dz::bake

@@ -116,6 +116,14 @@ TEST_F(PictureBaker, BlamesTheLineOfAMistake) {
     }
 }
 
+TEST_F(PictureBaker, ReadsASourceSavedWithAByteOrderMark) {
+    write("shared/dot.art", "\xEF\xBB\xBF"
+                            "part dot; px 0 0 cool.1; end");
+    const Artwork artwork = draw("\xEF\xBB\xBF"
+                                 "include shared/dot.art\nframe A 2 1; dot 1 0; end");
+    EXPECT_EQ(sketch(artwork.frames.at("A").canvas), ".b");
+}
+
 TEST_F(PictureBaker, IndexesFramesInByteOrderAndStoresEqualPicturesOnce) {
     const Artwork artwork = draw("atlas images/sheet.png\n"
                                  "frames Vat 2 8 8 trim; box i 3 2 2 warm; end\n"

@@ -1,3 +1,4 @@
+#include "platform/files/TemporaryFolder.h"
 #include "score/Mixdown.h"
 #include "score/ScoreReader.h"
 #include "score/Setting.h"
@@ -107,6 +108,13 @@ TEST(Score, MistakesNameTheirLine) {
         EXPECT_THAT([&] { scoreOf(mistake.first); },
                     testing::ThrowsMessage<SourceError>(testing::StrEq(mistake.second)));
     }
+}
+
+TEST(Score, ReadsASourceSavedWithAByteOrderMark) {
+    const TemporaryFolder folder;
+    writeBaked(folder.path() / "tune.score", "\xEF\xBB\xBFpart a ring\nsection s\nchords C\na c4:16\nplay s\n");
+    EXPECT_EQ(
+        readScore(readSource(folder.path() / "tune.score"), readPatches(linesOf("patch ring; sine"))).parts.size(), 1U);
 }
 
 } // namespace

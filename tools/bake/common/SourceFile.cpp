@@ -61,6 +61,8 @@ std::vector<SourceLine> readSource(const std::filesystem::path& path) {
     if (!in) throw SourceError(fmt::format("{}: cannot be read", path.string()));
     std::vector<SourceLine> lines;
     for (std::string text; std::getline(in, text);) {
+        // Some editors put a byte-order mark in front of a UTF-8 text.
+        if (lines.empty() && text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
         text.erase(text.find_last_not_of(" \t\r") + 1);
         lines.push_back({path.string(), static_cast<int>(lines.size()) + 1, text});
     }

@@ -28,7 +28,7 @@ struct SourceLine {
     [[noreturn]] void fail(std::string_view message) const;
 };
 
-// Every line of the file, blank ones included, without trailing white space.
+// Every line of the file, blank ones included, without trailing white space or a byte-order mark in front.
 std::vector<SourceLine> readSource(const std::filesystem::path& path);
 
 // Writes a baked file whole or not at all, making its folder if need be.
