@@ -25,7 +25,8 @@ void addPage(LocalizedDialogue& dialogue, std::string_view row, const LineCheck&
     if (lines.size() > page.lines.size()) throw Failure("a page has at most three lines");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         page.lines[i].text = toGlyphBytes(lines[i]);
-        if (const auto fault = check ? check(page.lines[i].text, i) : std::nullopt) throw Failure(*fault);
+        if (const auto fault = check ? check(page.lines[i].text, i) : std::nullopt)
+            throw Failure(fmt::format("{}: {}", codeOf(*language), *fault));
     }
     dialogue.pages[*language].push_back(std::move(page));
 }

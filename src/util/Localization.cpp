@@ -54,6 +54,7 @@ std::optional<std::string> whyNoFontShows(const App& app, std::string_view text,
 }
 
 std::optional<std::string> whyNotInTheBox(const App& app, std::string_view text, std::size_t line) {
+    if (auto fault = whyMarksAreWrong(text)) return fault;
     if (app.atlases().get(atlasStemOf(kDialogueFont)).isEmpty()) return std::nullopt;
     const Size room{TextBox::kLineWidths.at(line), std::numeric_limits<double>::infinity()};
     const TextMeasure measure = measureText(app, text, kDialogueFont, room);
@@ -74,7 +75,9 @@ Localization::Translations parseTranslations(const std::string& source) {
             for (const auto& [code, text] : columns) {
                 const auto language = languageWithCode(code);
                 if (!language) throw Failure(fmt::format("\"{}\" is no language code", code));
-                translations[key][*language] = toGlyphBytes(text);
+                std::string& glyphs = translations[key][*language] = toGlyphBytes(text);
+                if (const auto fault = whyMarksAreWrong(glyphs))
+                    throw Failure(fmt::format("\"{}\" in {}: {}", excerptOf(key), code, *fault));
             }
         }
     } catch (const std::exception& error) {

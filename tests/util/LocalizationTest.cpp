@@ -120,8 +120,10 @@ TEST_F(Texts, EveryDialogueLineFitsTheBox) {
             SCOPED_TRACE(file.path().stem().string() + " " + id);
             for (const auto& [language, pages] : dialogue.pages) {
                 for (const DialoguePage& page : pages) {
-                    for (std::size_t i = 0; i < page.lines.size(); ++i)
+                    for (std::size_t i = 0; i < page.lines.size(); ++i) {
                         expectDrawable(page.lines[i].text, Font::Px14, TextBox::kLineWidths[i]);
+                        EXPECT_EQ(whyMarksAreWrong(page.lines[i].text), std::nullopt);
+                    }
                 }
             }
         }
@@ -201,6 +203,46 @@ TEST_F(Texts, ATranslationThatNoFontCanShowStopsTheStartByName) {
             EXPECT_THAT(failure.what(), HasSubstr(refusal)) << text.substr(0, 60);
             EXPECT_LT(std::string_view(failure.what()).size(), 200u);
         }
+    }
+}
+
+TEST_F(Texts, AMarkLeftOpenOrNamingNothingIsRefusedByItsPlace) {
+    const struct {
+        std::string text;    // a line break is a new line of the page in dialogue
+        const char* refusal; // none for one that is read
+    } cases[] = {
+        {"TOCA {gold}PARA{white} EMPEZAR", nullptr},
+        {"{BLUE}RÁPIDO{White},\nY YA", nullptr},
+        {"A[04B_11_16px]B", nullptr},
+        {"TOCA {gold PARA EMPEZAR", "\"{gold PARA EMPEZAR\" is left open: close it with }"},
+        {"{blue RÁPIDO,\nY YA", "\"{blue RÁPIDO,\" is left open: close it with }"},
+        {"{gold {white}A", "\"{gold \" is left open"},
+        {"A[04B_11_16px", "\"[04B_11_16px\" is left open: close it with ]"},
+        {"ES [DE VERDAD]", "\"[DE VERDAD]\" names no font"},
+        {"{azul}A", "\"{azul}\" names no colour; write {white}, {blue}, {red}, {gold}, {orange} or {yellow}"},
+        {"{}A", "\"{}\" names no colour"},
+    };
+    int count = 0;
+    for (const auto& [text, refusal] : cases) {
+        files.write(Folder::Resource, "texts/translations.json",
+                    nlohmann::json{{"TAP TO START", {{"es", text}}}}.dump());
+        std::string page = text;
+        for (std::size_t at = page.find('\n'); at != std::string::npos; at = page.find('\n'))
+            page.replace(at, 1, " | ");
+        const std::string script = "Marks" + std::to_string(++count);
+        files.write(Folder::Resource, "texts/dialogue/" + script + ".txt", "[a]\nen: A\nes: " + page);
+        if (!refusal) {
+            EXPECT_NO_THROW(App{runtime}) << text;
+            EXPECT_NO_THROW(localization.dialogue(script, "a")) << text;
+            continue;
+        }
+        EXPECT_THAT([&] { App refused(runtime); },
+                    testing::ThrowsMessage<Failure>(
+                        HasSubstr(std::string("texts/translations.json: \"TAP TO START\" in es: ") + refusal)))
+            << text;
+        EXPECT_THAT([&] { localization.dialogue(script, "a"); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(script + ".txt:3: es: " + refusal)))
+            << text;
     }
 }
 
