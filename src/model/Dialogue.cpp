@@ -2,6 +2,7 @@
 
 #include "platform/core/Failure.h"
 #include "platform/core/TextRows.h"
+#include "platform/core/Utf8.h"
 #include "util/GlyphText.h"
 
 #include <fmt/core.h>
@@ -68,7 +69,13 @@ Dialogues parseDialogues(std::string_view source, std::string_view fileName, con
     Dialogues dialogues;
     LocalizedDialogue* current = nullptr;
     int rowNumber = 0;
-    for (const std::string_view row : splitTrimmed(withoutByteOrderMark(source), '\n')) {
+    source = withoutByteOrderMark(source);
+    if (const auto foreign = foreignEncodingOf(source)) {
+        if (foreign->line == 0) throw Failure(fmt::format("{}: {}", fileName, foreign->why));
+        throw Failure(fmt::format("{}:{}: it is not UTF-8 at column {}: {}", fileName, foreign->line, foreign->column,
+                                  foreign->why));
+    }
+    for (const std::string_view row : splitTrimmed(source, '\n')) {
         ++rowNumber;
         if (row.empty() || row.front() == '#') continue;
         try {

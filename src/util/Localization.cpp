@@ -49,7 +49,7 @@ std::optional<std::string> whyNoFontShows(const App& app, std::string_view text,
     }
     if (isDrawable) return fmt::format("\"{}\" would cover more than the screen in every font", glyphExcerptOf(text));
     if (!missing || !isEveryFontRead) return std::nullopt;
-    return fmt::format("no font has the \"{}\" of \"{}\"", toUtf8(text.substr(*missing, 1)),
+    return fmt::format("no font has the \"{}\" of \"{}\"", printable(toUtf8(text.substr(*missing, 1))),
                        glyphExcerptOf(text, *missing));
 }
 
@@ -60,7 +60,7 @@ std::optional<std::string> whyNotInTheBox(const App& app, std::string_view text,
     const TextMeasure measure = measureText(app, text, kDialogueFont, room);
     if (measure.missing) {
         return fmt::format("the font of the dialogue has no \"{}\", in \"{}\"",
-                           toUtf8(text.substr(*measure.missing, 1)), glyphExcerptOf(text, *measure.missing));
+                           printable(toUtf8(text.substr(*measure.missing, 1))), glyphExcerptOf(text, *measure.missing));
     }
     if (measure.fits(room)) return std::nullopt;
     return fmt::format("line {} is wider than the {} pixels that the box has for it: \"{}\"", line + 1, room.width,

@@ -52,6 +52,11 @@ TEST(Config, ABadSettingIsNamed) {
          "worlds[0].levels[0].totalGears must be a whole number from 0 to 2147483647"},
         {"\"factorySlow\"", "\"polka\"", "worlds[1].defaultBackgroundMusicAsset"},
         {"{", "", "settings.json"},
+        {"{", "\xFF\xFE{", "settings.json: it is in UTF-16: save it as UTF-8"},
+        {"\"factorySlow\"",
+         "\"f\xE1"
+         "ctorySlow\"",
+         "settings.json: it is not UTF-8 at line"},
         {"\"saveData.json\"", "\"../../escape.json\"", "saveFileName must be a file's path inside the documents"},
     };
     for (const auto& [from, to, complaint] : cases) {

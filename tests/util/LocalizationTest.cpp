@@ -2,6 +2,7 @@
 
 #include "model/GameData.h"
 #include "platform/core/Failure.h"
+#include "platform/core/Utf8.h"
 #include "support/TestApp.h"
 #include "ui/BitmapFont.h"
 #include "ui/TextBox.h"
@@ -158,6 +159,7 @@ TEST_F(Texts, ADialogueLineThatTheBoxCannotShowIsRefusedByRowAndQuotedShort) {
         {"[a]\nen: A | LAST CHANCE, RUSTY. WHERE DID", "line 2 is wider"},
         {"[a]\nen: " + std::string(100'000, 'A'), "line 1 is wider"},
         {"[a]\nen: " + longLine, "U+0152"},
+        {"[a]\nen: A\tB", "has no \"<U+0009>\", in \"A<U+0009>B\""},
     };
     int count = 0;
     for (const auto& [source, refusal] : cases) {
@@ -186,7 +188,7 @@ TEST_F(Texts, ATranslationThatNoFontCanShowStopsTheStartByName) {
     } cases[] = {
         {"Last chance", nullptr},       {"5°", "no font has the \"°\""},
         {huge, "more than the screen"}, {huge + "°", "more than the screen"},
-        {"A\u0152" + huge, "U+0152"},
+        {"A\u0152" + huge, "U+0152"},   {"A\u0085B", "no font has the \"<U+0085>\" of \"A<U+0085>B\""},
     };
     for (const auto& [text, refusal] : cases) {
         files.write(Folder::Resource, "texts/translations.json",
@@ -243,6 +245,58 @@ TEST_F(Texts, AMarkLeftOpenOrNamingNothingIsRefusedByItsPlace) {
         EXPECT_THAT([&] { localization.dialogue(script, "a"); },
                     testing::ThrowsMessage<Failure>(HasSubstr(script + ".txt:3: es: " + refusal)))
             << text;
+    }
+}
+
+TEST_F(Texts, AFileInAnotherEncodingIsRefusedForUtf8) {
+    // What editors write when they are not asked for UTF-8.
+    const auto utf16 = [](std::string_view utf8, bool isLittleEndian) {
+        std::string bytes;
+        for (const char32_t character : decodeUtf8(utf8)) {
+            const char low = static_cast<char>(character & 0xFF);
+            const char high = static_cast<char>(character >> 8);
+            bytes += isLittleEndian ? std::string{low, high} : std::string{high, low};
+        }
+        return bytes;
+    };
+    const auto latin1 = [](std::string_view utf8) {
+        std::string bytes;
+        for (const char32_t character : decodeUtf8(utf8))
+            bytes += character == U'’' ? '\x92' : static_cast<char>(character);
+        return bytes;
+    };
+    const std::string json = "{\n  \"CREDITS\": {\"fr\": \"CRÉDITS\"}\n}";
+    const std::string speech = "[a]\nen: A\n# L’ÉTÉ\nfr: ÉTÉ\n";
+    const struct {
+        std::string translations, dialogue;
+        const char* refusal; // none for files that are read
+        const char* dialogueRefusal;
+    } cases[] = {
+        {"\xEF\xBB\xBF" + json, "\xEF\xBB\xBF" + speech, nullptr, nullptr},
+        {"\xFF\xFE" + utf16(json, true), "\xFF\xFE" + utf16(speech, true), ": it is in UTF-16: save it as UTF-8",
+         ": it is in UTF-16: save it as UTF-8"},
+        {utf16(json, true), utf16(speech, true), ": it is in UTF-16", ": it is in UTF-16"},
+        {"\xFE\xFF" + utf16(json, false), utf16(speech, false), ": it is in UTF-16", ": it is in UTF-16"},
+        {latin1(json), latin1(speech),
+         ": it is not UTF-8 at line 2, column 24: byte C9 is \"É\" in Windows-1252: save it as UTF-8",
+         ":3: it is not UTF-8 at column 4: byte 92 is \"’\" in Windows-1252: save it as UTF-8"},
+    };
+    int count = 0;
+    for (const auto& [translations, dialogue, refusal, dialogueRefusal] : cases) {
+        files.write(Folder::Resource, "texts/translations.json", translations);
+        const std::string script = "Saved" + std::to_string(++count);
+        files.write(Folder::Resource, "texts/dialogue/" + script + ".txt", dialogue);
+        if (!refusal) {
+            EXPECT_EQ(App(runtime).translate("CREDITS"), "CREDITS");
+            EXPECT_NO_THROW(localization.dialogue(script, "a"));
+            continue;
+        }
+        EXPECT_THAT([&] { App refused(runtime); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(std::string("texts/translations.json") + refusal)))
+            << count;
+        EXPECT_THAT([&] { localization.dialogue(script, "a"); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(script + ".txt" + dialogueRefusal)))
+            << count;
     }
 }
 
