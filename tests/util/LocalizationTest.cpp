@@ -300,5 +300,32 @@ TEST_F(Texts, AFileInAnotherEncodingIsRefusedForUtf8) {
     }
 }
 
+TEST_F(Texts, ANameGivenTwiceInOneObjectIsRefusedWithItsLine) {
+    const struct {
+        const char* translations;
+        const char* refusal; // none for a file that is read
+    } cases[] = {
+        {R"({"CREDITS": {"es": "A"}, "START": {"es": "A"}})", nullptr},
+        {"{\n  \"CREDITS\": {\"es\": \"A\"},\n  \"CREDITS\": {\"es\": \"B\"}\n}",
+         "\"CREDITS\" is given twice in one object, the second time at line 3: keep one"},
+        {"{\"CREDITS\": {\"es\": \"A\",\n  \"fr\": \"B\",\n \"es\": \"C\"}}",
+         "\"es\" is given twice in one object, the second time at line 3"},
+        {R"({"\":": {"es": "\"A\":"},)"
+         "\n"
+         R"("B": {}, "\":": {}})",
+         "\"\":\" is given twice in one object, the second time at line 2"},
+    };
+    for (const auto& [translations, refusal] : cases) {
+        files.write(Folder::Resource, "texts/translations.json", translations);
+        if (!refusal) {
+            EXPECT_EQ(App(runtime).translate("CREDITS"), "CREDITS");
+            continue;
+        }
+        EXPECT_THAT([&] { App refused(runtime); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(std::string("texts/translations.json: ") + refusal)))
+            << translations;
+    }
+}
+
 } // namespace
 } // namespace dz
