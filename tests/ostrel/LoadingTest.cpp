@@ -90,6 +90,8 @@ TEST_F(Loading, AFaultyMapIsNamedAndChangesNothing) {
          "layers[3].objects give the map more than 16384 objects"},
         {replaced(good, "[1,1]", "[1,-1]"), "layers[1].data"},
         {replaced(good, R"("width": 2)", R"("width": 0)"), "width"},
+        {replaced(good, R"("width": 2)", R"("width": 2, "width": 3)"), "\"width\" is given twice in one object"},
+        {"\xFF\xFE" + good, "it is in UTF-16: save it as UTF-8"},
         {replaced(good, R"("height": 1)", R"("height": 1e9)"), "height"},
         {replaced(good, R"("properties": {})", R"("properties": [{"name": "wrap"}])"),
          "properties is in the editor's list"},
