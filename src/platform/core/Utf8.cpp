@@ -82,6 +82,11 @@ std::string printable(std::string_view utf8) {
     return shown;
 }
 
+std::string ForeignText::sentence() const {
+    if (line == 0) return why;
+    return fmt::format("it is not UTF-8 at line {}, column {}: {}", line, column, why);
+}
+
 std::optional<ForeignText> foreignEncodingOf(std::string_view text) {
     // A byte-order mark, or the nought that UTF-16 puts beside every character of Latin-1, which no text of UTF-8 has.
     const bool isUtf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||

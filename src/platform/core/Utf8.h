@@ -23,6 +23,9 @@ struct ForeignText {
     std::size_t line = 0;
     std::size_t column = 0;
     std::string why;
+
+    // "it is in UTF-16: ...", or "it is not UTF-8 at line L, column C: ...".
+    std::string sentence() const;
 };
 std::optional<ForeignText> foreignEncodingOf(std::string_view text);
 

@@ -105,11 +105,7 @@ std::string placeOf(std::string_view text, std::size_t byte) {
 } // namespace
 
 json parseJson(std::string_view text) {
-    if (const auto foreign = foreignEncodingOf(text)) {
-        if (foreign->line == 0) throw Failure(foreign->why);
-        throw Failure(
-            fmt::format("it is not UTF-8 at line {}, column {}: {}", foreign->line, foreign->column, foreign->why));
-    }
+    if (const auto foreign = foreignEncodingOf(text)) throw Failure(foreign->sentence());
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Failure("it is empty");
     try {
         json root;
