@@ -24,6 +24,7 @@ struct Texts : testing::Test, TestApp {
         BitmapFont& drawn = addText(app, runtime.stage(), {.text = text, .font = font});
         EXPECT_THAT(printed, testing::Not(testing::Contains(HasSubstr("NOT FOUND")))) << text;
         EXPECT_LE(drawn.width(), room) << text;
+        EXPECT_EQ(whyMarksAreWrong(text), std::nullopt) << text;
         drawn.destroy();
     }
 
@@ -121,10 +122,8 @@ TEST_F(Texts, EveryDialogueLineFitsTheBox) {
             SCOPED_TRACE(file.path().stem().string() + " " + id);
             for (const auto& [language, pages] : dialogue.pages) {
                 for (const DialoguePage& page : pages) {
-                    for (std::size_t i = 0; i < page.lines.size(); ++i) {
+                    for (std::size_t i = 0; i < page.lines.size(); ++i)
                         expectDrawable(page.lines[i].text, Font::Px14, TextBox::kLineWidths[i]);
-                        EXPECT_EQ(whyMarksAreWrong(page.lines[i].text), std::nullopt);
-                    }
                 }
             }
         }
