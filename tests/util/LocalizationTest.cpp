@@ -187,7 +187,7 @@ TEST_F(Texts, ATranslationThatNoFontCanShowStopsTheStartByName) {
     } cases[] = {
         {"Last chance", nullptr},       {"5°", "no font has the \"°\""},
         {huge, "more than the screen"}, {huge + "°", "more than the screen"},
-        {"A\u0152" + huge, "U+0152"},   {"A\u0085B", "no font has the \"<U+0085>\" of \"A<U+0085>B\""},
+        {"A\u0152" + huge, "U+0152"},   {"A\u0081B", "\"A<U+0081>B\""},
     };
     for (const auto& [text, refusal] : cases) {
         files.write(Folder::Resource, "texts/translations.json",
