@@ -2,6 +2,7 @@
 
 #include "platform/core/Failure.h"
 #include "platform/core/TextRows.h"
+#include "platform/core/Utf8.h"
 #include "util/GlyphText.h"
 
 #include <fmt/core.h>
@@ -25,7 +26,8 @@ void addPage(LocalizedDialogue& dialogue, std::string_view row, const LineCheck&
     if (lines.size() > page.lines.size()) throw Failure("a page has at most three lines");
     for (std::size_t i = 0; i < lines.size(); ++i) {
         page.lines[i].text = toGlyphBytes(lines[i]);
-        if (const auto fault = check ? check(page.lines[i].text, i) : std::nullopt) throw Failure(*fault);
+        if (const auto fault = check ? check(page.lines[i].text, i) : std::nullopt)
+            throw Failure(fmt::format("{}: {}", codeOf(*language), *fault));
     }
     dialogue.pages[*language].push_back(std::move(page));
 }
@@ -67,7 +69,13 @@ Dialogues parseDialogues(std::string_view source, std::string_view fileName, con
     Dialogues dialogues;
     LocalizedDialogue* current = nullptr;
     int rowNumber = 0;
-    for (const std::string_view row : splitTrimmed(withoutByteOrderMark(source), '\n')) {
+    source = withoutByteOrderMark(source);
+    if (const auto foreign = foreignEncodingOf(source)) {
+        if (foreign->line == 0) throw Failure(fmt::format("{}: {}", fileName, foreign->why));
+        throw Failure(fmt::format("{}:{}: it is not UTF-8 at column {}: {}", fileName, foreign->line, foreign->column,
+                                  foreign->why));
+    }
+    for (const std::string_view row : splitTrimmed(source, '\n')) {
         ++rowNumber;
         if (row.empty() || row.front() == '#') continue;
         try {

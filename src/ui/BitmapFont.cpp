@@ -8,19 +8,30 @@
 #include "util/EnumNames.h"
 #include "util/GlyphText.h"
 
+#include <algorithm>
+
 namespace dz {
 namespace {
 
 // As tall as an accented capital of each font.
 constexpr double kStrutHeights[] = {17, 18, 19, 20, 24};
 
-Color tintNamed(std::string_view name) {
-    if (name == "blue") return textColor::kBlue;
-    if (name == "red") return textColor::kRed;
-    if (name == "gold") return textColor::kGold;
-    if (name == "orange") return textColor::kOrange;
-    if (name == "yellow") return textColor::kYellow;
-    return kWhite;
+struct Tint {
+    std::string_view name;
+    Color color;
+};
+constexpr Tint kTints[] = {{"white", kWhite},          {"blue", textColor::kBlue},     {"red", textColor::kRed},
+                           {"gold", textColor::kGold}, {"orange", textColor::kOrange}, {"yellow", textColor::kYellow}};
+
+// Texts are written in capitals, so {BLUE} is {blue}.
+std::optional<Color> tintNamed(std::string_view name) {
+    const auto isNamed = [&](const Tint& tint) {
+        return std::ranges::equal(name, tint.name, [](char a, char b) {
+            return (a >= 'A' && a <= 'Z' ? static_cast<char>(a - 'A' + 'a') : a) == b;
+        });
+    };
+    const auto found = std::ranges::find_if(kTints, isNamed);
+    return found == std::end(kTints) ? std::nullopt : std::optional(found->color);
 }
 
 // Sifts "{colour}" and "[font]" out of a text, one character at a time.
@@ -111,6 +122,42 @@ TextMeasure measureText(const App& app, std::string_view text, Font font, Size r
     return measure;
 }
 
+std::optional<std::string> whyMarksAreWrong(std::string_view text) {
+    Markup markup;
+    std::size_t opened = 0; // where the mark that is open begins
+    const auto isOpen = [&] { return markup.isInColor || markup.isInFont; };
+    const auto leftOpen = [&](std::size_t end) {
+        return fmt::format("\"{}\" is left open: close it with {}", glyphExcerptOf(text.substr(opened, end - opened)),
+                           markup.isInFont ? ']' : '}');
+    };
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char character = text[at];
+        if (isOpen() && (character == '\n' || character == '{' || character == '[')) return leftOpen(at);
+        if (character == '\n') continue;
+        const bool wasOpen = isOpen();
+        markup.consume(static_cast<unsigned char>(character));
+        if (!wasOpen && isOpen()) opened = at;
+        if (!wasOpen || isOpen()) continue;
+        const std::string mark = glyphExcerptOf(text.substr(opened, at + 1 - opened));
+        if (character == '}' && !tintNamed(markup.colorName)) {
+            std::string names;
+            for (std::size_t i = 0; i < std::size(kTints); ++i)
+                names += fmt::format("{}{{{}}}",
+                                     i == 0                       ? ""
+                                     : i + 1 == std::size(kTints) ? " or "
+                                                                  : ", ",
+                                     kTints[i].name);
+            return fmt::format("\"{}\" names no colour; write {}", mark, names);
+        }
+        if (character == ']' && !fontNamed(markup.pendingFontName)) {
+            return fmt::format("\"{}\" names no font: a [ begins a font's name, such as [{}], and is not drawn", mark,
+                               nameOf(Font::Px16));
+        }
+    }
+    if (isOpen()) return leftOpen(text.size());
+    return std::nullopt;
+}
+
 BitmapFont::BitmapFont(Runtime& runtime, App& app, const TextOptions& options)
     : Group(runtime), app_(app), font_(options.font), lineSpacing_(options.lineSpacing) {
     app.log().print("BitMapFont: new");
@@ -170,7 +217,7 @@ void BitmapFont::layOut(std::u32string_view characters) {
                    if (glyph) {
                        Image& image = add<Image>(*glyph);
                        image.setPosition({pen.x + glyph->size.width / 2, pen.y});
-                       image.setFillColor(tintNamed(colorName));
+                       image.setFillColor(tintNamed(colorName).value_or(kWhite));
                    } else {
                        reportMissing(character);
                    }

@@ -37,8 +37,12 @@ TextMeasure measureText(const App& app, std::string_view text, Font font, Size r
                         double largestArea = std::numeric_limits<double>::infinity(),
                         double lineSpacing = TextOptions{}.lineSpacing);
 
+// Why the marks of a text would not draw as they read: a "{" or "[" left open on its line, or a colour or a font that
+// is not there. Nothing where every mark is sound.
+std::optional<std::string> whyMarksAreWrong(std::string_view text);
+
 // A block of text, one picture to a byte. It is a node like any other: move, fade, hide and destroy it as such.
-// "{gold}" in the text tints what follows and "[04B_11_16px]" changes the font.
+// "{gold}" in the text tints what follows, in either case, and "[04B_11_16px]" changes the font.
 class BitmapFont final : public Group {
 public:
     BitmapFont(Runtime& runtime, App& app, const TextOptions& options);

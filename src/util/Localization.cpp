@@ -49,17 +49,18 @@ std::optional<std::string> whyNoFontShows(const App& app, std::string_view text,
     }
     if (isDrawable) return fmt::format("\"{}\" would cover more than the screen in every font", glyphExcerptOf(text));
     if (!missing || !isEveryFontRead) return std::nullopt;
-    return fmt::format("no font has the \"{}\" of \"{}\"", toUtf8(text.substr(*missing, 1)),
+    return fmt::format("no font has the \"{}\" of \"{}\"", printable(toUtf8(text.substr(*missing, 1))),
                        glyphExcerptOf(text, *missing));
 }
 
 std::optional<std::string> whyNotInTheBox(const App& app, std::string_view text, std::size_t line) {
+    if (auto fault = whyMarksAreWrong(text)) return fault;
     if (app.atlases().get(atlasStemOf(kDialogueFont)).isEmpty()) return std::nullopt;
     const Size room{TextBox::kLineWidths.at(line), std::numeric_limits<double>::infinity()};
     const TextMeasure measure = measureText(app, text, kDialogueFont, room);
     if (measure.missing) {
         return fmt::format("the font of the dialogue has no \"{}\", in \"{}\"",
-                           toUtf8(text.substr(*measure.missing, 1)), glyphExcerptOf(text, *measure.missing));
+                           printable(toUtf8(text.substr(*measure.missing, 1))), glyphExcerptOf(text, *measure.missing));
     }
     if (measure.fits(room)) return std::nullopt;
     return fmt::format("line {} is wider than the {} pixels that the box has for it: \"{}\"", line + 1, room.width,
@@ -74,7 +75,9 @@ Localization::Translations parseTranslations(const std::string& source) {
             for (const auto& [code, text] : columns) {
                 const auto language = languageWithCode(code);
                 if (!language) throw Failure(fmt::format("\"{}\" is no language code", code));
-                translations[key][*language] = toGlyphBytes(text);
+                std::string& glyphs = translations[key][*language] = toGlyphBytes(text);
+                if (const auto fault = whyMarksAreWrong(glyphs))
+                    throw Failure(fmt::format("\"{}\" in {}: {}", excerptOf(key), code, *fault));
             }
         }
     } catch (const std::exception& error) {

@@ -47,11 +47,17 @@ TEST(Config, ABadSettingIsNamed) {
     const std::string good = test.files.read(Folder::Resource, "settings.json");
     const std::string cases[][3] = {
         {"\"port\": 80", "\"port\": \"80\"", "internetVerifiction.port must be a whole number"},
+        {"\"port\": 80", "\"port\": 80, \"port\": 81", "settings.json: \"port\" is given twice in one object"},
         {"\"levelOpenToken\"", "\"other\"", "persistence.checksumTokens.levelOpenToken is missing"},
         {"\"totalGears\": 3", "\"totalGears\": 2147483648",
          "worlds[0].levels[0].totalGears must be a whole number from 0 to 2147483647"},
         {"\"factorySlow\"", "\"polka\"", "worlds[1].defaultBackgroundMusicAsset"},
         {"{", "", "settings.json"},
+        {"{", "\xFF\xFE{", "settings.json: it is in UTF-16: save it as UTF-8"},
+        {"\"factorySlow\"",
+         "\"f\xE1"
+         "ctorySlow\"",
+         "settings.json: it is not UTF-8 at line"},
         {"\"saveData.json\"", "\"../../escape.json\"", "saveFileName must be a file's path inside the documents"},
     };
     for (const auto& [from, to, complaint] : cases) {

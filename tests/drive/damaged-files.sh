@@ -77,13 +77,14 @@ declare -A speeches=(
     [snowman]='[startText]\nen: \xe2\x98\x83\n'
 )
 
-# What the line must say for some kinds of damage: a file past the limit for its kind is not read at all, and brackets
-# nested too deep are refused as they open.
-declare -A said=([oversized]="holds more than" [deep]="more than 32 deep")
+# What the line must say for some kinds of damage: a file past the limit for its kind is not read at all, brackets
+# nested too deep are refused as they open, and a text saved in another encoding than UTF-8 is named so.
+declare -A said=([oversized]="holds more than" [deep]="more than 32 deep" [utf16]="it is in UTF-16: save it as UTF-8"
+    [latin1]="is \"É\" in Windows-1252: save it as UTF-8")
 deepBrackets() { head -c $((1024 * 1024)) /dev/zero | tr '\0' '['; }
 
 # [quiet=1] check FILE missing|junk|cut|empty|fifo|oversized|deep|huge|tiny|none|unfinished|unfiltered|twoCells|firstRow|
-#     fast|latin1|fourLines|snowman|blank|whole RUN...
+#     fast|latin1|fourLines|snowman|blank|utf16|whole RUN...
 # Quietly, the file serves as it is and nothing is said.
 check() {
     local file=resources/$1 status=0
@@ -103,6 +104,7 @@ check() {
     huge | tiny | none | unfinished | unfiltered | twoCells | firstRow) base64 -d <<<"${pictures[$2]}" >"$file" ;;
     fast) base64 -d <<<"${sounds[$2]}" >"$file" ;;
     latin1 | fourLines | snowman) printf '%b' "${speeches[$2]}" >"$file" ;;
+    utf16) iconv -f UTF-8 -t UTF-16 "$build/$file" >"$file" ;;
     blank) sed -E 's/^(frame [^ ]+) [0-9]+ [0-9]+ [0-9]+ [0-9]+/\1 0 0 0 0/' "$build/$file" >"$file" ;;
     esac
     "${@:3}" || status=$?
@@ -134,6 +136,7 @@ for damage in missing junk fifo oversized; do
 done
 for file in settings.json texts/translations.json saveDataTemplate.json; do
     check $file deep window
+    check $file utf16 window
 done
 check map/w1-l2.json deep level 1-2 300 LevelSelectScene
 check saveDataTemplate.json cut window
@@ -171,7 +174,7 @@ for damage in cut unfinished unfiltered; do
 done
 check images/magnet-beam-vertical-sheet.png twoCells level 2-4 300 LevelSelectScene
 # A speech that cannot be said refuses its level when it is due, in the middle of the opening.
-for damage in empty latin1 fourLines snowman; do
+for damage in empty latin1 fourLines snowman utf16; do
     check texts/dialogue/JunkyardIntro.txt $damage level 1-0 900 LevelSelectScene
 done
 # A tileset's picture needs only the rows of the tiles that are drawn.

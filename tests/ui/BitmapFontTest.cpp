@@ -50,6 +50,12 @@ TEST_F(BitmapFontTest, SmallLettersAreDrawnAsTheirCapitals) {
               measureText(app, "RUSTY", Font::Px14, {500, 500}).size);
 }
 
+TEST_F(BitmapFontTest, AColourIsNamedInEitherCase) {
+    BitmapFont& text = make("{BLUE}A{Gold}B");
+    EXPECT_EQ(lastGlyph(text, 1).fillColor(), textColor::kBlue);
+    EXPECT_EQ(lastGlyph(text).fillColor(), textColor::kGold);
+}
+
 TEST_F(BitmapFontTest, AFillColourOverridesTheMarkupForGood) {
     BitmapFont& text = make("{blue}A{}B");
     EXPECT_EQ(lastGlyph(text, 1).fillColor(), textColor::kBlue);

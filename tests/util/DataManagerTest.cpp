@@ -99,7 +99,7 @@ TEST_F(Save, ADamagedOneStartsANewGameAndSurvivesOnDisk) {
         {" {", "it is cut short after 2 bytes"},
         {"[]", "it is not a JSON object"},
         {std::string(100000, '['), "it nests lists and objects more than 32 deep"},
-        {"\xff\xfe", "it is not valid JSON at line 1, column 1 (byte 1)"},
+        {"\xff\xfe", "it is in UTF-16: save it as UTF-8"},
         {"{\"v\":\n  \"a\" x", "it is not valid JSON at line 2, column 7"},
         {good.substr(0, 40), "it is cut short after 40 bytes"},
         {edited(good, "\"totalScrap\":120", "\"totalScrap\":9999"), "checksum"},

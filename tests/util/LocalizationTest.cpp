@@ -2,6 +2,7 @@
 
 #include "model/GameData.h"
 #include "platform/core/Failure.h"
+#include "platform/core/Utf8.h"
 #include "support/TestApp.h"
 #include "ui/BitmapFont.h"
 #include "ui/TextBox.h"
@@ -23,6 +24,7 @@ struct Texts : testing::Test, TestApp {
         BitmapFont& drawn = addText(app, runtime.stage(), {.text = text, .font = font});
         EXPECT_THAT(printed, testing::Not(testing::Contains(HasSubstr("NOT FOUND")))) << text;
         EXPECT_LE(drawn.width(), room) << text;
+        EXPECT_EQ(whyMarksAreWrong(text), std::nullopt) << text;
         drawn.destroy();
     }
 
@@ -156,6 +158,7 @@ TEST_F(Texts, ADialogueLineThatTheBoxCannotShowIsRefusedByRowAndQuotedShort) {
         {"[a]\nen: A | LAST CHANCE, RUSTY. WHERE DID", "line 2 is wider"},
         {"[a]\nen: " + std::string(100'000, 'A'), "line 1 is wider"},
         {"[a]\nen: " + longLine, "U+0152"},
+        {"[a]\nen: A\tB", "has no \"<U+0009>\", in \"A<U+0009>B\""},
     };
     int count = 0;
     for (const auto& [source, refusal] : cases) {
@@ -184,7 +187,7 @@ TEST_F(Texts, ATranslationThatNoFontCanShowStopsTheStartByName) {
     } cases[] = {
         {"Last chance", nullptr},       {"5°", "no font has the \"°\""},
         {huge, "more than the screen"}, {huge + "°", "more than the screen"},
-        {"A\u0152" + huge, "U+0152"},
+        {"A\u0152" + huge, "U+0152"},   {"A\u0081B", "\"A<U+0081>B\""},
     };
     for (const auto& [text, refusal] : cases) {
         files.write(Folder::Resource, "texts/translations.json",
@@ -201,6 +204,125 @@ TEST_F(Texts, ATranslationThatNoFontCanShowStopsTheStartByName) {
             EXPECT_THAT(failure.what(), HasSubstr(refusal)) << text.substr(0, 60);
             EXPECT_LT(std::string_view(failure.what()).size(), 200u);
         }
+    }
+}
+
+TEST_F(Texts, AMarkLeftOpenOrNamingNothingIsRefusedByItsPlace) {
+    const struct {
+        std::string text;    // a line break is a new line of the page in dialogue
+        const char* refusal; // none for one that is read
+    } cases[] = {
+        {"TOCA {gold}PARA{white} EMPEZAR", nullptr},
+        {"{BLUE}RÁPIDO{White},\nY YA", nullptr},
+        {"A[04B_11_16px]B", nullptr},
+        {"TOCA {gold PARA EMPEZAR", "\"{gold PARA EMPEZAR\" is left open: close it with }"},
+        {"{blue RÁPIDO,\nY YA", "\"{blue RÁPIDO,\" is left open: close it with }"},
+        {"{gold {white}A", "\"{gold \" is left open"},
+        {"A[04B_11_16px", "\"[04B_11_16px\" is left open: close it with ]"},
+        {"ES [DE VERDAD]", "\"[DE VERDAD]\" names no font"},
+        {"{azul}A", "\"{azul}\" names no colour; write {white}, {blue}, {red}, {gold}, {orange} or {yellow}"},
+        {"{}A", "\"{}\" names no colour"},
+    };
+    int count = 0;
+    for (const auto& [text, refusal] : cases) {
+        files.write(Folder::Resource, "texts/translations.json",
+                    nlohmann::json{{"TAP TO START", {{"es", text}}}}.dump());
+        std::string page = text;
+        for (std::size_t at = page.find('\n'); at != std::string::npos; at = page.find('\n'))
+            page.replace(at, 1, " | ");
+        const std::string script = "Marks" + std::to_string(++count);
+        files.write(Folder::Resource, "texts/dialogue/" + script + ".txt", "[a]\nen: A\nes: " + page);
+        if (!refusal) {
+            EXPECT_NO_THROW(App{runtime}) << text;
+            EXPECT_NO_THROW(localization.dialogue(script, "a")) << text;
+            continue;
+        }
+        EXPECT_THAT([&] { App refused(runtime); },
+                    testing::ThrowsMessage<Failure>(
+                        HasSubstr(std::string("texts/translations.json: \"TAP TO START\" in es: ") + refusal)))
+            << text;
+        EXPECT_THAT([&] { localization.dialogue(script, "a"); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(script + ".txt:3: es: " + refusal)))
+            << text;
+    }
+}
+
+TEST_F(Texts, AFileInAnotherEncodingIsRefusedForUtf8) {
+    // What editors write when they are not asked for UTF-8.
+    const auto utf16 = [](std::string_view utf8, bool isLittleEndian) {
+        std::string bytes;
+        for (const char32_t character : decodeUtf8(utf8)) {
+            const char low = static_cast<char>(character & 0xFF);
+            const char high = static_cast<char>(character >> 8);
+            bytes += isLittleEndian ? std::string{low, high} : std::string{high, low};
+        }
+        return bytes;
+    };
+    const auto latin1 = [](std::string_view utf8) {
+        std::string bytes;
+        for (const char32_t character : decodeUtf8(utf8))
+            bytes += character == U'’' ? '\x92' : static_cast<char>(character);
+        return bytes;
+    };
+    const std::string json = "{\n  \"CREDITS\": {\"fr\": \"CRÉDITS\"}\n}";
+    const std::string speech = "[a]\nen: A\n# L’ÉTÉ\nfr: ÉTÉ\n";
+    const struct {
+        std::string translations, dialogue;
+        const char* refusal; // none for files that are read
+        const char* dialogueRefusal;
+    } cases[] = {
+        {"\xEF\xBB\xBF" + json, "\xEF\xBB\xBF" + speech, nullptr, nullptr},
+        {"\xFF\xFE" + utf16(json, true), "\xFF\xFE" + utf16(speech, true), ": it is in UTF-16: save it as UTF-8",
+         ": it is in UTF-16: save it as UTF-8"},
+        {utf16(json, true), utf16(speech, true), ": it is in UTF-16", ": it is in UTF-16"},
+        {"\xFE\xFF" + utf16(json, false), utf16(speech, false), ": it is in UTF-16", ": it is in UTF-16"},
+        {latin1(json), latin1(speech),
+         ": it is not UTF-8 at line 2, column 24: byte C9 is \"É\" in Windows-1252: save it as UTF-8",
+         ":3: it is not UTF-8 at column 4: byte 92 is \"’\" in Windows-1252: save it as UTF-8"},
+    };
+    int count = 0;
+    for (const auto& [translations, dialogue, refusal, dialogueRefusal] : cases) {
+        files.write(Folder::Resource, "texts/translations.json", translations);
+        const std::string script = "Saved" + std::to_string(++count);
+        files.write(Folder::Resource, "texts/dialogue/" + script + ".txt", dialogue);
+        if (!refusal) {
+            EXPECT_EQ(App(runtime).translate("CREDITS"), "CREDITS");
+            EXPECT_NO_THROW(localization.dialogue(script, "a"));
+            continue;
+        }
+        EXPECT_THAT([&] { App refused(runtime); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(std::string("texts/translations.json") + refusal)))
+            << count;
+        EXPECT_THAT([&] { localization.dialogue(script, "a"); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(script + ".txt" + dialogueRefusal)))
+            << count;
+    }
+}
+
+TEST_F(Texts, ANameGivenTwiceInOneObjectIsRefusedWithItsLine) {
+    const struct {
+        const char* translations;
+        const char* refusal; // none for a file that is read
+    } cases[] = {
+        {R"({"CREDITS": {"es": "A"}, "START": {"es": "A"}})", nullptr},
+        {"{\n  \"CREDITS\": {\"es\": \"A\"},\n  \"CREDITS\": {\"es\": \"B\"}\n}",
+         "\"CREDITS\" is given twice in one object, the second time at line 3: keep one"},
+        {"{\"CREDITS\": {\"es\": \"A\",\n  \"fr\": \"B\",\n \"es\": \"C\"}}",
+         "\"es\" is given twice in one object, the second time at line 3"},
+        {R"({"\":": {"es": "\"A\":"},)"
+         "\n"
+         R"("B": {}, "\":": {}})",
+         "\"\":\" is given twice in one object, the second time at line 2"},
+    };
+    for (const auto& [translations, refusal] : cases) {
+        files.write(Folder::Resource, "texts/translations.json", translations);
+        if (!refusal) {
+            EXPECT_EQ(App(runtime).translate("CREDITS"), "CREDITS");
+            continue;
+        }
+        EXPECT_THAT([&] { App refused(runtime); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(std::string("texts/translations.json: ") + refusal)))
+            << translations;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "ostrel/map/Xml.h"
 
 #include "platform/core/Failure.h"
+#include "platform/core/Utf8.h"
 
 #include <fmt/core.h>
 
@@ -98,6 +99,7 @@ const XmlElement* XmlElement::find(std::string_view childName) const {
 }
 
 XmlElement parseXmlText(std::string_view text) {
+    if (const auto foreign = foreignEncodingOf(text)) throw Failure("XmlParser: " + foreign->sentence());
     std::vector<XmlElement> open(1);
     std::size_t position = 0;
     while (const std::optional<Tag> tag = nextTag(text, position)) {

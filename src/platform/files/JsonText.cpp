@@ -2,6 +2,7 @@
 
 #include "platform/core/Counted.h"
 #include "platform/core/Failure.h"
+#include "platform/core/Utf8.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -14,11 +15,26 @@ namespace {
 
 using nlohmann::json;
 
+// The line, from 1, of the name of a member that follows `index` others in the text, which is JSON up to it.
+std::size_t lineOfName(std::string_view text, std::size_t index) {
+    std::size_t line = 1;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '\n') ++line;
+        if (text[at] != '"') continue;
+        for (++at; at < text.size() && text[at] != '"'; ++at) {
+            if (text[at] == '\\') ++at;
+        }
+        const std::size_t next = text.find_first_not_of(" \t\r\n", at + 1);
+        if (next != std::string_view::npos && text[next] == ':' && index-- == 0) return line;
+    }
+    return line;
+}
+
 // Builds the value as the library's own reader does, but refuses a list or an object that would lie too deep as soon as
-// its bracket opens, before the memory goes.
+// its bracket opens, before the memory goes, and a name that an object gives twice, where the later would win unseen.
 class BoundedReader {
 public:
-    explicit BoundedReader(json& root) : root_(root) {}
+    BoundedReader(json& root, std::string_view text) : root_(root), text_(text) {}
 
     bool null() { return add(nullptr); }
     bool boolean(bool value) { return add(value); }
@@ -30,7 +46,13 @@ public:
     bool start_object(std::size_t /*size*/) { return open(json::object()); }
     bool start_array(std::size_t /*size*/) { return open(json::array()); }
     bool key(json::string_t& name) {
-        member_ = &(*open_.back())[name]; // a later one of the same name wins
+        json& object = *open_.back();
+        if (object.contains(name)) {
+            throw Failure(fmt::format("\"{}\" is given twice in one object, the second time at line {}: keep one",
+                                      excerptOf(name), lineOfName(text_, names_)));
+        }
+        ++names_;
+        member_ = &object[name];
         return true;
     }
     bool end_object() { return close(); }
@@ -64,6 +86,8 @@ private:
     }
 
     json& root_;
+    std::string_view text_;
+    std::size_t names_ = 0; // of members read so far
     // The lists and objects around the next value, outermost first. Nothing is added to one while a value inside it is
     // open, so these stay where they are.
     std::vector<json*> open_;
@@ -81,10 +105,11 @@ std::string placeOf(std::string_view text, std::size_t byte) {
 } // namespace
 
 json parseJson(std::string_view text) {
+    if (const auto foreign = foreignEncodingOf(text)) throw Failure(foreign->sentence());
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Failure("it is empty");
     try {
         json root;
-        BoundedReader reader(root);
+        BoundedReader reader(root, text);
         json::sax_parse(text, &reader);
         return root;
     } catch (const json::parse_error& error) {

@@ -11,7 +11,8 @@ namespace dz {
 inline constexpr int kDeepestJsonNesting = 32;
 
 // The JSON value in `text`, or else a Failure that says why, as a person who edits the file would look for it: "it is
-// empty", "it is cut short after N bytes", "it is not valid JSON at line L, column C (byte N)", or nested too deeply.
+// in UTF-16", "it is not UTF-8 at line L, column C", "it is empty", "it is cut short after N bytes", "it is not valid
+// JSON at line L, column C (byte N)", or nested too deeply.
 // Whoever read the file puts its name in front.
 nlohmann::json parseJson(std::string_view text);
 
