@@ -55,11 +55,13 @@ std::string numbered(std::string_view stem, int number) {
 Atlas::Atlas(const Log& log, std::string stem) : log_(log), stem_(std::move(stem)) {}
 
 Atlas::Atlas(Runtime& runtime, std::string stem, bool decodesNow) : Atlas(runtime.log, std::move(stem)) {
+    textures_ = &runtime.display().textures();
     const std::string source = runtime.files().read(Folder::Resource, stem_ + ".atlas", kLargestDocumentBytes);
     const std::string folder = stem_.substr(0, stem_.rfind('/') + 1);
     ImageFrame picture;
     std::string picturePath;
     int rowNumber = 0;
+    std::map<std::string, int, std::less<>> rowsOfFrames;
     for (const std::string_view row : splitTrimmed(withoutByteOrderMark(source), '\n')) {
         ++rowNumber;
         if (row.empty() || row.front() == '#') continue;
@@ -71,6 +73,11 @@ Atlas::Atlas(Runtime& runtime, std::string stem, bool decodesNow) : Atlas(runtim
                 picture = decodesNow ? textures.load(picturePath) : textures.loadUndecoded(picturePath);
             } else if (words[0] == "frame" && picture.texture) {
                 ImageFrame frame = readFrame(picture, picturePath, words);
+                const auto [earlier, isNew] = rowsOfFrames.try_emplace(std::string(words[1]), rowNumber);
+                if (!isNew) {
+                    throw Failure(fmt::format("the frame \"{}\" is listed again, after row {}; keep one of the two",
+                                              words[1], earlier->second));
+                }
                 frames_.emplace(words[1], std::move(frame));
             } else {
                 throw Failure("expected a sheet and then its frames");
@@ -129,7 +136,10 @@ std::optional<int> Atlas::getFrameIndex(std::string_view name) const {
 
 void Atlas::reportMissing(std::string_view name) const {
     if (frames_.empty()) return; // it could not be read, and that has been said
-    if (reported_.emplace(name).second) log_.report("{}.atlas has no frame \"{}\"", stem_, name);
+    const std::string problem = fmt::format("{}.atlas has no frame \"{}\"; give it the frame's row", stem_, name);
+    if (reported_.emplace(name).second) log_.report("{}", problem);
+    // Whoever shows the frame is told each time, as of a damaged picture.
+    if (textures_ != nullptr) textures_->noteDamage(problem);
 }
 
 } // namespace dz

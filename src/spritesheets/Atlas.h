@@ -14,6 +14,7 @@ namespace dz {
 
 class Log;
 class Runtime;
+class Textures;
 
 // clang-format off
 enum class AtlasId {
@@ -24,7 +25,8 @@ enum class AtlasId {
 };
 // clang-format on
 
-// The named frames of one packed picture. Asking for a name it lacks is reported, once, and gives a blank frame.
+// The named frames of one packed picture. Asking for a name it lacks is reported, once, and gives a blank frame; each
+// time, it is also the pictures' latest damage.
 class Atlas {
 public:
     // Reads "<stem>.atlas" from the resources, and the picture it names. A damaged or missing file is a Failure. Unless
@@ -55,6 +57,7 @@ private:
     void reportMissing(std::string_view name) const;
 
     const Log& log_;
+    Textures* textures_ = nullptr;
     std::string stem_;
     std::map<std::string, ImageFrame, std::less<>> frames_;
     ImageFrame blank_;

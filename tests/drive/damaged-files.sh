@@ -80,11 +80,11 @@ declare -A speeches=(
 # What the line must say for some kinds of damage: a file past the limit for its kind is not read at all, brackets
 # nested too deep are refused as they open, and a text saved in another encoding than UTF-8 is named so.
 declare -A said=([oversized]="holds more than" [deep]="more than 32 deep" [utf16]="it is in UTF-16: save it as UTF-8"
-    [latin1]="is \"É\" in Windows-1252: save it as UTF-8")
+    [latin1]="is \"É\" in Windows-1252: save it as UTF-8" [lostRow]="GearItem01" [twice]="GearItem01")
 deepBrackets() { head -c $((1024 * 1024)) /dev/zero | tr '\0' '['; }
 
 # [quiet=1] check FILE missing|junk|cut|empty|fifo|oversized|deep|huge|tiny|none|unfinished|unfiltered|twoCells|firstRow|
-#     fast|latin1|fourLines|snowman|blank|utf16|whole RUN...
+#     fast|latin1|fourLines|snowman|blank|utf16|lostRow|twice|whole RUN...
 # Quietly, the file serves as it is and nothing is said.
 check() {
     local file=resources/$1 status=0
@@ -106,6 +106,8 @@ check() {
     latin1 | fourLines | snowman) printf '%b' "${speeches[$2]}" >"$file" ;;
     utf16) iconv -f UTF-8 -t UTF-16 "$build/$file" >"$file" ;;
     blank) sed -E 's/^(frame [^ ]+) [0-9]+ [0-9]+ [0-9]+ [0-9]+/\1 0 0 0 0/' "$build/$file" >"$file" ;;
+    lostRow) sed '/^frame GearItem01 /d' "$build/$file" >"$file" ;;
+    twice) sed -E 's/^(frame GearItem01 .*)$/\1\n\1/' "$build/$file" >"$file" ;;
     esac
     "${@:3}" || status=$?
 
@@ -146,6 +148,9 @@ check images/ui-sprites.atlas empty level 1-2
 # An atlas whose frames have no pixels refuses the level that would show nothing of the hero or of a speech.
 check images/duzizoza-sheet.atlas blank level 1-2 300 LevelSelectScene
 check images/ui-sprites.atlas blank level 1-0 900 LevelSelectScene
+# So does one that lost the row of a frame that the level shows, the gear's first, or lists a frame twice.
+check images/item-sheet.atlas lostRow level 1-1 300 LevelSelectScene
+check images/item-sheet.atlas twice level 1-1 300 LevelSelectScene
 check images/enemies-sheet.png missing level 1-2
 check images/backgrounds/JunkyardBackground01.png missing level 1-2
 # A level with a picture that cannot be drawn is refused, as one with a faulty map is, also when the damage shows only

@@ -3,13 +3,17 @@
 #include "game/sprite/effects/EffectFactory.h"
 #include "game/sprite/enemies/PatrolBot.h"
 #include "game/sprite/util/CollisionBox.h"
+#include "maps/MapBaker.h"
+#include "platform/files/Files.h"
 #include "platform/services/Services.h"
 #include "scenes/Game.h"
 #include "support/LevelFixture.h"
 #include "support/TestRuntime.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
+#include <functional>
 #include <set>
 
 namespace dz {
@@ -74,6 +78,75 @@ TEST(Level, ABadSceneNameIsRefusedWithAMessage) {
         EXPECT_THAT(f.reported(), Contains(HasSubstr(name)));
         EXPECT_NE(f.runtime().services().alert(), nullptr);
         f.step(60);
+    }
+}
+
+// An edit of the baked map, as a level maker makes it in the editor, and what the refusal must say.
+struct MapSlip {
+    std::function<void(nlohmann::json& map)> edit;
+    std::vector<std::string> said;
+};
+
+nlohmann::json& layerNamed(nlohmann::json& map, std::string_view name) {
+    for (nlohmann::json& layer : map["layers"]) {
+        if (layer["name"] == name) return layer;
+    }
+    throw std::runtime_error("no layer " + std::string(name));
+}
+
+nlohmann::json& objectOf(nlohmann::json& map, std::string_view subType) {
+    for (nlohmann::json& layer : map["layers"]) {
+        for (nlohmann::json& object : layer["objects"]) {
+            if (object["properties"]["subType"] == subType) return object;
+        }
+    }
+    throw std::runtime_error("no " + std::string(subType));
+}
+
+TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
+    const auto newLayer = [](nlohmann::json& map, std::string_view name, nlohmann::json properties) {
+        nlohmann::json& items = layerNamed(map, "items");
+        nlohmann::json layer = {{"name", name}, {"type", "objectgroup"}, {"objects", {items["objects"].at(0)}}};
+        if (!properties.is_null()) layer["properties"] = std::move(properties);
+        items["objects"].erase(0);
+        map["layers"].push_back(std::move(layer));
+    };
+    const std::vector<MapSlip> slips{
+        {[](auto& map) { objectOf(map, "patrolBot")["properties"]["subType"] = "patrolbot"; },
+         {"the object \"patrolBot-1\" at (", "\"patrolbot\", which names no kind; write \"patrolBot\""}},
+        {[](auto& map) { objectOf(map, "heart")["properties"]["subType"] = "Heart"; }, {"write \"heart\""}},
+        {[](auto& map) { objectOf(map, "gear")["type"] = ""; },
+         {"the gear \"gear-1\" at (", "the type \"\"", "give it the type \"sprite\""}},
+        {[](auto& map) { objectOf(map, "player")["type"] = "Sprite"; }, {"the player", "the type \"Sprite\""}},
+        {[&](auto& map) { newLayer(map, "Object Layer 1", nullptr); },
+         {"on the layer \"Object Layer 1\", which the level never reads; move it to \"player\" (level=1), "
+          "\"items\" (level=2), \"sprites\" (level=3) or \"extra\" (level=4)"}},
+        {[&](auto& map) {
+             newLayer(map, "items copy", {{"level", "2"}, {"spriteLayer", "true"}});
+         },
+         {"on the layer \"items copy\", a second layer of level=2", "move it to \"items\""}},
+        {[](auto& map) { objectOf(map, "camera")["properties"].erase("cameraType"); },
+         {"the camera \"camera-1\" at (", "has no cameraType; give it the cameraType followPlayer, movingCamera"}},
+        {[](auto& map) { objectOf(map, "camera")["properties"]["cameraType"] = "follow"; },
+         {"the cameraType \"follow\""}},
+    };
+    for (const MapSlip& slip : slips) {
+        nlohmann::json map =
+            nlohmann::json::parse(bake::bakeMap("camera\ngrid\n..........\n.P.h.1.e..\n##########\nend"));
+        slip.edit(map);
+        const TemporaryFolder resources;
+        Files({.resources = {resources.path()}}).write(Folder::Resource, "map/w1-l2.json", map.dump());
+        drive::Driver player({.launch = {.resources = resources.path().string()}, .level = drive::LevelId{1, 2}});
+        if (!player.stepUntil([&] { return player.runtime().services().alert() != nullptr; }, 60)) {
+            ADD_FAILURE() << "played on instead of saying " << slip.said.front();
+            continue;
+        }
+        EXPECT_EQ(Game::of(player.app())->level(), nullptr);
+        ASSERT_EQ(player.reported().size(), 1U);
+        EXPECT_EQ(player.runtime().services().alert()->message, player.reported().front());
+        EXPECT_THAT(player.reported().front(), HasSubstr("map/w1-l2.json: "));
+        for (const std::string& said : slip.said)
+            EXPECT_THAT(player.reported().front(), HasSubstr(said));
     }
 }
 

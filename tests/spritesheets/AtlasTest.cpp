@@ -34,8 +34,14 @@ TEST_F(AtlasTest, GivesFramesByNameAndReportsAnUnknownOneOnce) {
     EXPECT_EQ(backwards[1].offset, (Vec2{2, 1}));
     EXPECT_EQ(backwards[1].size, (Size{24, 20}));
 
+    Textures& textures = runtime.display().textures();
     EXPECT_EQ(atlas.frameOr("Vat06", "Vat").size, (Size{2, 2}));
     EXPECT_FALSE(atlas.frame("Vat06").texture);
+    EXPECT_THAT(reported, testing::ElementsAre(HasSubstr("Vat06")));
+    // Whoever shows the blank is told each time, as of a damaged picture, and so refuses a level.
+    EXPECT_THAT(textures.takeDamage(), testing::Optional(HasSubstr("art/vats.atlas has no frame \"Vat06\"")));
+    atlas.frame("Vat06");
+    EXPECT_THAT(textures.takeDamage(), testing::Optional(HasSubstr("Vat06")));
     EXPECT_THAT(reported, testing::ElementsAre(HasSubstr("Vat06")));
 
     // Some editors put a byte-order mark in front.
@@ -80,6 +86,9 @@ TEST_F(AtlasTest, ADamagedOneIsReportedByRow) {
         EXPECT_FALSE(load(stem, row).has("A"));
         EXPECT_THAT(reported, testing::Contains(HasSubstr(stem + ".atlas:2: ")));
     }
+    // A frame listed twice is refused by the second row, since either might be the one meant.
+    EXPECT_FALSE(load("twice", "frame A 1 1 2 2\nframe B 4 1 2 2\nframe A 7 1 2 2\n").has("B"));
+    EXPECT_THAT(reported, testing::Contains(HasSubstr("twice.atlas:4: the frame \"A\" is listed again, after row 2")));
     // A frame beyond the picture may as well be a picture too small, which is named.
     EXPECT_THAT(reported, testing::Contains(HasSubstr("bad4.atlas:2: the frame lies outside the picture art/bad4.png, "
                                                       "which is 16 x 8")));

@@ -68,7 +68,11 @@
 #include "game/sprite/util/SceneExit.h"
 #include "game/sprite/util/ScriptZones.h"
 
+#include <algorithm>
+#include <cctype>
+#include <numeric>
 #include <string_view>
+#include <vector>
 
 namespace dz {
 namespace {
@@ -234,7 +238,47 @@ constexpr Kind kKinds[] = {
     {"helicopter", make<Helicopter>},
 };
 
+// The loader builds the hero itself.
+constexpr std::string_view kHero = "player";
+
+char lower(char letter) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+}
+
+// Letters put in, taken out or changed, capitals aside, to make one name of the other.
+std::size_t distance(std::string_view from, std::string_view to) {
+    std::vector<std::size_t> row(to.size() + 1);
+    std::iota(row.begin(), row.end(), std::size_t{0});
+    for (const char letter : from) {
+        std::size_t diagonal = row[0]++;
+        for (std::size_t column = 1; column <= to.size(); ++column) {
+            const std::size_t changed = diagonal + (lower(letter) == lower(to[column - 1]) ? 0 : 1);
+            diagonal = row[column];
+            row[column] = std::min({row[column] + 1, row[column - 1] + 1, changed});
+        }
+    }
+    return row.back();
+}
+
 } // namespace
+
+bool isKind(std::string_view subType) {
+    return subType == kHero ||
+           std::any_of(std::begin(kKinds), std::end(kKinds), [&](const Kind& kind) { return kind.subType == subType; });
+}
+
+std::string_view nearestKind(std::string_view subType) {
+    std::string_view nearest = kHero;
+    std::size_t nearestDistance = distance(subType, kHero);
+    for (const Kind& kind : kKinds) {
+        const std::size_t apart = distance(subType, kind.subType);
+        if (apart < nearestDistance) {
+            nearest = kind.subType;
+            nearestDistance = apart;
+        }
+    }
+    return nearest;
+}
 
 void buildObject(Level& level, const ObjectRecord& object) {
     const std::string subType = object.properties.text("subType", "");

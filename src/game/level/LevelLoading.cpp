@@ -7,8 +7,11 @@
 #include "game/sprite/Player.h"
 #include "game/sprite/effects/EffectFactory.h"
 #include "game/sprite/util/Camera.h"
+#include "ostrel/MapRecord.h"
 #include "ostrel/Ostrel.h"
 #include "platform/core/Failure.h"
+
+#include <map>
 
 namespace dz {
 namespace {
@@ -17,6 +20,71 @@ std::string fileNameOf(const std::string& asset, const std::string& sceneName) {
     if (sceneName.find_first_of("/\\") != std::string::npos || sceneName.find("..") != std::string::npos)
         throw Failure(fmt::format("map/{}.json: \"{}\" cannot be the name of a scene", asset, sceneName));
     return sceneName.empty() ? fmt::format("map/{}.json", asset) : fmt::format("map/{}-{}.json", asset, sceneName);
+}
+
+// "the heart "h1" at (120, 48)": what the editor shows of it.
+std::string described(const ObjectRecord& object, std::string_view what) {
+    return fmt::format("the {}{} at ({}, {})", what, object.name.empty() ? "" : fmt::format(" \"{}\"", object.name),
+                       object.x, object.y);
+}
+
+// The level reads its objects from the first layer of each of its levels that is a sprite layer. Objects on any other
+// layer, such as a new one of the editor's or a copy of one that is read, would be missing from play.
+void refuseUnreadLayers(const ostrel::Ostrel& ostrel, const std::string& mapFile) {
+    const std::vector<ostrel::LayerRecord*> layers = ostrel.getLayers();
+    std::map<int, int> readLayers; // by level
+    std::vector<std::string> choices;
+    for (const MapLayer kind : {MapLayer::Player, MapLayer::Items, MapLayer::Sprites, MapLayer::Extra}) {
+        const std::optional<int> layer = ostrel.getSpriteLayer(levelOf(kind));
+        if (!layer) continue;
+        readLayers[levelOf(kind)] = *layer;
+        choices.push_back(fmt::format("\"{}\" (level={})", layers.at(*layer - 1)->name, levelOf(kind)));
+    }
+    std::string remedy = choices.empty() ? "give the layer the properties level=1 and spriteLayer" : "move it to ";
+    for (std::size_t choice = 0; choice < choices.size(); ++choice)
+        remedy += (choice == 0 ? "" : choice + 1 == choices.size() ? " or " : ", ") + choices[choice];
+    for (std::size_t number = 1; number <= layers.size(); ++number) {
+        const ostrel::LayerRecord& layer = *layers[number - 1];
+        const auto read = readLayers.find(layer.level);
+        const bool isRead = read != readLayers.end() && read->second == static_cast<int>(number);
+        if (layer.objects.empty() || isRead) continue;
+        const ObjectRecord& first = *layer.objects.front();
+        const std::string where = fmt::format("{}: {} is on the layer \"{}\"", mapFile,
+                                              described(first, first.properties.text("subType", "object")), layer.name);
+        if (layer.isSpriteLayer() && read != readLayers.end()) {
+            throw Failure(fmt::format("{}, a second layer of level={}, which the level never reads; move it to \"{}\"",
+                                      where, layer.level, layers.at(read->second - 1)->name));
+        }
+        throw Failure(fmt::format("{}, which the level never reads; {}", where, remedy));
+    }
+}
+
+// An object that would be dropped, or become an invisible wall, for a slip of the pen. One without a subType is a wall.
+void refuseSlips(const std::vector<ObjectRecord>& objects, const std::string& mapFile) {
+    for (const ObjectRecord& object : objects) {
+        if (!object.properties.has("subType")) continue;
+        if (object.type != "sprite") {
+            throw Failure(
+                fmt::format("{}: {} has the type \"{}\", so the level leaves it out; give it the type \"sprite\"",
+                            mapFile, described(object, object.properties.text("subType", "")), object.type));
+        }
+        const std::string kind = object.properties.text("subType", "");
+        if (!isKind(kind)) {
+            throw Failure(
+                fmt::format("{}: {} has the subType \"{}\", which names no kind; write \"{}\" if that is meant",
+                            mapFile, described(object, "object"), kind, nearestKind(kind)));
+        }
+    }
+}
+
+// A camera of no mode would stay where the map was first shown, with the hero off the screen.
+void checkCamera(const ObjectRecord& camera, const std::string& mapFile) {
+    const std::string mode = camera.properties.text("cameraType", "");
+    if (mode == "followPlayer" || mode == "movingCamera" || mode == "custom") return;
+    const std::string has =
+        camera.properties.has("cameraType") ? fmt::format("the cameraType \"{}\"", mode) : "no cameraType";
+    throw Failure(fmt::format("{}: {} has {}; give it the cameraType followPlayer, movingCamera or custom", mapFile,
+                              described(camera, "camera"), has));
 }
 
 std::vector<ObjectRecord> objectsOf(const ostrel::Ostrel& ostrel) {
@@ -61,12 +129,17 @@ void Level::loadMap(const Properties& sceneProperties, Group& parent) {
 
 void Level::initializeSprites(const Properties& sceneProperties) {
     app.log().print("Level: Initializing sprites");
+    refuseUnreadLayers(ostrel, mapFileName_);
     buildList_ = objectsOf(ostrel);
+    refuseSlips(buildList_, mapFileName_);
     if (lastOf(buildList_, "player") == nullptr) throw Failure(mapFileName_ + ": the map has no hero");
 
     const ObjectRecord* settings = lastOf(buildList_, "levelSettings");
     if (settings != nullptr) levelSettings = LevelSettings(settings->properties);
-    if (const ObjectRecord* object = lastOf(buildList_, "camera")) camera.emplace(*this, *object);
+    if (const ObjectRecord* object = lastOf(buildList_, "camera")) {
+        checkCamera(*object, mapFileName_);
+        camera.emplace(*this, *object);
+    }
     // Two absent names are equal, so a start position without a name serves wherever none is asked for.
     const ObjectRecord* startPosition = lastOf(buildList_, "startPosition", [&](const ObjectRecord& object) {
         const auto name = object.properties.text("positionName");
