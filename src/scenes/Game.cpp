@@ -420,8 +420,18 @@ void Game::recordCompletion() {
     const LevelResult result = resultOf(*level_, timeRemaining());
     if (result.completionTime) app_.log().print("Game: level completed in {} seconds", *result.completionTime);
     run_.win = TallyParams{.result = result, .summary = storeWin(app_, result)};
+    saveResult();
+}
+
+void Game::recordPrize() {
+    saveResult();
+}
+
+// With the level's achievement steps, which would otherwise wait a few seconds for the disk.
+void Game::saveResult() {
     settleParts();
     app_.dataManager().save();
+    app_.gameServices().writeNow();
 }
 
 void Game::onLevelFailed(LevelOutcome outcome) {

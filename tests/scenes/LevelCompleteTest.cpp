@@ -15,6 +15,7 @@
 #include "util/Sfx.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace dz {
 namespace {
@@ -91,7 +92,7 @@ TEST_F(LevelCompleteTest, ABossLevelHasNoTimeOrGearsAndNoPartsNeedNoCount) {
 }
 
 // The level is kept, on disk too, the moment the hero crosses the line, ahead of the burst of the orb, the prize and
-// the tally. The prize's parts are kept as they land.
+// the tally. The prize's parts are kept as they land, and the achievement steps with each.
 TEST(LevelComplete, IsKeptOnDiskTheMomentTheLineIsCrossed) {
     std::string source = "grid\n";
     for (int row = 0; row < 10; ++row)
@@ -99,6 +100,12 @@ TEST(LevelComplete, IsKeptOnDiskTheMomentTheLineIsCrossed) {
     LevelFixture f(source + "....P...F....T....\n##################\nend");
     const auto onDisk = [&] {
         return decodeUnsignedSave(f.runtime().files().read(Folder::Documents, "saveData.json")).saveData;
+    };
+    GameServices& services = f.app().gameServices();
+    services.initialize();
+    const auto stepsOnDisk = [&](Achievement achievement) {
+        const auto ledger = f.runtime().files().readIfPresent(Folder::Documents, "ledgers/achievement-steps.json");
+        return ledger ? nlohmann::json::parse(*ledger).value(*services.getAchievementForDevice(achievement), 0) : 0;
     };
     auto& orb = f.first<FinishLineTarget>();
     orb.switchOff(Hook::Update);
@@ -117,7 +124,11 @@ TEST(LevelComplete, IsKeptOnDiskTheMomentTheLineIsCrossed) {
     EXPECT_EQ(f.app().gameData().saveData.totalScrap, 70);
     EXPECT_EQ(f.app().gameData().saveData.levelsCompleted, 1);
     EXPECT_EQ(onDisk(), f.app().gameData().saveData);
+    EXPECT_EQ(stepsOnDisk(Achievement::Gears10), 2);
 
+    ASSERT_TRUE(f.stepUntil([&] { return f.hero().scrap == 120; }, 400));
+    EXPECT_EQ(onDisk().totalScrap, 120);
+    EXPECT_EQ(stepsOnDisk(Achievement::Finish10), 1);
     ASSERT_TRUE(f.stepUntil([&] { return f.app().scenes().overlayName() == scene::kLevelComplete; }, 400));
     EXPECT_EQ(f.hero().scrap, 120);
     EXPECT_EQ(onDisk().totalScrap, 120);
