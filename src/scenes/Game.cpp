@@ -124,6 +124,7 @@ void Game::onDestroy() {
 
 void Game::build(const Entry& entry) {
     runtime().input().setMultitouch(true);
+    if (!entry.sceneChange) app_.dataManager().tellFailureAgain();
     const Size madeFor = app_.gameData().controls.device;
     if (madeFor != app_.edges().size()) {
         app_.log().print("Game: Controls were setup for an alternate device. Resetting them.");

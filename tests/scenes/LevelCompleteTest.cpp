@@ -6,6 +6,7 @@
 #include "network/GameServices.h"
 #include "platform/files/Files.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/services/Services.h"
 #include "scenes/Game.h"
 #include "scenes/LevelCompleteOverlay.h"
 #include "scenes/tally/Tally.h"
@@ -16,6 +17,8 @@
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include <filesystem>
 
 namespace dz {
 namespace {
@@ -156,6 +159,31 @@ TEST(LevelComplete, ReportsAGearOnceAndLeadsToAnotherRunOrHome) {
     f.step(60);
     EXPECT_EQ(f.app().scenes().currentName(), scene::kMainMenu);
     EXPECT_EQ(f.reported(), std::vector<std::string>());
+}
+
+// A player who started the game from a menu sees no terminal: each level won and not kept is told, once.
+TEST(LevelComplete, ASaveThatKeepsFailingIsToldAtEachLevelsEnd) {
+    LevelFixture f("grid\n.P..\n####\nend");
+    const std::filesystem::path path = f.runtime().files().locate(Folder::Documents, "saveData.json");
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(path.parent_path() / "unmounted" / "saveData.json", path);
+    Services& services = f.runtime().services();
+    f.step(3);
+    for (int round = 1; round <= 2; ++round) {
+        f.hero().scrap += 10;
+        f.level().onLevelComplete({.skipAnimation = true});
+        ASSERT_TRUE(services.alert()) << "round " << round;
+        EXPECT_EQ(services.alert()->title, "THE GAME CANNOT BE SAVED");
+        services.closeAlert(1);
+        f.step(5);
+        f.runtime().system.emit(SystemEvent::ApplicationSuspend);
+        ASSERT_TRUE(f.stepUntil([&] { return f.app().scenes().overlayName() == scene::kLevelComplete; }, 400));
+        f.step(300);
+        EXPECT_FALSE(services.alert()) << "told twice in round " << round;
+        f.tap(kAgain);
+        ASSERT_TRUE(f.stepUntil([&] { return f.game().isPlaying(); }, 400));
+    }
+    EXPECT_EQ(f.reported().size(), 2);
 }
 
 } // namespace
