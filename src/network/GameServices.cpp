@@ -142,6 +142,10 @@ void GameServices::incrementAchievement(Achievement achievement, int steps) {
     serviceOf(app_).reportPercent(*id, percent, answerLogger(app_.log()));
 }
 
+void GameServices::writeNow() {
+    if (isInitialized_) serviceOf(app_).writeNow();
+}
+
 void GameServices::showAchievements(Callback onClosed) {
     if (!isInitialized_ || !(app_.device().isGoogle || app_.device().isApple)) return;
     serviceOf(app_).showAchievements(scope_.guard([onClosed = std::move(onClosed)](const GameService::Answer&) {

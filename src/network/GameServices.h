@@ -26,6 +26,8 @@ public:
     // The percentage that Apple's service wants follows from the achievement's own count.
     void incrementAchievement(Achievement achievement, int steps = 1);
     void showAchievements(Callback onClosed = {});
+    // Writes what is still waiting for the disk, as on exit.
+    void writeNow();
     // Only Apple's service can forget.
     void reset();
     // The game has no score board.

@@ -124,6 +124,7 @@ void Game::onDestroy() {
 
 void Game::build(const Entry& entry) {
     runtime().input().setMultitouch(true);
+    if (!entry.sceneChange) app_.dataManager().tellFailureAgain();
     const Size madeFor = app_.gameData().controls.device;
     if (madeFor != app_.edges().size()) {
         app_.log().print("Game: Controls were setup for an alternate device. Resetting them.");
@@ -420,8 +421,18 @@ void Game::recordCompletion() {
     const LevelResult result = resultOf(*level_, timeRemaining());
     if (result.completionTime) app_.log().print("Game: level completed in {} seconds", *result.completionTime);
     run_.win = TallyParams{.result = result, .summary = storeWin(app_, result)};
+    saveResult();
+}
+
+void Game::recordPrize() {
+    saveResult();
+}
+
+// With the level's achievement steps, which would otherwise wait a few seconds for the disk.
+void Game::saveResult() {
     settleParts();
     app_.dataManager().save();
+    app_.gameServices().writeNow();
 }
 
 void Game::onLevelFailed(LevelOutcome outcome) {

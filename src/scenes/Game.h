@@ -87,6 +87,7 @@ private:
     void onLevelFailed(LevelOutcome outcome) override;
     void onSceneChange(const Properties& sceneProperties) override;
     void recordCompletion() override;
+    void recordPrize() override;
     void stopCountDownTimer() override;
     void fadeOutEndText(Callback onDone) override;
     bool hasScript(std::string_view name) const override;
@@ -110,6 +111,7 @@ private:
     void pause(bool keepControls);
     void endRun(Sound jingle);
     bool settleParts();
+    void saveResult();
     void showTally();
 
     void restartLevel(bool fromScript);

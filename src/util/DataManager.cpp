@@ -186,7 +186,8 @@ void DataManager::tellOfUnusableSave() {
     unusable_.reset();
 }
 
-// Once, until a write succeeds again. A player who started the game from a menu sees no terminal, and would play on.
+// Once, until a write succeeds again or a level begins. A player who started the game from a menu sees no terminal, and
+// would play on.
 void DataManager::tellOfFailedSave(const std::string& reason) {
     app_.log().report("The game was not saved: {}", reason);
     app_.runtime().services().showAlert(

@@ -19,6 +19,8 @@ public:
     // Writes the whole record. A write that fails leaves the old file and answers false; the first of a run of them is
     // reported, and told on screen.
     bool save();
+    // A write that goes on failing is told again: from each level on, whose result deserves a word of its own.
+    void tellFailureAgain() { isFailingToSave_ = false; }
     // Starts again from the template, and saves.
     void clear(bool keepSettings);
     // Stores the default button layout for the present screen, and saves.
@@ -37,7 +39,7 @@ private:
     bool mustMoveSaveAside_ = false;
     std::optional<std::string> unusable_; // why the save that was read is of no use, until the player is told
     std::optional<std::string> keptAs_;   // where the last save of no use was moved
-    bool isFailingToSave_ = false;
+    bool isFailingToSave_ = false;        // and told
 };
 
 } // namespace dz

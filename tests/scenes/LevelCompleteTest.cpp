@@ -6,6 +6,7 @@
 #include "network/GameServices.h"
 #include "platform/files/Files.h"
 #include "platform/scenes/SceneManager.h"
+#include "platform/services/Services.h"
 #include "scenes/Game.h"
 #include "scenes/LevelCompleteOverlay.h"
 #include "scenes/tally/Tally.h"
@@ -15,6 +16,9 @@
 #include "util/Sfx.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 
 namespace dz {
 namespace {
@@ -91,7 +95,7 @@ TEST_F(LevelCompleteTest, ABossLevelHasNoTimeOrGearsAndNoPartsNeedNoCount) {
 }
 
 // The level is kept, on disk too, the moment the hero crosses the line, ahead of the burst of the orb, the prize and
-// the tally. The prize's parts are kept as they land.
+// the tally. The prize's parts are kept as they land, and the achievement steps with each.
 TEST(LevelComplete, IsKeptOnDiskTheMomentTheLineIsCrossed) {
     std::string source = "grid\n";
     for (int row = 0; row < 10; ++row)
@@ -99,6 +103,12 @@ TEST(LevelComplete, IsKeptOnDiskTheMomentTheLineIsCrossed) {
     LevelFixture f(source + "....P...F....T....\n##################\nend");
     const auto onDisk = [&] {
         return decodeUnsignedSave(f.runtime().files().read(Folder::Documents, "saveData.json")).saveData;
+    };
+    GameServices& services = f.app().gameServices();
+    services.initialize();
+    const auto stepsOnDisk = [&](Achievement achievement) {
+        const auto ledger = f.runtime().files().readIfPresent(Folder::Documents, "ledgers/achievement-steps.json");
+        return ledger ? nlohmann::json::parse(*ledger).value(*services.getAchievementForDevice(achievement), 0) : 0;
     };
     auto& orb = f.first<FinishLineTarget>();
     orb.switchOff(Hook::Update);
@@ -117,7 +127,11 @@ TEST(LevelComplete, IsKeptOnDiskTheMomentTheLineIsCrossed) {
     EXPECT_EQ(f.app().gameData().saveData.totalScrap, 70);
     EXPECT_EQ(f.app().gameData().saveData.levelsCompleted, 1);
     EXPECT_EQ(onDisk(), f.app().gameData().saveData);
+    EXPECT_EQ(stepsOnDisk(Achievement::Gears10), 2);
 
+    ASSERT_TRUE(f.stepUntil([&] { return f.hero().scrap == 120; }, 400));
+    EXPECT_EQ(onDisk().totalScrap, 120);
+    EXPECT_EQ(stepsOnDisk(Achievement::Finish10), 1);
     ASSERT_TRUE(f.stepUntil([&] { return f.app().scenes().overlayName() == scene::kLevelComplete; }, 400));
     EXPECT_EQ(f.hero().scrap, 120);
     EXPECT_EQ(onDisk().totalScrap, 120);
@@ -145,6 +159,31 @@ TEST(LevelComplete, ReportsAGearOnceAndLeadsToAnotherRunOrHome) {
     f.step(60);
     EXPECT_EQ(f.app().scenes().currentName(), scene::kMainMenu);
     EXPECT_EQ(f.reported(), std::vector<std::string>());
+}
+
+// A player who started the game from a menu sees no terminal: each level won and not kept is told, once.
+TEST(LevelComplete, ASaveThatKeepsFailingIsToldAtEachLevelsEnd) {
+    LevelFixture f("grid\n.P..\n####\nend");
+    const std::filesystem::path path = f.runtime().files().locate(Folder::Documents, "saveData.json");
+    std::filesystem::remove(path);
+    std::filesystem::create_symlink(path.parent_path() / "unmounted" / "saveData.json", path);
+    Services& services = f.runtime().services();
+    f.step(3);
+    for (int round = 1; round <= 2; ++round) {
+        f.hero().scrap += 10;
+        f.level().onLevelComplete({.skipAnimation = true});
+        ASSERT_TRUE(services.alert()) << "round " << round;
+        EXPECT_EQ(services.alert()->title, "THE GAME CANNOT BE SAVED");
+        services.closeAlert(1);
+        f.step(5);
+        f.runtime().system.emit(SystemEvent::ApplicationSuspend);
+        ASSERT_TRUE(f.stepUntil([&] { return f.app().scenes().overlayName() == scene::kLevelComplete; }, 400));
+        f.step(300);
+        EXPECT_FALSE(services.alert()) << "told twice in round " << round;
+        f.tap(kAgain);
+        ASSERT_TRUE(f.stepUntil([&] { return f.game().isPlaying(); }, 400));
+    }
+    EXPECT_EQ(f.reported().size(), 2);
 }
 
 } // namespace

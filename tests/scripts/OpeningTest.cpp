@@ -8,6 +8,7 @@
 #include "platform/files/Files.h"
 #include "platform/services/Services.h"
 #include "scenes/Game.h"
+#include "scripts/tutorial/PhonePicture.h"
 #include "support/FrontEndFixture.h"
 #include "support/LevelFixture.h"
 #include "support/Showing.h"
@@ -276,6 +277,37 @@ TEST_F(TutorialTest, APicturedThumbIsPressingAsItComesIntoView) {
     tap(centre() + Vec2{-20, 110});
     ASSERT_TRUE(stepUntil([&] { return sees("TAP UP ICON TO JUMP.") && pressingThumb() != nullptr; }, 60));
     EXPECT_LT(pressingThumb()->alpha(), 1);
+}
+
+// The real buttons stand in front of the pictured phone and hands, which must show nothing beside or between them.
+TEST(Tutorial, TheHandThatReachesForThePunchStaysClearOfTheRealButtonsOnEveryDevice) {
+    for (const char* device : {"desktop", "android", "iphone", "ipad", "kindle", "small"}) {
+        Newcomer player({.launch = {.device = device}, .level = kIntro});
+        player.stepUntil([&] { return player.sees("SKIP"); }, 100);
+        player.tapSkip();
+        ASSERT_TRUE(player.reachesTutorial()) << device;
+        player.learnToMove();
+        player.tapAndWait(player.app().gameData().controls.jumpButton, 30);
+        ASSERT_TRUE(player.sees("TAP FIST ICON TO PUNCH.")) << device;
+
+        Rect row = showingPictures(player.app(), AtlasId::UISprites, "PunchControlButton").at(0)->contentBounds();
+        const Rect jump = showingPictures(player.app(), AtlasId::UISprites, "JumpControlButton").at(0)->contentBounds();
+        row.width = std::max(row.right(), jump.right()) - row.left();
+        row.y = std::min(row.top(), jump.top());
+        PhonePicture& phone = *showing<PhonePicture>(player.runtime()).at(0);
+        const Size screen = player.runtime().display().screen().content;
+        for (int frame = 0; frame < 90; frame += 6) {
+            const Bitmap picture = player.runtime().display().capture(phone, static_cast<int>(screen.width),
+                                                                      static_cast<int>(screen.height));
+            int inked = 0;
+            for (int y = static_cast<int>(row.top()); y < picture.height; ++y) {
+                for (int x = static_cast<int>(row.left()); x < static_cast<int>(row.right()); ++x)
+                    inked += picture.pixels[static_cast<std::size_t>(y * picture.width + x)] >> 24 != 0;
+            }
+            EXPECT_EQ(inked, 0) << device << ", frame " << frame;
+            player.step(6);
+        }
+    }
 }
 
 TEST_F(TutorialTest, TheBackKeySkipsWhateverIsPendingAndThenPausesTheLevel) {

@@ -21,6 +21,8 @@ public:
     // Stores the won level and saves, the moment it is won: ahead of the tally, or of the level that follows in place
     // of one.
     virtual void recordCompletion() = 0;
+    // Saves the parts picked up after the win, such as the finish line's prize.
+    virtual void recordPrize() = 0;
 
     virtual void restart() = 0;
     virtual void pauseGame() = 0;

@@ -45,6 +45,8 @@ public:
     virtual void reset(OnAnswer onAnswer) = 0;
     // Answers when the screen is closed.
     virtual void showAchievements(OnAnswer onAnswer) = 0;
+    // Writes at once what would be written a little later. A phone's service has nothing waiting.
+    virtual void writeNow() = 0;
 };
 
 } // namespace dz

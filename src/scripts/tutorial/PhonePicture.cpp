@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "ui/Pictures.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace dz {
@@ -15,6 +16,8 @@ constexpr Vec2 kPunchPlace{40, 39};
 constexpr Vec2 kRightThumbPlace{100, 43};
 constexpr Vec2 kHandsPlace{0, 56};
 constexpr double kRightThumbOverPunch = 65;
+// Wider and taller than any screen, so that a window of this size about the hand cuts nothing.
+constexpr double kUncut = 4000;
 
 constexpr double kHandFade = 300;
 constexpr double kDpadFade = 100;
@@ -49,6 +52,26 @@ Sequences buttonLooks(const Atlas& art, const std::string& name) {
     return {{"button", {art.frame(name)}}, {"buttonPressed", {art.frame(name + "Pressed")}}};
 }
 
+// The box of what the frame shows, drawn about `centre`.
+Rect shownBox(const ImageFrame& frame, Vec2 centre) {
+    const Vec2 corner = centre - Vec2{frame.size.width / 2, frame.size.height / 2} + frame.offset;
+    return {corner.x, corner.y, frame.source.width, frame.source.height};
+}
+
+Rect rightHandReachOf(const Atlas& art) {
+    double left = kUncut, top = kUncut, right = -kUncut, bottom = -kUncut;
+    for (const char* state : {"", "Pressed"}) {
+        for (const double x : {kRightThumbOverPunch, kRightThumbPlace.x}) {
+            const Rect box = shownBox(art.frame(std::string("TutorialRightThumb") + state), {x, kRightThumbPlace.y});
+            left = std::min(left, box.left());
+            top = std::min(top, box.top());
+            right = std::max(right, box.right());
+            bottom = std::max(bottom, box.bottom());
+        }
+    }
+    return {left, top, right - left, bottom - top};
+}
+
 // "press" holds the thumb up for that many frames and down for one.
 Sequences thumbLooks(const Atlas& art, const std::string& name, std::size_t framesUp, double time) {
     const ImageFrame& up = art.frame(name);
@@ -66,8 +89,10 @@ PhonePicture::PhonePicture(Runtime& runtime, const App& app)
       leftThumb_(addAnimated(*this, kLeftThumbPlace, thumbLooks(artOf(app), "TutorialLeftThumb", 1, 1250))),
       jump_(addAnimated(*this, kJumpPlace, buttonLooks(artOf(app), "TutorialJumpButton"))),
       punch_(addAnimated(*this, kPunchPlace, buttonLooks(artOf(app), "TutorialPunch"))),
-      rightThumb_(addAnimated(*this, kRightThumbPlace, thumbLooks(artOf(app), "TutorialRightThumb", 5, 1500))),
-      hands_(addPicture(*this, artOf(app).frame("TutorialHands"), kHandsPlace)) {
+      rightHand_(add<Container>(Size{kUncut, kUncut})),
+      rightThumb_(addAnimated(rightHand_, kRightThumbPlace, thumbLooks(artOf(app), "TutorialRightThumb", 5, 1500))),
+      hands_(addPicture(*this, artOf(app).frame("TutorialHands"), kHandsPlace)),
+      rightHandReach_(rightHandReachOf(artOf(app))) {
     dpad_.setAlpha(0);
     leftThumb_.setAlpha(0);
     rightThumb_.setAlpha(0);
@@ -81,6 +106,11 @@ void PhonePicture::update() {
     if (act_ == Act::Slide && leftThumb_.sequence() == "pressed") slide();
     if (act_ == Act::Jump && leftThumb_.alpha() == 0) bringRightThumb();
     if (act_ == Act::Punch) reachForPunch();
+}
+
+void PhonePicture::cutRightHandAt(double y) {
+    rightHand_.y = y - kUncut / 2;
+    rightThumb_.y = kRightThumbPlace.y - rightHand_.y;
 }
 
 void PhonePicture::fade(Node& node, double alpha, double time, Callback onComplete) {

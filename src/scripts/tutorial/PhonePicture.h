@@ -21,6 +21,12 @@ public:
     void showPunch();
     void showNothing();
 
+    // Where the right hand may show, pressing or not, from over the jump button to over the punch button; measured from
+    // the picture's position.
+    Rect rightHandReach() const { return rightHandReach_; }
+    // Shows nothing of the right hand below `y`, measured as its reach is.
+    void cutRightHandAt(double y);
+
     void update();
 
 private:
@@ -40,8 +46,10 @@ private:
     AnimatedImage& leftThumb_;
     AnimatedImage& jump_;
     AnimatedImage& punch_;
+    Container& rightHand_;
     AnimatedImage& rightThumb_;
     Image& hands_;
+    Rect rightHandReach_;
 
     Act act_ = Act::Hold;
     Callback onSlideShown_;

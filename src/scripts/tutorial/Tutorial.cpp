@@ -4,7 +4,9 @@
 #include "game/Controls.h"
 #include "game/Hud.h"
 #include "game/Level.h"
+#include "game/controls/PadButton.h"
 #include "game/sprite/npc/TutorialPlayer.h"
+#include "model/GameData.h"
 #include "ostrel/Ostrel.h"
 #include "scripts/tutorial/PhonePicture.h"
 #include "ui/BitmapFont.h"
@@ -102,6 +104,22 @@ void Tutorial::buildPanel() {
     done_ = &menu_.add(panel_, {.action = [this] { advance(); }});
 }
 
+// The real jump and punch buttons stand in front of the pictured right hand. Where they meet it, as on a small screen,
+// the hand that reaches for the punch goes behind their row rather than show a piece of its cuff between them.
+void Tutorial::keepHandBehindButtons() {
+    const ControlLayout& layout = app().gameData().controls;
+    const Atlas& sprites = app().atlas(AtlasId::UISprites);
+    const Rect jump = rectAround(layout.jumpButton, sprites.frame(kJumpButtonFrame).size);
+    const Rect punch = rectAround(layout.punchButton, sprites.frame(kPunchButtonFrame).size);
+    const Rect row{std::min(jump.left(), punch.left()), std::min(jump.top(), punch.top()),
+                   std::max(jump.right(), punch.right()) - std::min(jump.left(), punch.left()),
+                   std::max(jump.bottom(), punch.bottom()) - std::min(jump.top(), punch.top())};
+    const Rect hand = phone_->rightHandReach().movedBy(phone_->position());
+    const bool meets = hand.left() < row.right() && row.left() < hand.right() && hand.top() < row.bottom() &&
+                       row.top() < hand.bottom();
+    if (meets) phone_->cutRightHandAt(row.top() - phone_->position().y);
+}
+
 MenuButton& Tutorial::addButton(std::string frame, std::string_view label, Callback action) {
     const Vec2 at = app().edges().center() + kButtonOffset;
     MenuButton& button = menu_.add(panel_, {.frame = std::move(frame),
@@ -153,6 +171,7 @@ void Tutorial::configureTutorialScreen() {
         break;
     case Step::TapPunch:
         disableNext();
+        keepHandBehindButtons();
         phone_->showPunch();
         controls_->fadeInPunch2();
         break;

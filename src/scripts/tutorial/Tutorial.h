@@ -28,6 +28,7 @@ private:
 
     void onDestroy() override;
     void buildPanel();
+    void keepHandBehindButtons();
     MenuButton& addButton(std::string frame, std::string_view label, Callback action);
     void buildSkip();
     bool hasLongWords() const;

@@ -88,13 +88,18 @@ TEST_F(ServicesTest, TheIndicatorBlocksInputButNotAnAlert) {
     EXPECT_EQ(heardByGame, 3);
 }
 
+// Every achievement begun, with the two lines below them: not one gives way to "...", as on a taller screen.
 TEST(AlertPanel, ALongListFitsTheSmallestScreen) {
+    const auto ink = [](const Bitmap& plate) {
+        return std::count(plate.pixels.begin(), plate.pixels.end(), 0xFFF4EBD9);
+    };
     Alert list{.title = "ACHIEVEMENTS"};
     for (int i = 0; i < 27; ++i)
         list.message += "TAKE NO DAMAGE ON BOSS...DONE\n";
     const Bitmap plate = AlertPanel(list, {480, 320}).paint(0, false);
     EXPECT_LE(plate.width, 480);
     EXPECT_LE(plate.height, 320);
+    EXPECT_EQ(ink(plate), ink(AlertPanel(list, {480, 400}).paint(0, false)));
 }
 
 // Lines closed up as far as they go still leave the tails of each clear of the next: a y's tail over a T would lose ink

@@ -54,6 +54,7 @@ void ScrapMetal::onCollect() {
     auto& collector = level.spawn<ScrapTotalCollector>(levelPos(), weight_);
     // Once the level has its outcome, nothing would count the collector's time down.
     if (skipCollector_ || level.outcome()) collector.finish();
+    if (level.outcome() == LevelOutcome::Completed) level.host.recordPrize();
 }
 
 } // namespace dz

@@ -48,9 +48,13 @@ int frameHeight() {
     return kHeaderHeight + kButtonHeight + 3 * kGap;
 }
 
-// The pitch of lines that are closed up as far as they go: the tails of one line end just above the next.
-int closestLines(int textScale) {
-    return (Canvas::kGlyphHeight + Canvas::kDescent) * textScale;
+// The pitch of lines that are closed up as far as they go: the tails of one line end just above the next. Lines with
+// no tails, such as a list in capitals, keep one row clear between them.
+int closestLines(int textScale, const std::vector<std::string>& lines) {
+    const bool hasTails = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.find_first_of("gpqy") != std::string::npos;
+    });
+    return (Canvas::kGlyphHeight + (hasTails ? Canvas::kDescent : 1)) * textScale;
 }
 
 int roundUpToEven(int length) {
@@ -88,7 +92,7 @@ AlertPanel::AlertPanel(const Alert& alert, Size screen)
 // Even in small text a message may be too long for the screen, such as one that names a path of thousands of letters.
 // Its middle lines give way to "...", so that the title and the buttons stay on the screen with its beginning and end.
 void AlertPanel::elideMiddle(Size screen) {
-    const int room = (static_cast<int>(screen.height) - frameHeight()) / closestLines(textScale_);
+    const int room = (static_cast<int>(screen.height) - frameHeight()) / closestLines(textScale_, lines_);
     const auto kept = static_cast<std::size_t>(std::max(room - 1, 0));
     const auto first = static_cast<std::ptrdiff_t>((kept + 1) / 2);
     lines_.erase(lines_.begin() + first, lines_.end() - static_cast<std::ptrdiff_t>(kept / 2));
@@ -111,8 +115,8 @@ void AlertPanel::layOut(std::string_view message, int textScale, Size screen) {
 // A long list closes its lines up before it would run off the screen.
 void AlertPanel::fitLines(Size screen) {
     const int lineCount = std::max(1, static_cast<int>(lines_.size()));
-    lineHeight_ = std::clamp((static_cast<int>(screen.height) - frameHeight()) / lineCount, closestLines(textScale_),
-                             (Canvas::kGlyphHeight + 3) * textScale_);
+    lineHeight_ = std::clamp((static_cast<int>(screen.height) - frameHeight()) / lineCount,
+                             closestLines(textScale_, lines_), (Canvas::kGlyphHeight + 3) * textScale_);
     height_ = roundUpToEven(frameHeight() + lineCount * lineHeight_);
 }
 

@@ -66,6 +66,11 @@ void LocalGameService::showAchievements(OnAnswer onAnswer) {
          .onClose = scope_.guard([this, onAnswer](std::optional<int>) { answer("show", onAnswer); })});
 }
 
+void LocalGameService::writeNow() {
+    percents_.save();
+    steps_.save();
+}
+
 std::vector<AchievementProgress> LocalGameService::achievements() {
     Ledger::Entries all = percents_.entries();
     all.insert(steps_.entries().begin(), steps_.entries().end());

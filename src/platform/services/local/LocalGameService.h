@@ -19,6 +19,7 @@ public:
     void increment(const std::string& identifier, int steps, OnAnswer onAnswer) override;
     void reset(OnAnswer onAnswer) override;
     void showAchievements(OnAnswer onAnswer) override;
+    void writeNow() override;
 
 private:
     std::vector<AchievementProgress> achievements();
