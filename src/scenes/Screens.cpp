@@ -40,7 +40,7 @@ void requireScreenFiles(App& app) {
     for (const AtlasId atlas : {AtlasId::MenuTitle, AtlasId::UISprites, AtlasId::ItemSheet, AtlasId::MapIcons,
                                 AtlasId::DuzizozaSheet, AtlasId::DuzizozaSheetTwo})
         app.atlases().require(atlas);
-    for (const Font font : {Font::Px12, Font::Px14, Font::Px16, Font::Px24})
+    for (const Font font : kTextFonts)
         app.atlases().require(atlasStemOf(font));
     MapView::checkFiles(app);
 }

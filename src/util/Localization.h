@@ -21,7 +21,8 @@ public:
     using Translations = std::map<std::string, std::map<Language, std::string>, std::less<>>;
 
     explicit Localization(App& app);
-    // A Failure for a translation that no font can show on the screen, measured in the fonts once the screen is known.
+    // A Failure for a text font that lacks a sign, and for a translation that no font can show on the screen, measured
+    // in the fonts once the screen is known.
     void checkTranslations() const;
 
     // The key itself where there is no translation.
