@@ -127,9 +127,35 @@ void Localization::checkTranslations() const {
     }
 }
 
+void Localization::checkLabels(const LabelPlaces& places) const {
+    for (const LabelPlace& place : places) {
+        const double width = place.width;
+        for (const LanguageEntry& entry : getAvailableLocales()) {
+            const std::string text = translate(place.key, entry.language);
+            const Font font = place.fontFor(entry.language);
+            if (app_.atlases().get(atlasStemOf(font)).isEmpty()) continue;
+            const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+            const TextMeasure measure = measureText(app_, text, font, {width, std::numeric_limits<double>::infinity()});
+            std::string fault;
+            if (lines > place.lines) {
+                fault = fmt::format("it has {} lines, and its place {}", lines, place.lines);
+            } else if (!measure.missing && measure.size.width > width) {
+                fault = fmt::format("it is wider than the {} pixels of its place", width);
+            }
+            if (fault.empty()) continue;
+            throw Failure(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
+                                      excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text), fault));
+        }
+    }
+}
+
 std::string Localization::translate(std::string_view key) const {
+    return translate(key, language());
+}
+
+std::string Localization::translate(std::string_view key, Language language) const {
     if (const auto entry = translations_.find(key); entry != translations_.end()) {
-        if (const auto text = entry->second.find(language()); text != entry->second.end()) return text->second;
+        if (const auto text = entry->second.find(language); text != entry->second.end()) return text->second;
     }
     return std::string(key);
 }

@@ -2,6 +2,7 @@
 
 #include "model/Dialogue.h"
 #include "model/Language.h"
+#include "ui/LabelPlace.h"
 
 #include <map>
 #include <optional>
@@ -24,6 +25,8 @@ public:
     // A Failure for a text font that lacks a sign, and for a translation that no font can show on the screen, measured
     // in the fonts once the screen is known.
     void checkTranslations() const;
+    // A Failure for a label that, in some language, is wider than its place or has more lines than it.
+    void checkLabels(const LabelPlaces& places) const;
 
     // The key itself where there is no translation.
     std::string translate(std::string_view key) const;
@@ -51,6 +54,7 @@ public:
 
 private:
     const LanguageEntry& current() const;
+    std::string translate(std::string_view key, Language language) const;
 
     App& app_;
     Translations translations_;
