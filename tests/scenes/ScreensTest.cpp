@@ -2,6 +2,7 @@
 
 #include "app/Config.h"
 #include "platform/core/Failure.h"
+#include "platform/core/Utf8.h"
 #include "support/TestApp.h"
 #include "ui/BitmapFont.h"
 #include "util/Localization.h"
@@ -66,10 +67,11 @@ TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceStopsTheStartByName) {
             EXPECT_NO_THROW(registerScreens(app));
             continue;
         }
-        EXPECT_THAT([&] { registerScreens(app); },
-                    testing::ThrowsMessage<Failure>(testing::AllOf(
-                        testing::StartsWith(fmt::format("texts/translations.json: \"{}\" in {}: ", key, language)),
-                        HasSubstr(refusal))));
+        EXPECT_THAT(
+            [&] { registerScreens(app); },
+            testing::ThrowsMessage<Failure>(testing::AllOf(
+                testing::StartsWith(fmt::format("texts/translations.json: \"{}\" in {}: ", excerptOf(key), language)),
+                HasSubstr(refusal))));
     }
 }
 
