@@ -4,6 +4,8 @@
 #include "platform/display/Screen.h"
 #include "platform/files/Files.h"
 #include "platform/files/JsonText.h"
+#include "ui/BitmapFont.h"
+#include "util/GlyphText.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -44,6 +46,21 @@ public:
     }
     double number() const { return require(value_->is_number(), "a number").get<double>(); }
     std::string text() const { return require(value_->is_string(), "a text").get<std::string>(); }
+    // A name that the game draws, in glyph bytes.
+    std::string name() const {
+        const std::string utf8 = text();
+        std::string glyphs;
+        try {
+            glyphs = toGlyphBytes(utf8);
+        } catch (const Failure& failure) {
+            throw Failure(fmt::format("{}: {}: {}", kSettingsFile, path_, failure.what()));
+        }
+        if (const auto foreign = firstForeignSign(glyphs)) {
+            throw Failure(fmt::format("{}: {}: no font has the {} of \"{}\": write it with other signs", kSettingsFile,
+                                      path_, signName(glyphs[*foreign]), glyphExcerptOf(glyphs, *foreign)));
+        }
+        return glyphs;
+    }
     std::optional<std::string> textIfAny(const std::string& key) const {
         return has(key) ? std::optional((*this)[key].text()) : std::nullopt;
     }
@@ -113,7 +130,7 @@ LevelEntry readLevel(const Setting& entry) {
 }
 
 WorldEntry readWorld(const Setting& entry) {
-    WorldEntry world{.worldNumber = entry["worldNumber"].integer(), .worldName = entry["worldName"].text()};
+    WorldEntry world{.worldNumber = entry["worldNumber"].integer(), .worldName = entry["worldName"].name()};
     if (entry.has("defaultBackgroundMusicAsset")) {
         world.defaultBackgroundMusicAsset = entry["defaultBackgroundMusicAsset"].named(musicNamed);
     }
@@ -148,7 +165,7 @@ Config readConfig(const Setting& root) {
         .debugMode = root["debugMode"].flag(),
         .productionMode = root["productionMode"].flag(),
         .footageMode = root["footageMode"].flag(),
-        .versionNumber = root["versionNumber"].text(),
+        .versionNumber = root["versionNumber"].name(),
         .iOSAppId = root["iOSAppId"].text(),
         .website = {website["homepage"].text(), website["facebook"].text(), website["twitter"].text()},
         .buttonRolloverTimeInMs = root["gameSettings"]["menu"]["buttonRolloverTimeInMs"].number(),
@@ -170,7 +187,7 @@ Config readConfig(const Setting& root) {
     for (const Setting& world : root["worlds"].list())
         config.worlds.push_back(readWorld(world));
     for (const Setting& entry : root["localization"]["languages"].list())
-        config.languages.push_back({entry["languageCode"].named(languageWithCode), entry["languageName"].text()});
+        config.languages.push_back({entry["languageCode"].named(languageWithCode), entry["languageName"].name()});
     return config;
 }
 

@@ -10,12 +10,19 @@
 namespace dz {
 namespace {
 
+// The title stands over the box, as wide as the parts shop's.
+constexpr double kTitleWidth = 380;
+
 int priceOfHeartAfter(int hearts) {
     if (hearts < 4) return 500;
     return hearts == 4 ? 1000 : 2000;
 }
 
 } // namespace
+
+LabelPlaces BuyHeartModal::labelPlaces() {
+    return {{.key = "BUY HEARTS", .font = Font::Px24, .width = kTitleWidth}};
+}
 
 BuyHeartModal::BuyHeartModal(App& owner, Group& parent, Callback onClose, Callback onGotoScrap, HeartBuyer buyer)
     : Modal(owner, parent, std::move(onClose)), onGotoScrap_(std::move(onGotoScrap)), buyer_(std::move(buyer)),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/LabelPlace.h"
 #include "ui/Modal.h"
 
 namespace dz {
@@ -14,6 +15,7 @@ struct HeartBuyer {
 class BuyHeartModal final : public Modal {
 public:
     BuyHeartModal(App& owner, Group& parent, Callback onClose, Callback onGotoScrap, HeartBuyer buyer);
+    static LabelPlaces labelPlaces();
 
 private:
     void buy();

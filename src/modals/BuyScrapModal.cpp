@@ -23,6 +23,9 @@ constexpr Pack kPacks[] = {
     {Product::Parts9500, "StoreJunk20000"},
 };
 constexpr double kPackSpacing = 75;
+// The title spans the frame, and the word under a pack's parts its button, until the store tells the price.
+constexpr double kTitleWidth = 380;
+constexpr double kPackLabelWidth = 60;
 
 void thankForPurchase(App& app, Callback onDismissed) {
     app.sfx().play(Sound::InApp);
@@ -33,6 +36,11 @@ void thankForPurchase(App& app, Callback onDismissed) {
 }
 
 } // namespace
+
+LabelPlaces BuyScrapModal::labelPlaces() {
+    return {{.key = "BUY PARTS", .font = Font::Px24, .width = kTitleWidth},
+            {.key = "BUY", .font = Font::Px12, .width = kPackLabelWidth}};
+}
 
 BuyScrapModal::BuyScrapModal(App& owner, Group& parent, Callback onClose, Callback onGotoHearts, int maxHp)
     : Modal(owner, parent, std::move(onClose)) {

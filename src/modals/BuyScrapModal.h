@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Product.h"
+#include "ui/LabelPlace.h"
 #include "ui/Modal.h"
 
 namespace dz {
@@ -11,6 +12,7 @@ class BuyScrapModal final : public Modal {
 public:
     // With `onGotoHearts` it has a shortcut to the heart shop, beside the owner's row of `maxHp` hearts.
     BuyScrapModal(App& owner, Group& parent, Callback onClose, Callback onGotoHearts = {}, int maxHp = 0);
+    static LabelPlaces labelPlaces();
 
 private:
     bool isBusy() const override { return isWaitingForStore_; }

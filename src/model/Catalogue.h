@@ -30,7 +30,7 @@ struct LevelEntry {
 
 struct WorldEntry {
     int worldNumber = 0;
-    std::string worldName;
+    std::string worldName; // in glyph bytes
     std::optional<Music> defaultBackgroundMusicAsset;
     std::vector<LevelEntry> levels;
 };

@@ -6,14 +6,23 @@
 #include "ui/QuestionPanel.h"
 
 namespace dz {
+namespace {
+
+constexpr std::string_view kQuestion = "DO YOU WANT TO\nCLOSE THE GAME?";
+
+} // namespace
 
 CloseGameOverlay::CloseGameOverlay(App& app)
     : Scene(app.runtime()), app_(app), panel_(view().add<SlidingPanel>(app)),
       menu_(app, scope(), [this] { return panel_.isAtRest(); }) {}
 
+LabelPlaces CloseGameOverlay::labelPlaces() {
+    return QuestionPanel::labelPlaces(kQuestion);
+}
+
 void CloseGameOverlay::create() {
     const QuestionOptions question{
-        .question = "DO YOU WANT TO\nCLOSE THE GAME?",
+        .question = kQuestion,
         .onYes = [this] { runtime().requestExit(); },
         .onNo = [this] { panel_.slideDown([this] { app_.scenes().hideOverlay(); }); },
         .noSound = Sound::Cancel,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scenes/Scene.h"
+#include "ui/LabelPlace.h"
 #include "ui/Menu.h"
 #include "ui/SlidingPanel.h"
 
@@ -10,6 +11,7 @@ namespace dz {
 class CloseGameOverlay final : public Scene {
 public:
     explicit CloseGameOverlay(App& app);
+    static LabelPlaces labelPlaces();
 
     void create() override;
     void show(ScenePhase phase) override;

@@ -15,6 +15,11 @@ namespace dz {
 namespace {
 
 constexpr std::string_view kPrompt = "TAP TO START";
+// The prompt stands between the round buttons in the corners, as far right of the middle as it is placed.
+constexpr double kPromptShift = 6;
+constexpr double kCornerButtonInset = 220;
+constexpr double kCornerButtonWidth = 46;
+constexpr double kPromptMargin = 8;
 constexpr int kBlinkFrames = 10;
 constexpr double kBlinkRest = 1000;
 
@@ -29,6 +34,11 @@ MainMenuScene::MainMenuScene(App& app)
       damage_(app) {}
 
 MainMenuScene::~MainMenuScene() = default;
+
+LabelPlaces MainMenuScene::labelPlaces() {
+    const double halfWidth = kCornerButtonInset - kCornerButtonWidth - kPromptShift - kPromptMargin;
+    return {{.key = std::string(kPrompt), .font = Font::Px16, .width = 2 * halfWidth}};
+}
 
 void MainMenuScene::create() {
     addPlayArea();
@@ -62,12 +72,12 @@ void MainMenuScene::addPlayArea() {
 void MainMenuScene::addCornerButtons() {
     const Vec2 centre = app_.edges().center();
     menu_.add(picture_.lowerBar(), {.frame = "OptionButton",
-                                    .at = centre + Vec2{-220, 140},
+                                    .at = centre + Vec2{-kCornerButtonInset, 140},
                                     .anchor = {0, 1},
                                     .hitArea = rectAround(centre + Vec2{-200, 110}, {80, 80}),
                                     .action = [this] { openOverlay(scene::kOptionsMenu); }});
     menu_.add(picture_.lowerBar(), {.frame = "AchievementButton",
-                                    .at = centre + Vec2{220, 140},
+                                    .at = centre + Vec2{kCornerButtonInset, 140},
                                     .anchor = {1, 1},
                                     .hitArea = rectAround(centre + Vec2{200, 110}, {80, 80}),
                                     .keepsInput = true,

@@ -3,6 +3,7 @@
 #include "platform/scenes/Scene.h"
 #include "scenes/DamageAlert.h"
 #include "ui/Blink.h"
+#include "ui/LabelPlace.h"
 #include "ui/Menu.h"
 
 namespace dz {
@@ -18,6 +19,7 @@ public:
     explicit MainMenuScene(App& app);
     ~MainMenuScene() override;
 
+    static LabelPlaces labelPlaces();
     // For the options and the quit overlay, once they have gone: the title slides back in.
     static void onOptionsClose(const App& app);
 

@@ -22,9 +22,17 @@ constexpr double kRow = 70;
 constexpr double kLabelInset = -75;
 constexpr double kLampInset = 55;
 constexpr std::string_view kResetLabel = "RESET GAME";
+constexpr std::string_view kResetQuestion = " DO YOU WANT TO\nRESET YOUR GAME?";
+// A label runs from its inset to the button's right border, or to the lamp of a switch.
+constexpr double kLabelWidth = 165;
+constexpr double kSwitchLabelWidth = 110;
 constexpr double kRollRunOut = -20;
 constexpr double kRollRestart = 240;
 constexpr double kRestoreDelay = 5;
+
+Font resetLabelFontIn(Language language) {
+    return language == Language::French ? Font::Px14 : Font::Px16;
+}
 
 } // namespace
 
@@ -35,6 +43,21 @@ OptionsMenuOverlay::Page::Page(OptionsMenuOverlay& overlay)
 
 OptionsMenuOverlay::OptionsMenuOverlay(App& app)
     : Scene(app.runtime()), app_(app), options_(*this), credits_(*this), reset_(*this) {}
+
+LabelPlaces OptionsMenuOverlay::labelPlaces(const App& app) {
+    LabelPlaces places = {
+        {.key = "MUSIC", .width = kSwitchLabelWidth},
+        {.key = "SOUND", .width = kSwitchLabelWidth},
+        {.key = "CREDITS", .width = kLabelWidth},
+        {.key = std::string(kResetLabel), .width = kLabelWidth, .fontIn = resetLabelFontIn},
+        {.key = "RESTORE\nPURCHASES", .width = kLabelWidth, .lines = 2},
+    };
+    for (const LanguageEntry& entry : app.config().languages)
+        places.push_back({.key = entry.languageName, .width = kLabelWidth});
+    for (LabelPlace& place : QuestionPanel::labelPlaces(kResetQuestion))
+        places.push_back(std::move(place));
+    return places;
+}
 
 void OptionsMenuOverlay::create() {
     addBackButton(options_, [this] { options_.panel.slideDown([this] { app_.scenes().hideOverlay(); }); });
@@ -48,7 +71,7 @@ void OptionsMenuOverlay::create() {
 
     addBackButton(reset_, [this] { turnBack(reset_); });
     question_ = &reset_.panel.add<QuestionPanel>(app_, reset_.menu,
-                                                 QuestionOptions{.question = " DO YOU WANT TO\nRESET YOUR GAME?",
+                                                 QuestionOptions{.question = kResetQuestion,
                                                                  .onYes = [this] { resetGame(); },
                                                                  .onNo = [this] { turnBack(reset_); }});
     showSettings();
@@ -122,9 +145,10 @@ void OptionsMenuOverlay::showSettings() {
     musicLamp_->setPicture(art.frame(app_.sfx().isMusicEnabled() ? "MusicButtonOn" : "MusicButtonOff"));
     soundLamp_->setPicture(art.frame(app_.sfx().isSoundEnabled() ? "SoundButtonOn" : "SoundButtonOff"));
 
-    const bool isFrench = app_.localization().language() == Language::French;
+    const Language language = app_.localization().language();
     for (const Label& label : labels_)
-        label.text->setText(app_.translate(label.key), isFrench && label.key == kResetLabel ? Font::Px14 : Font::Px16);
+        label.text->setText(app_.translate(label.key),
+                            label.key == kResetLabel ? resetLabelFontIn(language) : Font::Px16);
     languageLabel_->setText(app_.translate(app_.localization().getCurrentLanguageText()));
     question_->translate();
 }

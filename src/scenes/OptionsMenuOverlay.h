@@ -2,6 +2,7 @@
 
 #include "modals/CreditsRoll.h"
 #include "platform/scenes/Scene.h"
+#include "ui/LabelPlace.h"
 #include "ui/Menu.h"
 #include "ui/SlidingPanel.h"
 
@@ -18,6 +19,7 @@ class QuestionPanel;
 class OptionsMenuOverlay final : public Scene {
 public:
     explicit OptionsMenuOverlay(App& app);
+    static LabelPlaces labelPlaces(const App& app);
 
     void create() override;
     void show(ScenePhase phase) override;

@@ -3,6 +3,8 @@
 #include "app/App.h"
 #include "app/SceneNames.h"
 #include "levelSelect/MapView.h"
+#include "modals/BuyHeartModal.h"
+#include "modals/BuyScrapModal.h"
 #include "platform/scenes/SceneManager.h"
 #include "scenes/CloseGameOverlay.h"
 #include "scenes/Game.h"
@@ -12,8 +14,10 @@
 #include "scenes/MainMenuScene.h"
 #include "scenes/OptionsMenuOverlay.h"
 #include "scenes/TarnwickSplashScene.h"
+#include "scenes/pauseMenu/AbilityShop.h"
 #include "spritesheets/Atlases.h"
 #include "ui/Font.h"
+#include "util/Localization.h"
 
 namespace dz {
 namespace {
@@ -25,7 +29,19 @@ void define(App& app, const char* name) {
 
 } // namespace
 
+LabelPlaces labelPlaces(const App& app) {
+    LabelPlaces places;
+    for (LabelPlaces screen :
+         {MainMenuScene::labelPlaces(), OptionsMenuOverlay::labelPlaces(app), CloseGameOverlay::labelPlaces(),
+          BuyHeartModal::labelPlaces(), BuyScrapModal::labelPlaces(), AbilityShop::labelPlaces()}) {
+        for (LabelPlace& place : screen)
+            places.push_back(std::move(place));
+    }
+    return places;
+}
+
 void registerScreens(App& app) {
+    app.localization().checkLabels(labelPlaces(app));
     define<TarnwickSplashScene>(app, scene::kSplash);
     define<MainMenuScene>(app, scene::kMainMenu);
     define<OptionsMenuOverlay>(app, scene::kOptionsMenu);
@@ -40,7 +56,7 @@ void requireScreenFiles(App& app) {
     for (const AtlasId atlas : {AtlasId::MenuTitle, AtlasId::UISprites, AtlasId::ItemSheet, AtlasId::MapIcons,
                                 AtlasId::DuzizozaSheet, AtlasId::DuzizozaSheetTwo})
         app.atlases().require(atlas);
-    for (const Font font : {Font::Px12, Font::Px14, Font::Px16, Font::Px24})
+    for (const Font font : kTextFonts)
         app.atlases().require(atlasStemOf(font));
     MapView::checkFiles(app);
 }

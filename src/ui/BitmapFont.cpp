@@ -158,6 +158,16 @@ std::optional<std::string> whyMarksAreWrong(std::string_view text) {
     return std::nullopt;
 }
 
+std::optional<std::size_t> firstForeignSign(std::string_view text) {
+    Markup markup;
+    for (std::size_t index = 0; index < text.size(); ++index) {
+        const char character = text[index];
+        if (character == '\n' || markup.consume(static_cast<unsigned char>(character))) continue;
+        if (!isTextSign(character)) return index;
+    }
+    return std::nullopt;
+}
+
 BitmapFont::BitmapFont(Runtime& runtime, App& app, const TextOptions& options)
     : Group(runtime), app_(app), font_(options.font), lineSpacing_(options.lineSpacing) {
     app.log().print("BitMapFont: new");

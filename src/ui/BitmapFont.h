@@ -41,6 +41,9 @@ TextMeasure measureText(const App& app, std::string_view text, Font font, Size r
 // is not there. Nothing where every mark is sound.
 std::optional<std::string> whyMarksAreWrong(std::string_view text);
 
+// The byte of the first character to be drawn, markup aside, that is not among the signs of the fonts.
+std::optional<std::size_t> firstForeignSign(std::string_view text);
+
 // A block of text, one picture to a byte. It is a node like any other: move, fade, hide and destroy it as such.
 // "{gold}" in the text tints what follows, in either case, and "[04B_11_16px]" changes the font.
 class BitmapFont final : public Group {

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "spritesheets/Atlases.h"
 #include "util/EnumNames.h"
+#include "util/GlyphText.h"
 
 namespace dz {
 namespace {
@@ -36,6 +37,7 @@ std::string atlasStemOf(Font font) {
 }
 
 const ImageFrame* findGlyph(const App& app, Font font, char32_t character) {
+    if (character == static_cast<unsigned char>(kNoBreakSpace)) character = ' ';
     if (const ImageFrame* glyph = findExactGlyph(app, font, character)) return glyph;
     const std::optional<char32_t> capital = capitalOf(character);
     return capital ? findExactGlyph(app, font, *capital) : nullptr;

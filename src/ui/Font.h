@@ -11,15 +11,18 @@ namespace dz {
 class App;
 struct ImageFrame;
 
-// The pixel font's five sizes. Px18 has digits only; Px24 lacks G, Q, V, W, X and accents.
+// The pixel font's five sizes. Px18 has digits only.
 enum class Font { Px12, Px14, Px16, Px18, Px24 };
+// Those that draw texts, each with every sign that a text may be written in.
+inline constexpr Font kTextFonts[] = {Font::Px12, Font::Px14, Font::Px16, Font::Px24};
 
 // "04B_11_14px" ...
 std::string_view nameOf(Font font);
 std::optional<Font> fontNamed(std::string_view name);
 // "fonts/04B_11_14px" ...: the atlas of its glyphs.
 std::string atlasStemOf(Font font);
-// Null where the font has none. The fonts are drawn in capitals, which stand in for the small letters.
+// Null where the font has none. The fonts are drawn in capitals, which stand in for the small letters, and the no-break
+// space is the space.
 const ImageFrame* findGlyph(const App& app, Font font, char32_t character);
 
 // The tints that a text can name in braces: "{gold}PRO TIP{white}".

@@ -4,6 +4,14 @@
 #include "ui/BitmapFont.h"
 
 namespace dz {
+namespace {
+
+// Of two lines, over the answers.
+constexpr double kQuestionWidth = 380;
+// Within the answer buttons' borders.
+constexpr double kAnswerWidth = 70;
+
+} // namespace
 
 QuestionPanel::QuestionPanel(Runtime& runtime, App& app, Menu& menu, const QuestionOptions& options)
     : Group(runtime), app_(app) {
@@ -24,6 +32,12 @@ QuestionPanel::QuestionPanel(Runtime& runtime, App& app, Menu& menu, const Quest
     no_ = answer(kNo, options.noSound, options.onNo);
     labels_ = {label(options.question, kQuestion), label("YES", kYes), label("NO", kNo)};
     translate();
+}
+
+LabelPlaces QuestionPanel::labelPlaces(std::string_view question) {
+    return {{.key = std::string(question), .width = kQuestionWidth, .lines = 2},
+            {.key = "YES", .width = kAnswerWidth},
+            {.key = "NO", .width = kAnswerWidth}};
 }
 
 void QuestionPanel::translate() {

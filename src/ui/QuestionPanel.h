@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/LabelPlace.h"
 #include "ui/Menu.h"
 
 #include <array>
@@ -19,6 +20,7 @@ struct QuestionOptions {
 class QuestionPanel final : public Group {
 public:
     QuestionPanel(Runtime& runtime, App& app, Menu& menu, const QuestionOptions& options);
+    static LabelPlaces labelPlaces(std::string_view question);
 
     MenuButton& noButton() const { return *no_; }
     // After a change of language.

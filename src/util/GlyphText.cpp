@@ -5,13 +5,49 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 namespace dz {
 namespace {
 
-constexpr char32_t kBullet = U'\u2022';
 // What the decoder gives in the place of bytes that are not UTF-8.
 constexpr char32_t kReplacement = U'\uFFFD';
+
+// The signs beyond Latin-1 that the fonts draw, and their bytes. The small oe is drawn as its capital.
+constexpr struct {
+    char32_t character;
+    char glyph;
+} kBeyondLatin1[] = {
+    {U'\u2022', kBossSymbol}, {U'\u2019', '\x92'}, {U'\u2026', '\x85'}, {U'\u0152', '\x8C'}, {U'\u0153', '\x8C'},
+};
+
+std::optional<char> glyphBeyondLatin1(char32_t character) {
+    for (const auto& [sign, glyph] : kBeyondLatin1) {
+        if (sign == character) return glyph;
+    }
+    return std::nullopt;
+}
+
+std::string encodeUtf8(char32_t character) {
+    std::string bytes;
+    if (character < 0x80) {
+        bytes += static_cast<char>(character);
+    } else if (character < 0x800) {
+        bytes += static_cast<char>(0xC0 | character >> 6);
+        bytes += static_cast<char>(0x80 | (character & 0x3F));
+    } else {
+        bytes += static_cast<char>(0xE0 | character >> 12);
+        bytes += static_cast<char>(0x80 | (character >> 6 & 0x3F));
+        bytes += static_cast<char>(0x80 | (character & 0x3F));
+    }
+    return bytes;
+}
+
+// Latin-1 gives these bytes to control codes, which no font draws; they carry the signs above instead.
+bool isControlByte(char32_t character) {
+    return character >= 0x80 && character <= 0x9F;
+}
 
 std::size_t utf8Length(char32_t character) {
     return character < 0x80 ? 1 : character < 0x800 ? 2 : character < 0x10000 ? 3 : 4;
@@ -23,11 +59,11 @@ std::string toGlyphBytes(std::string_view utf8) {
     std::string bytes;
     std::size_t at = 0; // where the character begins in the source
     for (const char32_t character : decodeUtf8(utf8)) {
-        if (character == kBullet) {
-            bytes += kBossSymbol;
+        if (const auto glyph = glyphBeyondLatin1(character)) {
+            bytes += *glyph;
         } else if (character == kReplacement) {
             throw Failure(fmt::format("\"{}\" is not UTF-8", excerptOf(utf8, at)));
-        } else if (character <= 0xFF) {
+        } else if (character <= 0xFF && !isControlByte(character)) {
             bytes += static_cast<char>(character);
         } else {
             throw Failure(fmt::format("no font can draw U+{:04X} in \"{}\"", static_cast<unsigned>(character),
@@ -42,16 +78,25 @@ std::string toUtf8(std::string_view glyphBytes) {
     std::string utf8;
     for (const char byte : glyphBytes) {
         const auto code = static_cast<unsigned char>(byte);
-        if (byte == kBossSymbol) {
-            utf8 += "\u2022";
-        } else if (code < 0x80) {
-            utf8 += byte;
+        const auto* sign = std::ranges::find(kBeyondLatin1, byte, [](const auto& entry) { return entry.glyph; });
+        if (sign != std::end(kBeyondLatin1)) {
+            utf8 += encodeUtf8(sign->character);
         } else {
-            utf8 += static_cast<char>(0xC0 | code >> 6);
-            utf8 += static_cast<char>(0x80 | (code & 0x3F));
+            utf8 += encodeUtf8(code);
         }
     }
     return utf8;
+}
+
+bool isTextSign(char glyph) {
+    const auto code = static_cast<unsigned char>(glyph);
+    if (kTextSigns.find(glyph) != std::string_view::npos) return true;
+    const bool isSmall = (code >= 'a' && code <= 'z') || (code >= 0xE0 && code <= 0xFE && code != 0xF7);
+    return isSmall && kTextSigns.find(static_cast<char>(code - 0x20)) != std::string_view::npos;
+}
+
+std::string signName(char glyph) {
+    return fmt::format("\"{}\"", printable(toUtf8(std::string_view(&glyph, 1))));
 }
 
 std::string glyphExcerptOf(std::string_view glyphBytes, std::size_t at) {

@@ -25,6 +25,25 @@ constexpr std::string_view kTranslationsFile = "texts/translations.json";
 constexpr Font kFonts[] = {Font::Px12, Font::Px14, Font::Px16, Font::Px18, Font::Px24};
 constexpr Font kDialogueFont = Font::Px14;
 
+// A font that lacks a sign of a text would leave a gap in it, whatever the text's file.
+std::optional<std::string> whyFontLacksSigns(const App& app, Font font) {
+    // One that could not be read has been reported.
+    if (app.atlases().get(atlasStemOf(font)).isEmpty()) return std::nullopt;
+    for (const char sign : kTextSigns) {
+        if (findGlyph(app, font, static_cast<unsigned char>(sign))) continue;
+        return fmt::format("{}.atlas: it has no {}, which every text may have: give it the frame {}_{}",
+                           atlasStemOf(font), signName(sign), nameOf(font), static_cast<unsigned char>(sign));
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> whyNoSign(std::string_view text) {
+    const auto foreign = firstForeignSign(text);
+    if (!foreign) return std::nullopt;
+    return fmt::format("no font has the {} of \"{}\": write it with other signs", signName(text[*foreign]),
+                       glyphExcerptOf(text, *foreign));
+}
+
 // A label stands in a box on the screen in one of the fonts, however it is broken into lines. One that no font can
 // draw, or whose glyphs would cover more than the whole screen in each, is wrong wherever it goes. This says why, or
 // nothing.
@@ -49,18 +68,21 @@ std::optional<std::string> whyNoFontShows(const App& app, std::string_view text,
     }
     if (isDrawable) return fmt::format("\"{}\" would cover more than the screen in every font", glyphExcerptOf(text));
     if (!missing || !isEveryFontRead) return std::nullopt;
-    return fmt::format("no font has the \"{}\" of \"{}\"", printable(toUtf8(text.substr(*missing, 1))),
-                       glyphExcerptOf(text, *missing));
+    return fmt::format("no font has the {} of \"{}\"", signName(text[*missing]), glyphExcerptOf(text, *missing));
 }
 
 std::optional<std::string> whyNotInTheBox(const App& app, std::string_view text, std::size_t line) {
     if (auto fault = whyMarksAreWrong(text)) return fault;
+    if (const auto foreign = firstForeignSign(text)) {
+        return fmt::format("the font of the dialogue has no {}, in \"{}\"", signName(text[*foreign]),
+                           glyphExcerptOf(text, *foreign));
+    }
     if (app.atlases().get(atlasStemOf(kDialogueFont)).isEmpty()) return std::nullopt;
     const Size room{TextBox::kLineWidths.at(line), std::numeric_limits<double>::infinity()};
     const TextMeasure measure = measureText(app, text, kDialogueFont, room);
     if (measure.missing) {
-        return fmt::format("the font of the dialogue has no \"{}\", in \"{}\"",
-                           printable(toUtf8(text.substr(*measure.missing, 1))), glyphExcerptOf(text, *measure.missing));
+        return fmt::format("the font of the dialogue has no {}, in \"{}\"", signName(text[*measure.missing]),
+                           glyphExcerptOf(text, *measure.missing));
     }
     if (measure.fits(room)) return std::nullopt;
     return fmt::format("line {} is wider than the {} pixels that the box has for it: \"{}\"", line + 1, room.width,
@@ -93,19 +115,50 @@ Localization::Localization(App& app)
                      app.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes))) {}
 
 void Localization::checkTranslations() const {
+    for (const Font font : kTextFonts) {
+        if (const auto fault = whyFontLacksSigns(app_, font)) throw Failure(*fault);
+    }
     const Size screen = app_.runtime().display().screen().content;
     for (const auto& [key, columns] : translations_) {
         for (const auto& [language, text] : columns) {
-            if (const auto fault = whyNoFontShows(app_, text, screen))
+            auto fault = whyNoFontShows(app_, text, screen);
+            if (!fault) fault = whyNoSign(text);
+            if (fault)
                 throw Failure(
                     fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), codeOf(language), *fault));
         }
     }
 }
 
+void Localization::checkLabels(const LabelPlaces& places) const {
+    for (const LabelPlace& place : places) {
+        const double width = place.width;
+        for (const LanguageEntry& entry : getAvailableLocales()) {
+            const std::string text = translate(place.key, entry.language);
+            const Font font = place.fontFor(entry.language);
+            if (app_.atlases().get(atlasStemOf(font)).isEmpty()) continue;
+            const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
+            const TextMeasure measure = measureText(app_, text, font, {width, std::numeric_limits<double>::infinity()});
+            std::string fault;
+            if (lines > place.lines) {
+                fault = fmt::format("it has {} lines, and its place {}", lines, place.lines);
+            } else if (!measure.missing && measure.size.width > width) {
+                fault = fmt::format("it is wider than the {} pixels of its place", width);
+            }
+            if (fault.empty()) continue;
+            throw Failure(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
+                                      excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text), fault));
+        }
+    }
+}
+
 std::string Localization::translate(std::string_view key) const {
+    return translate(key, language());
+}
+
+std::string Localization::translate(std::string_view key, Language language) const {
     if (const auto entry = translations_.find(key); entry != translations_.end()) {
-        if (const auto text = entry->second.find(language()); text != entry->second.end()) return text->second;
+        if (const auto text = entry->second.find(language); text != entry->second.end()) return text->second;
     }
     return std::string(key);
 }

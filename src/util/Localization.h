@@ -2,6 +2,7 @@
 
 #include "model/Dialogue.h"
 #include "model/Language.h"
+#include "ui/LabelPlace.h"
 
 #include <map>
 #include <optional>
@@ -21,8 +22,11 @@ public:
     using Translations = std::map<std::string, std::map<Language, std::string>, std::less<>>;
 
     explicit Localization(App& app);
-    // A Failure for a translation that no font can show on the screen, measured in the fonts once the screen is known.
+    // A Failure for a text font that lacks a sign, and for a translation that no font can show on the screen, measured
+    // in the fonts once the screen is known.
     void checkTranslations() const;
+    // A Failure for a label that, in some language, is wider than its place or has more lines than it.
+    void checkLabels(const LabelPlaces& places) const;
 
     // The key itself where there is no translation.
     std::string translate(std::string_view key) const;
@@ -50,6 +54,7 @@ public:
 
 private:
     const LanguageEntry& current() const;
+    std::string translate(std::string_view key, Language language) const;
 
     App& app_;
     Translations translations_;

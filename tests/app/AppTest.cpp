@@ -59,6 +59,9 @@ TEST(Config, ABadSettingIsNamed) {
          "ctorySlow\"",
          "settings.json: it is not UTF-8 at line"},
         {"\"saveData.json\"", "\"../../escape.json\"", "saveFileName must be a file's path inside the documents"},
+        {"\"FACTORY\"", "\"F\u00c4BRIK\"", "worlds[1].worldName: no font has the \"\u00c4\" of \"F\u00c4BRIK\""},
+        {"\"FRENCH\"", "\"FRENCH\\t\"", "languages[3].languageName: no font has the \"<U+0009>\""},
+        {"\"MINE\"", "\"MINE \\u2603\"", "worlds[2].worldName: no font can draw U+2603"},
     };
     for (const auto& [from, to, complaint] : cases) {
         test.files.write(Folder::Resource, "settings.json",
@@ -79,6 +82,15 @@ TEST(Config, ListPricesAndAdvertIdsAreThoseOfTheDevice) {
     EXPECT_EQ(app.ads().getNetworkID("admob"), "apple-default");
     EXPECT_EQ(app.ads().getAdID("admob", AdPlacement::DeathScreen), "apple-deathScreen");
     EXPECT_EQ(app.ads().getNetworkID("other"), std::nullopt);
+}
+
+TEST(Config, ANameIsReadInTheFontsBytes) {
+    TestRuntime test;
+    std::string settings = test.files.read(Folder::Resource, "settings.json");
+    settings.replace(settings.find("\"FACTORY\""), 9, "\"F\u00c1BRICA D\u2019\u0152UVRES\"");
+    test.files.write(Folder::Resource, "settings.json", settings);
+    EXPECT_EQ(loadConfig(test.files).worlds.at(1).worldName, "F\xC1"
+                                                             "BRICA D\x92\x8CUVRES");
 }
 
 TEST(DebugDump, WalksARecordThatHoldsItselfOnce) {

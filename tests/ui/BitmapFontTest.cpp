@@ -48,6 +48,8 @@ TEST_F(BitmapFontTest, SmallLettersAreDrawnAsTheirCapitals) {
     EXPECT_EQ(pictures("Last chance, \xE9"), pictures("LAST CHANCE, \xC9"));
     EXPECT_EQ(measureText(app, "Rusty", Font::Px14, {500, 500}).size,
               measureText(app, "RUSTY", Font::Px14, {500, 500}).size);
+    // The no-break space is drawn as the space.
+    EXPECT_EQ(pictures("A\xA0!"), pictures("A !"));
 }
 
 TEST_F(BitmapFontTest, AColourIsNamedInEitherCase) {

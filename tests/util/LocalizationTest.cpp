@@ -6,6 +6,7 @@
 #include "support/TestApp.h"
 #include "ui/BitmapFont.h"
 #include "ui/TextBox.h"
+#include "util/GlyphText.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -140,12 +141,13 @@ TEST_F(Texts, ADialogueFileIsReadOrItsMistakeNamed) {
     EXPECT_TRUE(dialogue.pagesIn(Language::Spanish)[0].onComplete);
     EXPECT_THROW(localization.dialogue("Chat", "bye"), Failure);
 
-    for (const char* bad : {"\nen: A", "[a]\nde: A", "[a]\nen: A|B|C|D", "[a]\n[a]", "[a]\nen: Œ", "[a]\nen: \xC9"})
+    for (const char* bad :
+         {"\nen: A", "[a]\nde: A", "[a]\nen: A|B|C|D", "[a]\n[a]", "[a]\nen: Ł", "[a]\nen: \xC9", "[a]\nen: \xC2\x92"})
         EXPECT_THAT([&] { parseDialogues(bad, "f"); }, testing::ThrowsMessage<Failure>(HasSubstr("f:2: "))) << bad;
 }
 
 TEST_F(Texts, ADialogueLineThatTheBoxCannotShowIsRefusedByRowAndQuotedShort) {
-    const std::string longLine = std::string(100'000, 'A') + "Œ";
+    const std::string longLine = std::string(100'000, 'A') + "Ł";
     const struct {
         std::string source;
         const char* refusal; // none for a page that is read
@@ -154,10 +156,12 @@ TEST_F(Texts, ADialogueLineThatTheBoxCannotShowIsRefusedByRowAndQuotedShort) {
         {"[a]\nen: Last chance, Rusty.", nullptr},
         {"[a]\nen: 5°", "has no \"°\""},
         {"[a]\nen: 50%", "has no \"%\""},
+        {"[a]\nen: A\nes: ¡AQUÍ, NIÑO…!", nullptr},
+        {"[a]\nen: A\nfr: « CœUR », L’ÉCOLE\u00A0!", nullptr},
         {"[a]\nen: LAST CHANCE, RUSTY. WHERE DID YOUR REBELS HIDE", "line 1 is wider"},
         {"[a]\nen: A | LAST CHANCE, RUSTY. WHERE DID", "line 2 is wider"},
         {"[a]\nen: " + std::string(100'000, 'A'), "line 1 is wider"},
-        {"[a]\nen: " + longLine, "U+0152"},
+        {"[a]\nen: " + longLine, "U+0141"},
         {"[a]\nen: A\tB", "has no \"<U+0009>\", in \"A<U+0009>B\""},
     };
     int count = 0;
@@ -185,15 +189,22 @@ TEST_F(Texts, ATranslationThatNoFontCanShowStopsTheStartByName) {
         std::string text;
         const char* refusal; // none for one that is read
     } cases[] = {
-        {"Last chance", nullptr},       {"5°", "no font has the \"°\""},
-        {huge, "more than the screen"}, {huge + "°", "more than the screen"},
-        {"A\u0152" + huge, "U+0152"},   {"A\u0081B", "\"A<U+0081>B\""},
+        {"Last chance", nullptr},
+        {"5°", "no font has the \"°\""},
+        {huge, "more than the screen"},
+        {huge + "°", "more than the screen"},
+        {"A\u0141" + huge, "U+0141"},
+        {"BALAN\u00C7A-TE NAS CAIXAS-\u00C2NCORA", nullptr},
+        {"AQUISI\u00C7\u00D5ES \u00AB\u0152UVRE\u00BB\u2026 L\u2019\u00C9COLE\u00A0!", nullptr},
+        {"TAP\tTO START", "no font has the \"<U+0009>\" of"},
+        {"TAP TO ST\u00C4RT", "no font has the \"\u00C4\" of"},
+        {"A\u0081B", "\"A<U+0081>B\""},
     };
     for (const auto& [text, refusal] : cases) {
         files.write(Folder::Resource, "texts/translations.json",
                     nlohmann::json{{"TAP TO START", {{"en", text}}}}.dump());
         if (!refusal) {
-            EXPECT_EQ(App(runtime).translate("TAP TO START"), text);
+            EXPECT_EQ(App(runtime).translate("TAP TO START"), toGlyphBytes(text));
             continue;
         }
         try {
@@ -205,6 +216,26 @@ TEST_F(Texts, ATranslationThatNoFontCanShowStopsTheStartByName) {
             EXPECT_LT(std::string_view(failure.what()).size(), 200u);
         }
     }
+}
+
+TEST_F(Texts, EveryTextFontHasEverySign) {
+    for (const Font font : kTextFonts) {
+        std::string missing;
+        for (const char sign : kTextSigns) {
+            if (!findGlyph(app, font, static_cast<unsigned char>(sign))) missing += signName(sign) + ' ';
+        }
+        EXPECT_EQ(missing, "") << nameOf(font);
+    }
+}
+
+TEST_F(Texts, AFontThatLostASignIsBlamedOnItsOwnFile) {
+    const std::string atlas = "fonts/04B_11_16px.atlas";
+    std::string source = files.read(Folder::Resource, atlas);
+    const std::size_t row = source.find("frame 04B_11_16px_65 ");
+    ASSERT_NE(row, std::string::npos);
+    files.write(Folder::Resource, atlas, source.erase(row, source.find('\n', row) + 1 - row));
+    EXPECT_THAT([&] { App refused(runtime); },
+                testing::ThrowsMessage<Failure>(testing::StartsWith(atlas + ": it has no \"A\"")));
 }
 
 TEST_F(Texts, AMarkLeftOpenOrNamingNothingIsRefusedByItsPlace) {

@@ -32,12 +32,25 @@ constexpr Offer kOffers[] = {
     {Ability::SteamPack, {0, -1}, "JetPackItem", "STEAM PACK", "FLY TO NEW\nHEIGHTS", 3500},
 };
 
+// The caption runs from its inset to the price button.
+constexpr double kCaptionX = -215;
+constexpr double kCaptionWidth = 172;
+
 const Offer& offerOf(Ability ability) {
     return *std::find_if(std::begin(kOffers), std::end(kOffers),
                          [&](const Offer& offer) { return offer.ability == ability; });
 }
 
 } // namespace
+
+LabelPlaces AbilityShop::labelPlaces() {
+    LabelPlaces places;
+    for (const Offer& offer : kOffers) {
+        places.push_back({.key = offer.name, .font = Font::Px14, .width = kCaptionWidth});
+        places.push_back({.key = offer.description, .font = Font::Px12, .width = kCaptionWidth, .lines = 2});
+    }
+    return places;
+}
 
 AbilityShop::AbilityShop(Runtime& runtime, App& app, Menu& menu, Player& player, Callback onNeedParts)
     : Group(runtime), app_(app), player_(player), onNeedParts_(std::move(onNeedParts)),
@@ -69,9 +82,9 @@ void AbilityShop::addAbilityButtons(const Menu& menu) {
 
 void AbilityShop::addCaption(Menu& menu) {
     addPicture(*this, app_.atlas(AtlasId::MenuTitle).frame("ItemTextBox"), {-88, 93});
-    name_ = &addText(app_, *this, {.x = -215, .y = 76, .anchorX = 0});
+    name_ = &addText(app_, *this, {.x = kCaptionX, .y = 76, .anchorX = 0});
     name_->setFillColor(textColor::kOrange);
-    description_ = &addText(app_, *this, {.x = -215, .y = 98, .font = Font::Px12, .anchorX = 0});
+    description_ = &addText(app_, *this, {.x = kCaptionX, .y = 98, .font = Font::Px12, .anchorX = 0});
 
     constexpr Vec2 kTag{0, 91};
     priceTag_ = &add<Group>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Ability.h"
+#include "ui/LabelPlace.h"
 #include "ui/Menu.h"
 
 #include <map>
@@ -16,6 +17,7 @@ class AbilityShop final : public Group {
 public:
     // `onNeedParts` answers a player who cannot pay and wants to get more.
     AbilityShop(Runtime& runtime, App& app, Menu& menu, Player& player, Callback onNeedParts);
+    static LabelPlaces labelPlaces();
 
 private:
     void addAbilityButtons(const Menu& menu);
