@@ -47,6 +47,16 @@ wideLayerOfLargeTiles() { wideLayer | sed 's/"tilewidth":24}/"tilewidth":48}/g';
 fittedLayer() {
     sed -E 's/"height":[0-9]+,"name":"ground"([^}]*)"width":[0-9]+/"height":1000,"name":"ground","properties":{"fitByScale":"1"}\1"width":16384/'
 }
+# Sixteen tile layers, eleven of them the ground filled in, all shown at a tenth of their size.
+tenthLayers() {
+    local map ground filled copies= i
+    map=$(cat)
+    ground=$(grep -o '{"data":\[[^]]*\],"height":[0-9]*,"name":"ground"[^}]*}' <<<"$map")
+    filled=$(sed -E ':a; s/([[,])0([],])/\1949\2/g; ta' <<<"$ground")
+    for i in $(seq 11); do copies+=${filled/'"name":"ground"'/"\"name\":\"ground$i\""},; done
+    map=${map/"$ground"/$copies$ground}
+    printf '%s' "${map//'"opacity":1,"type":"tilelayer"'/'"opacity":1,"properties":{"scale":"0.1"},"type":"tilelayer"'}"
+}
 hugeObjects() {
     local map objects extra='"name":"extra","objects":['
     map=$(cat)
@@ -100,6 +110,7 @@ cost() {
 
 cost map/w1-l2.json wideLayerOfLargeTiles 1-2 300
 cost map/w1-l2.json fittedLayer 1-2 300
+cost map/w1-l2.json tenthLayers 1-2 300
 cost map/w1-l2.json hugeObjects 1-2 300
 cost audio/sfx/confirm.ogg longSilence window 1
 cost audio/sfx/confirm.ogg understatedSilence window 1
