@@ -63,6 +63,11 @@ hugeObjects() {
     objects=$(printf '{"name":"floor","type":"sprite","x":-4.5e8,"y":-4.5e8,"width":9e8,"height":9e8},%.0s' $(seq 16000))
     printf '%s' "${map/"$extra"/$extra$objects}"
 }
+# The first object of a kind made ten million pixels long.
+longObject() { sed -E "s/(\"subType\":\"$1\"[^}]*}[^{}]*\"width\":)[0-9.]+/\11e7/"; }
+longLaser() { longObject laser; }
+longRetractingSpikes() { longObject retractingSpikes; }
+longConveyor() { longObject conveyor; }
 
 # Sounds of silence, the second with a last page that says it ends after a second.
 longSilence() { "$build/tests/make-silence" /dev/stdout 1200; }
@@ -112,6 +117,9 @@ cost map/w1-l2.json wideLayerOfLargeTiles 1-2 300
 cost map/w1-l2.json fittedLayer 1-2 300
 cost map/w1-l2.json tenthLayers 1-2 300
 cost map/w1-l2.json hugeObjects 1-2 300
+cost map/w2-l3.json longLaser 2-3 300
+cost map/w2-l1.json longRetractingSpikes 2-1 300
+cost map/w2-l1.json longConveyor 2-1 300
 cost audio/sfx/confirm.ogg longSilence window 1
 cost audio/sfx/confirm.ogg understatedSilence window 1
 cost texts/dialogue/JunkyardIntro.txt hugePageOfAMissingCharacter 1-0 300

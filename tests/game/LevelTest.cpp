@@ -15,6 +15,7 @@
 namespace dz {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -74,6 +75,18 @@ TEST(Level, ABadSceneNameIsRefusedWithAMessage) {
         EXPECT_THAT(f.reported(), Contains(HasSubstr(name)));
         EXPECT_NE(f.runtime().services().alert(), nullptr);
         f.step(60);
+    }
+}
+
+TEST(Level, AnObjectDrawnInPiecesThatReachesFarBeyondTheMapIsRefusedByName) {
+    for (const std::string kind :
+         {"laser", "retractingSpikes", "conveyor", "longSpring", "risingAcid", "risingWater"}) {
+        LevelFixture f(kLedge, {.subScenes = {{"far", std::string(kLedge) + "\n" + kind + " @0,0 10000000x24px"}}});
+        f.level().onSceneChange({{"sceneName", "far"}});
+        EXPECT_EQ(f.game().level(), nullptr) << kind;
+        EXPECT_THAT(f.reported(), Contains(AllOf(HasSubstr("map/w1-l2-far.json: the " + kind), HasSubstr("10000000"),
+                                                 HasSubstr("the map of 240 by 96"))));
+        EXPECT_NE(f.runtime().services().alert(), nullptr);
     }
 }
 
