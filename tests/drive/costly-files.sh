@@ -5,6 +5,7 @@
 # with sanitizers does, is allowed as many times the mebibytes and seconds.
 set -euo pipefail
 build=$(realpath "$1")
+routes=$(realpath "$(dirname "$0")/../routes")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
@@ -14,8 +15,9 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 readonly mostMebibytes=$((256 * ${2:-1})) mostSeconds=$((2 * ${2:-1}))
 
 # The measure of one run: peak mebibytes, then seconds; nothing for a run that ends badly or takes over a minute.
-# START is a level; "menu" for the splash and the title; "trophies" for the title and the trophy list opened from it;
-# or "window" for the game's start to its first frame in a window, with its sound.
+# START is a level; "route:W-L" for that level played by its recorded route, whatever FRAMES says; "menu" for the
+# splash and the title; "trophies" for the title and the trophy list opened from it; or "window" for the game's start
+# to its first frame in a window, with its sound.
 measure() {
     local start=$1 frames=$2 began=$EPOCHREALTIME
     echo "$frames key a up" >input
@@ -23,6 +25,7 @@ measure() {
         menu) set -- --draw ;;
         trophies) printf '200 touch 1 began 520 290\n201 touch 1 ended 520 290\n' | cat - input >route && set -- --draw ;;
         window) set -- --window ;;
+        route:*) start=${start#route:} && cp "$routes/w${start/-/-l}.input" route && set -- --draw --level "$start" ;;
         *) set -- --draw --level "$start" ;;
     esac
     [[ -f route ]] || cp input route
@@ -68,6 +71,12 @@ longObject() { sed -E "s/(\"subType\":\"$1\"[^}]*}[^{}]*\"width\":)[0-9.]+/\11e7
 longLaser() { longObject laser; }
 longRetractingSpikes() { longObject retractingSpikes; }
 longConveyor() { longObject conveyor; }
+
+# The enemies' frames, each the whole of a picture of 4096 x 4096.
+wholeSheetFrames() {
+    "$build/tests/make-picture" resources/images/whole-sheet.png 4096 4096
+    sed -E 's/^sheet .*/sheet whole-sheet.png 4096 4096/; s/^(frame [^ ]+) .*/\1 0 0 4096 4096/'
+}
 
 # Sounds of silence, the second with a last page that says it ends after a second.
 longSilence() { "$build/tests/make-silence" /dev/stdout 1200; }
@@ -120,6 +129,7 @@ cost map/w1-l2.json hugeObjects 1-2 300
 cost map/w2-l3.json longLaser 2-3 300
 cost map/w2-l1.json longRetractingSpikes 2-1 300
 cost map/w2-l1.json longConveyor 2-1 300
+cost images/enemies-sheet.atlas wholeSheetFrames route:1-1 0
 cost audio/sfx/confirm.ogg longSilence window 1
 cost audio/sfx/confirm.ogg understatedSilence window 1
 cost texts/dialogue/JunkyardIntro.txt hugePageOfAMissingCharacter 1-0 300
