@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace dz {
 namespace {
@@ -139,6 +140,11 @@ void Game::build(const Entry& entry) {
         buildLevel(entry);
     } catch (const Failure& failure) {
         fault = failure.what();
+    } catch (const std::bad_alloc&) {
+        const std::string map = level_ ? level_->mapFileName() : "";
+        fault = fmt::format("{}: there is not enough memory to load it; close other programs and play it again",
+                            map.empty() ? fmt::format("level {}-{}", app_.currentWorldNumber, app_.currentLevelNumber)
+                                        : map);
     }
     // The controls and the HUD have pictures of their own.
     if (!fault) buildInterface(entry.sceneChange.has_value());

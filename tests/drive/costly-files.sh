@@ -5,6 +5,7 @@
 # with sanitizers does, is allowed as many times the mebibytes and seconds.
 set -euo pipefail
 build=$(realpath "$1")
+routes=$(realpath "$(dirname "$0")/../routes")
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cd "$scratch"
@@ -14,8 +15,9 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 readonly mostMebibytes=$((256 * ${2:-1})) mostSeconds=$((2 * ${2:-1}))
 
 # The measure of one run: peak mebibytes, then seconds; nothing for a run that ends badly or takes over a minute.
-# START is a level; "menu" for the splash and the title; "trophies" for the title and the trophy list opened from it;
-# or "window" for the game's start to its first frame in a window, with its sound.
+# START is a level; "route:W-L" for that level played by its recorded route, whatever FRAMES says; "menu" for the
+# splash and the title; "trophies" for the title and the trophy list opened from it; or "window" for the game's start
+# to its first frame in a window, with its sound.
 measure() {
     local start=$1 frames=$2 began=$EPOCHREALTIME
     echo "$frames key a up" >input
@@ -23,6 +25,7 @@ measure() {
         menu) set -- --draw ;;
         trophies) printf '200 touch 1 began 520 290\n201 touch 1 ended 520 290\n' | cat - input >route && set -- --draw ;;
         window) set -- --window ;;
+        route:*) start=${start#route:} && cp "$routes/w${start/-/-l}.input" route && set -- --draw --level "$start" ;;
         *) set -- --draw --level "$start" ;;
     esac
     [[ -f route ]] || cp input route
@@ -47,11 +50,32 @@ wideLayerOfLargeTiles() { wideLayer | sed 's/"tilewidth":24}/"tilewidth":48}/g';
 fittedLayer() {
     sed -E 's/"height":[0-9]+,"name":"ground"([^}]*)"width":[0-9]+/"height":1000,"name":"ground","properties":{"fitByScale":"1"}\1"width":16384/'
 }
+# Sixteen tile layers, eleven of them the ground filled in, all shown at a tenth of their size.
+tenthLayers() {
+    local map ground filled copies= i
+    map=$(cat)
+    ground=$(grep -o '{"data":\[[^]]*\],"height":[0-9]*,"name":"ground"[^}]*}' <<<"$map")
+    filled=$(sed -E ':a; s/([[,])0([],])/\1949\2/g; ta' <<<"$ground")
+    for i in $(seq 11); do copies+=${filled/'"name":"ground"'/"\"name\":\"ground$i\""},; done
+    map=${map/"$ground"/$copies$ground}
+    printf '%s' "${map//'"opacity":1,"type":"tilelayer"'/'"opacity":1,"properties":{"scale":"0.1"},"type":"tilelayer"'}"
+}
 hugeObjects() {
     local map objects extra='"name":"extra","objects":['
     map=$(cat)
     objects=$(printf '{"name":"floor","type":"sprite","x":-4.5e8,"y":-4.5e8,"width":9e8,"height":9e8},%.0s' $(seq 16000))
     printf '%s' "${map/"$extra"/$extra$objects}"
+}
+# The first object of a kind made ten million pixels long.
+longObject() { sed -E "s/(\"subType\":\"$1\"[^}]*}[^{}]*\"width\":)[0-9.]+/\11e7/"; }
+longLaser() { longObject laser; }
+longRetractingSpikes() { longObject retractingSpikes; }
+longConveyor() { longObject conveyor; }
+
+# The enemies' frames, each the whole of a picture of 4096 x 4096.
+wholeSheetFrames() {
+    "$build/tests/make-picture" resources/images/whole-sheet.png 4096 4096
+    sed -E 's/^sheet .*/sheet whole-sheet.png 4096 4096/; s/^(frame [^ ]+) .*/\1 0 0 4096 4096/'
 }
 
 # Sounds of silence, the second with a last page that says it ends after a second.
@@ -100,7 +124,12 @@ cost() {
 
 cost map/w1-l2.json wideLayerOfLargeTiles 1-2 300
 cost map/w1-l2.json fittedLayer 1-2 300
+cost map/w1-l2.json tenthLayers 1-2 300
 cost map/w1-l2.json hugeObjects 1-2 300
+cost map/w2-l3.json longLaser 2-3 300
+cost map/w2-l1.json longRetractingSpikes 2-1 300
+cost map/w2-l1.json longConveyor 2-1 300
+cost images/enemies-sheet.atlas wholeSheetFrames route:1-1 0
 cost audio/sfx/confirm.ogg longSilence window 1
 cost audio/sfx/confirm.ogg understatedSilence window 1
 cost texts/dialogue/JunkyardIntro.txt hugePageOfAMissingCharacter 1-0 300

@@ -13,12 +13,64 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <cstdlib>
 #include <functional>
+#include <limits>
+#include <new>
 #include <set>
+
+namespace {
+
+constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
+// The first allocation larger than this fails, as when memory runs out, and the rest go on as before.
+std::atomic<std::size_t> largestAllocation{kAnySize};
+
+void* allocate(std::size_t size) noexcept {
+    std::size_t largest = largestAllocation.load(std::memory_order_relaxed);
+    if (size > largest && largestAllocation.compare_exchange_strong(largest, kAnySize)) return nullptr;
+    return std::malloc(size == 0 ? 1 : size);
+}
+
+} // namespace
+
+// Every form that a sanitizer would otherwise take for its own, so that each block is freed as it was allocated.
+void* operator new(std::size_t size) {
+    if (void* block = allocate(size)) return block;
+    throw std::bad_alloc();
+}
+void* operator new[](std::size_t size) {
+    return operator new(size);
+}
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    return allocate(size);
+}
+void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
+    return allocate(size);
+}
+void operator delete(void* block) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, std::size_t /*size*/) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, std::size_t /*size*/) noexcept {
+    std::free(block);
+}
+void operator delete(void* block, const std::nothrow_t& /*tag*/) noexcept {
+    std::free(block);
+}
+void operator delete[](void* block, const std::nothrow_t& /*tag*/) noexcept {
+    std::free(block);
+}
 
 namespace dz {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 
@@ -148,6 +200,31 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
         for (const std::string& said : slip.said)
             EXPECT_THAT(player.reported().front(), HasSubstr(said));
     }
+}
+
+TEST(Level, AnObjectDrawnInPiecesThatReachesFarBeyondTheMapIsRefusedByName) {
+    for (const std::string kind :
+         {"laser", "retractingSpikes", "conveyor", "longSpring", "risingAcid", "risingWater"}) {
+        LevelFixture f(kLedge, {.subScenes = {{"far", std::string(kLedge) + "\n" + kind + " @0,0 10000000x24px"}}});
+        f.level().onSceneChange({{"sceneName", "far"}});
+        EXPECT_EQ(f.game().level(), nullptr) << kind;
+        EXPECT_THAT(f.reported(), Contains(AllOf(HasSubstr("map/w1-l2-far.json: the " + kind), HasSubstr("10000000"),
+                                                 HasSubstr("the map of 240 by 96"))));
+        EXPECT_NE(f.runtime().services().alert(), nullptr);
+    }
+}
+
+TEST(Level, AMapThatMemoryRunsOutForIsRefusedByName) {
+    const std::string wide = "grid\n" + std::string(16000, '.') + "\n.P" + std::string(15998, '.') + "\n" +
+                             std::string(16000, '#') + "\nend\nlevelSettings startScript= deathLine=200";
+    LevelFixture f(kLedge, {.subScenes = {{"wide", wide}}});
+    // Reading it takes its whole text at once.
+    largestAllocation = bake::bakeMap("camera\n" + wide).size() - 1;
+    f.level().onSceneChange({{"sceneName", "wide"}});
+    ASSERT_EQ(largestAllocation, kAnySize) << "the map was small enough";
+    EXPECT_EQ(f.game().level(), nullptr);
+    EXPECT_THAT(f.reported(), Contains(HasSubstr("map/w1-l2-wide.json: there is not enough memory")));
+    EXPECT_NE(f.runtime().services().alert(), nullptr);
 }
 
 TEST(Level, ASubSceneKeepsTheHaulTheSpeedAndTheTimeRoundedUp) {

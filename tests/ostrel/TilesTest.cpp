@@ -52,6 +52,22 @@ TEST_F(Tiles, ALayerShrunkBelowFourPixelsACellDrawsNoMoreCellsThanFitOnTheScreen
     EXPECT_EQ(pixelAt(camera()), colorOfTile(3));
 }
 
+TEST_F(Tiles, LayersShrunkBelowFourPixelsACellDrawNoMoreCellsTogetherThanFitOnTheScreenAtThatSize) {
+    MapText map{.layers = {}};
+    for (Gid tile = 1; tile <= 16; ++tile)
+        map.layers.push_back({R"({"scale": 0.1})", {tile}});
+    show(map);
+    for (const Vec2 to : {Vec2{130, 70}, Vec2{800, 300}, Vec2{-100, 50}}) {
+        ostrel.setCamera({.levelPosX = to.x, .levelPosY = to.y});
+        frames();
+        EXPECT_LE(ostrel.debug().drawnTiles, 62 * 32);
+        std::vector<int> drawn(16);
+        for (const DrawnTile* tile : ostrel.getTileObjects())
+            ++drawn.at(static_cast<std::size_t>(tile->layer - 1));
+        EXPECT_THAT(drawn, Each(Gt(0))) << "each layer still shows its middle";
+    }
+}
+
 TEST_F(Tiles, WritingACellShowsAtOnce) {
     show({.tileproperties = R"({"4": {"noDraw": "", "secret": 1}})"});
     std::vector<Cell> secrets;

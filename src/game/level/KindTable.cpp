@@ -67,6 +67,11 @@
 #include "game/sprite/util/Markers.h"
 #include "game/sprite/util/SceneExit.h"
 #include "game/sprite/util/ScriptZones.h"
+#include "ostrel/MapRecord.h"
+#include "ostrel/Ostrel.h"
+#include "platform/core/Failure.h"
+
+#include <fmt/core.h>
 
 #include <algorithm>
 #include <cctype>
@@ -80,7 +85,11 @@ namespace {
 struct Kind {
     std::string_view subType;
     void (*build)(Level& level, const ObjectRecord& object);
+    // Drawn in pieces along its length, so that it costs as much as it is long.
+    bool isDrawnInPieces = false;
 };
+
+constexpr bool kInPieces = true;
 
 // Kinds that share a class pass what tells them apart: `make<Prop, PropKind::Desk>`.
 template <class T, auto... Variant>
@@ -139,9 +148,9 @@ constexpr Kind kKinds[] = {
     {"platform", make<Platform>},
     {"disappearingPlatform", make<DisappearingPlatform>},
     {"fallingPlatform", make<FallingPlatform>},
-    {"conveyor", make<Conveyor>},
+    {"conveyor", make<Conveyor>, kInPieces},
     {"spring", make<Spring>},
-    {"longSpring", make<LongSpring>},
+    {"longSpring", make<LongSpring>, kInPieces},
     {"invisibleSolidRectangle", make<InvisibleSolidRectangle>},
     {"metalBox", make<MetalBox>},
     {"wind", make<Wind>},
@@ -150,7 +159,7 @@ constexpr Kind kKinds[] = {
     {"crusher", make<Crusher>},
     {"horizontalCrusher", make<Crusher>},
     {"fireBarrel", make<FireBarrel>},
-    {"laser", make<Laser>},
+    {"laser", make<Laser>, kInPieces},
     {"cannon", make<Cannon>},
     {"drippingAcid", make<DrippingAcid>},
     {"fallingRocks", make<FallingRocks>},
@@ -162,10 +171,10 @@ constexpr Kind kKinds[] = {
     {"shootingLava", make<ShootingPit, ShootingKind::Lava>},
     {"shootingWater", make<ShootingPit, ShootingKind::Water>},
     {"spikes", make<Spikes>},
-    {"retractingSpikes", make<RetractingSpikes>},
+    {"retractingSpikes", make<RetractingSpikes>, kInPieces},
     {"runSpikes", make<RunSpikes>},
-    {"risingAcid", make<RisingLiquid, FloodKind::Acid>},
-    {"risingWater", make<RisingLiquid, FloodKind::Water>},
+    {"risingAcid", make<RisingLiquid, FloodKind::Acid>, kInPieces},
+    {"risingWater", make<RisingLiquid, FloodKind::Water>, kInPieces},
     {"risingLava", make<RisingLava>},
     {"damagingRectangle", make<KillVolume, VolumeKind::DamagingRectangle>},
     {"deathRectangle", make<KillVolume, VolumeKind::DeathRectangle>},
@@ -260,6 +269,24 @@ std::size_t distance(std::string_view from, std::string_view to) {
     return row.back();
 }
 
+// An object drawn in pieces may reach beyond its map by the map's own width and height, and a few screens more: the
+// level is refused before a mistyped size can cost more than the map itself.
+void checkReach(const Level& level, const ObjectRecord& object) {
+    constexpr double kFewScreens = 4096; // pixels
+    const ostrel::MapRecord& map = *level.ostrel.getMap();
+    const Rect area = map.area(map.extent());
+    const Vec2 beyond{area.width + kFewScreens, area.height + kFewScreens};
+    const Rect reach{area.x - beyond.x, area.y - beyond.y, area.width + 2 * beyond.x, area.height + 2 * beyond.y};
+    if (object.x >= reach.x && object.y >= reach.y && object.x + object.width <= reach.right() &&
+        object.y + object.height <= reach.bottom())
+        return;
+    throw Failure(
+        fmt::format("{}: the {} \"{}\" at ({}, {}) is {} by {} pixels, far beyond the map of {} by {}; give it "
+                    "a size that fits the map",
+                    level.mapFileName(), object.properties.text("subType", ""), object.name, object.x, object.y,
+                    object.width, object.height, area.width, area.height));
+}
+
 } // namespace
 
 bool isKind(std::string_view subType) {
@@ -283,7 +310,9 @@ std::string_view nearestKind(std::string_view subType) {
 void buildObject(Level& level, const ObjectRecord& object) {
     const std::string subType = object.properties.text("subType", "");
     for (const Kind& kind : kKinds) {
-        if (kind.subType == subType) return kind.build(level, object);
+        if (kind.subType != subType) continue;
+        if (kind.isDrawnInPieces) checkReach(level, object);
+        return kind.build(level, object);
     }
     level.spawn<CollisionBox>(object);
 }

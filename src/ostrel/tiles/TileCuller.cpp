@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 namespace dz::ostrel {
 namespace {
@@ -34,12 +35,15 @@ std::vector<Cell> largeTilesAt(const MapView& view, const LayerView& layer, Cell
 } // namespace
 
 void TileCuller::update() {
+    const std::vector<std::int64_t> shares = sharesOfTheScreen();
     for (int number = 1; number <= view_.layerCount() && view_.isAlive(); ++number) {
         LayerView& layer = view_.layer(number);
         if (!view_.engine.camera.layer(number).isMoving()) wrapLayer(layer);
 
         const Sight sight = view_.measureForCulling(layer);
-        const CellRect now = cellsOf(layer, sight);
+        // A layer added meanwhile waits for the next update to have its share.
+        const std::int64_t share = number <= std::ssize(shares) ? shares[number - 1] : screenful().cells();
+        const CellRect now = cellsOf(layer, sight, share);
         const std::optional<CellRect> before = std::exchange(layer.camera, now);
         if (before == now) continue;
         // Tiles of a layer that wraps are placed by this.
@@ -71,25 +75,56 @@ void TileCuller::wrapLayer(LayerView& layer) const {
     view_.scroll(layer, jump);
 }
 
-// A layer that shows more of its cells than fit on the screen at four pixels a cell draws no more of them across and
-// down than that, about the middle of its sight. Smaller cells would show as little more than noise, and each costs as
-// much to draw as a large one.
-CellRect TileCuller::cellsOf(const LayerView& layer, const Sight& sight) const {
-    const Cell first = view_.map.cellAt({sight.left, sight.top});
-    const Cell last = view_.map.cellAt({sight.right, sight.bottom});
-    CellRect cells = view_.map.isIsometric() ? CellRect{first.x - 1, first.y - 1, last.x + 2, last.y + 2}
-                                             : CellRect{first.x, first.y, last.x, last.y};
+TileCuller::Screenful TileCuller::screenful() const {
     const Sides& margin = view_.engine.cullingMargin;
     const Rect& screen = view_.engine.screen;
     const auto most = [](double pixels) {
         return static_cast<int>(std::clamp(std::ceil(pixels / kSmallestCell), 1.0, 1e6)) + 2;
     };
-    const int columns = most(screen.width + margin.left.value_or(0) + margin.right.value_or(0));
-    const int rows = most(screen.height + margin.top.value_or(0) + margin.bottom.value_or(0));
+    return {most(screen.width + margin.left.value_or(0) + margin.right.value_or(0)),
+            most(screen.height + margin.top.value_or(0) + margin.bottom.value_or(0))};
+}
+
+// The cells that the layers would show share out one screenful: while they need no more together, each has it all;
+// otherwise each has an even part of it, and what a layer that needs less leaves goes to the others.
+std::vector<std::int64_t> TileCuller::sharesOfTheScreen() const {
+    const std::int64_t whole = screenful().cells();
+    std::vector<std::int64_t> needs;
+    for (int number = 1; number <= view_.layerCount(); ++number) {
+        const LayerView& layer = view_.layer(number);
+        const CellRect cells = cellsOf(layer, view_.measureForCulling(layer), whole).clippedTo(view_.extent(layer));
+        needs.push_back(cells.width() > 0 && cells.height() > 0 ? std::int64_t{cells.width()} * cells.height() : 0);
+    }
+    if (std::accumulate(needs.begin(), needs.end(), std::int64_t{0}) <= whole)
+        return std::vector<std::int64_t>(needs.size(), whole);
+
+    std::vector<std::size_t> order(needs.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::ranges::stable_sort(order, {}, [&](std::size_t index) { return needs[index]; });
+    std::vector<std::int64_t> shares(needs.size());
+    std::int64_t left = whole;
+    for (std::size_t rank = 0; rank < order.size(); ++rank) {
+        const std::size_t index = order[rank];
+        shares[index] = std::min(needs[index], left / static_cast<std::int64_t>(order.size() - rank));
+        left -= shares[index];
+    }
+    return shares;
+}
+
+// A layer that shows more of its cells than its share draws no more of them than that, about the middle of its sight:
+// a screenful at four pixels a cell, or for a smaller share a block of the same shape. Smaller cells would show as
+// little more than noise, and each costs as much to draw as a large one.
+CellRect TileCuller::cellsOf(const LayerView& layer, const Sight& sight, std::int64_t share) const {
+    const Cell first = view_.map.cellAt({sight.left, sight.top});
+    const Cell last = view_.map.cellAt({sight.right, sight.bottom});
+    CellRect cells = view_.map.isIsometric() ? CellRect{first.x - 1, first.y - 1, last.x + 2, last.y + 2}
+                                             : CellRect{first.x, first.y, last.x, last.y};
     const CellRect held = cells.clippedTo(view_.extent(layer));
-    if (held.width() <= 0 || held.height() <= 0 ||
-        std::int64_t{held.width()} * held.height() <= std::int64_t{columns} * rows)
-        return cells;
+    if (held.width() <= 0 || held.height() <= 0 || std::int64_t{held.width()} * held.height() <= share) return cells;
+    const Screenful whole = screenful();
+    const double shrink = std::min(1.0, std::sqrt(static_cast<double>(share) / static_cast<double>(whole.cells())));
+    const int columns = std::max(1, static_cast<int>(whole.columns * shrink));
+    const int rows = std::max(1, static_cast<int>(whole.rows * shrink));
     const Cell middle = view_.map.cellAt(sight.centre);
     if (cells.width() > columns) {
         cells.left = std::clamp(middle.x - columns / 2, cells.left, cells.right - columns + 1);

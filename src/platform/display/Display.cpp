@@ -130,4 +130,8 @@ std::size_t Display::nodeCount() const {
     return countDescendants(state_->root) - state_->root.childCount();
 }
 
+std::size_t Display::fillEffectBytes() const {
+    return state_->effects.heldBytes();
+}
+
 } // namespace dz

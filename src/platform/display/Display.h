@@ -40,6 +40,8 @@ public:
     Animator& animator();
     void advanceAnimations();
     std::size_t nodeCount() const;
+    // What the copies of pictures worked for fill effects hold.
+    std::size_t fillEffectBytes() const;
 
 private:
     struct State;

@@ -18,16 +18,34 @@ constexpr std::size_t kGenerationBytes = 512 * 1024;
 constexpr double kCrystalSpan = 2048;
 constexpr double kGlareSharpness = 8;
 
-Bitmap copyOf(const ImageFrame& frame) {
-    const PixelRect source = frame.texture->pixelsUnder(frame.source);
+Bitmap copyOf(const BlockImage& image, PixelRect source) {
     Bitmap copy{std::max(source.width(), 0), std::max(source.height(), 0)};
-    const BlockImage& image = frame.texture->pixels();
     for (int y = source.top; y < source.bottom; ++y) {
         for (int x = source.left; x < source.right; ++x)
             copy.pixels.push_back(straightened(image.at(x, y)));
     }
     return copy;
 }
+
+Bitmap copyOf(const ImageFrame& frame) {
+    return copyOf(frame.texture->pixels(), frame.texture->pixelsUnder(frame.source));
+}
+
+// A part of a frame's pixels, worked as it would be in a copy of the whole frame.
+struct Piece {
+    Bitmap pixels;
+    const BlockImage& image;
+    PixelRect frame; // in the image
+    Vec2 origin;     // of the part, in the frame
+
+    Size size() const { return {1.0 * frame.width(), 1.0 * frame.height()}; }
+    // The frame's pixel nearest to a point of the frame.
+    std::uint32_t nearest(Vec2 point) const {
+        const int x = static_cast<int>(std::clamp(point.x, 0.0, frame.width() - 1.0));
+        const int y = static_cast<int>(std::clamp(point.y, 0.0, frame.height() - 1.0));
+        return straightened(image.at(frame.left + x, frame.top + y));
+    }
+};
 
 std::uint32_t nearestPixel(const Bitmap& bitmap, Vec2 point) {
     const int x = static_cast<int>(std::clamp(point.x, 0.0, bitmap.width - 1.0));
@@ -40,27 +58,29 @@ Color colorOf(std::uint32_t pixel) {
                             static_cast<int>(blueOf(pixel)));
 }
 
-// Replaces the colour of each visible pixel with `change(colour, centre)`, and keeps its alpha.
+// Replaces the colour of each visible pixel with `change(colour, centre)`, the centre being in the whole frame, and
+// keeps its alpha.
 template <class Change>
-void recolour(Bitmap& bitmap, Change change) {
+void recolour(Piece& piece, Change change) {
+    Bitmap& bitmap = piece.pixels;
     auto pixel = bitmap.pixels.begin();
     for (int y = 0; y < bitmap.height; ++y) {
         for (int x = 0; x < bitmap.width; ++x, ++pixel) {
             if (alphaOf(*pixel) == 0) continue;
-            const Color color = change(colorOf(*pixel), Vec2{x + 0.5, y + 0.5});
+            const Color color = change(colorOf(*pixel), piece.origin + Vec2{x + 0.5, y + 0.5});
             *pixel = packPixel(alphaOf(*pixel), toChannel(color.r), toChannel(color.g), toChannel(color.b));
         }
     }
 }
 
-void work(Bitmap&, std::monostate, Color) {}
+void work(Piece&, std::monostate, Color) {}
 
 // A turn of the colour cube about its grey diagonal.
-void work(Bitmap& bitmap, HueEffect hue, Color) {
+void work(Piece& piece, HueEffect hue, Color) {
     const double radians = hue.angle * std::numbers::pi / 180;
     const double kept = std::cos(radians);
     const double across = std::sin(radians) / std::numbers::sqrt3;
-    recolour(bitmap, [=](Color c, Vec2) {
+    recolour(piece, [=](Color c, Vec2) {
         const double grey = (c.r + c.g + c.b) / 3 * (1 - kept);
         return Color{c.r * kept + (c.b - c.g) * across + grey, c.g * kept + (c.r - c.b) * across + grey,
                      c.b * kept + (c.g - c.r) * across + grey};
@@ -68,21 +88,23 @@ void work(Bitmap& bitmap, HueEffect hue, Color) {
 }
 
 // An overexposure: the tinted colours are amplified, black stays black, and the whitest pixels burn through the tint.
-void work(Bitmap& bitmap, BrightnessEffect brightness, Color tint) {
+void work(Piece& piece, BrightnessEffect brightness, Color tint) {
     const double gain = 1 + brightness.intensity;
-    recolour(bitmap, [=](Color c, Vec2) {
+    recolour(piece, [=](Color c, Vec2) {
         const double glare = brightness.intensity * std::pow(std::min({c.r, c.g, c.b}), kGlareSharpness);
         return Color{c.r * tint.r * gain + glare, c.g * tint.g * gain + glare, c.b * tint.b * gain + glare};
     });
 }
 
 // Every cell of a unit grid holds one seed, always at the same place. These are the seeds that can be nearest to a
-// point between the origin and `corner`.
+// point between `from` and `to`, which are not negative.
 class Seeds {
 public:
-    explicit Seeds(Vec2 corner) : columns_(static_cast<int>(corner.x) + 3) {
-        for (int row = -1; row <= static_cast<int>(corner.y) + 1; ++row) {
-            for (int column = -1; column < columns_ - 1; ++column) {
+    Seeds(Vec2 from, Vec2 to)
+        : firstColumn_(static_cast<int>(from.x) - 1), firstRow_(static_cast<int>(from.y) - 1),
+          columns_(static_cast<int>(to.x) + 2 - firstColumn_) {
+        for (int row = firstRow_; row <= static_cast<int>(to.y) + 1; ++row) {
+            for (int column = firstColumn_; column < firstColumn_ + columns_; ++column) {
                 Random scatter(static_cast<std::uint64_t>(row + 1) << 32U | static_cast<std::uint64_t>(column + 1));
                 seeds_.push_back({column + scatter.fraction(), row + scatter.fraction()});
             }
@@ -90,7 +112,8 @@ public:
     }
 
     Vec2 nearestTo(Vec2 point) const {
-        const int first = static_cast<int>(point.y) * columns_ + static_cast<int>(point.x);
+        const int first =
+            (static_cast<int>(point.y) - 1 - firstRow_) * columns_ + static_cast<int>(point.x) - 1 - firstColumn_;
         std::size_t nearest = 0;
         double least = HUGE_VAL;
         for (int row = 0; row < 3; ++row) {
@@ -106,19 +129,24 @@ public:
     }
 
 private:
+    int firstColumn_;
+    int firstRow_;
     int columns_;
     std::vector<Vec2> seeds_;
 };
 
-void work(Bitmap& bitmap, CrystallizeEffect crystals, Color) {
+void work(Piece& piece, CrystallizeEffect crystals, Color) {
     const double cellSize = kCrystalSpan / std::max(1.0, crystals.numTiles);
     if (cellSize <= 1) return;
-    const Bitmap whole = bitmap;
-    const Seeds seeds(Vec2{1.0 * bitmap.width, 1.0 * bitmap.height} * (1 / cellSize));
+    Bitmap& bitmap = piece.pixels;
+    const Seeds seeds(piece.origin * (1 / cellSize),
+                      (piece.origin + Vec2{1.0 * bitmap.width, 1.0 * bitmap.height}) * (1 / cellSize));
     auto pixel = bitmap.pixels.begin();
     for (int y = 0; y < bitmap.height; ++y) {
-        for (int x = 0; x < bitmap.width; ++x)
-            *pixel++ = nearestPixel(whole, seeds.nearestTo(Vec2{x + 0.5, y + 0.5} * (1 / cellSize)) * cellSize);
+        for (int x = 0; x < bitmap.width; ++x) {
+            const Vec2 centre = piece.origin + Vec2{x + 0.5, y + 0.5};
+            *pixel++ = piece.nearest(seeds.nearestTo(centre * (1 / cellSize)) * cellSize);
+        }
     }
 }
 
@@ -134,11 +162,12 @@ double lightAt(const NormalMapEffect& light, Vec2 place, Color encodedNormal) {
     return facing / (distance * std::sqrt(dot(normal, normal)) * fading);
 }
 
-void work(Bitmap& bitmap, const NormalMapEffect& light, Color) {
+void work(Piece& piece, const NormalMapEffect& light, Color) {
     const Bitmap normals = light.normals.texture ? copyOf(light.normals) : Bitmap{};
     if (normals.pixels.empty()) return;
-    recolour(bitmap, [&](Color c, Vec2 centre) {
-        const Vec2 place{centre.x / bitmap.width, centre.y / bitmap.height};
+    const Size whole = piece.size();
+    recolour(piece, [&](Color c, Vec2 centre) {
+        const Vec2 place{centre.x / whole.width, centre.y / whole.height};
         const Color normal = colorOf(nearestPixel(normals, {place.x * normals.width, place.y * normals.height}));
         const double strength = lightAt(light, place, normal);
         const auto lit = [&](double own, double cast) { return own * (light.ambientIntensity + cast * strength); };
@@ -148,16 +177,23 @@ void work(Bitmap& bitmap, const NormalMapEffect& light, Color) {
 
 } // namespace
 
-const BlockImage& FillEffects::apply(const ImageFrame& frame, const FillEffect& effect, Color tint) {
-    const Key key = keyOf(frame, effect, tint);
+PixelRect FillEffects::partToWork(PixelRect whole, PixelRect shown) {
+    const std::int64_t bytes = std::int64_t{whole.width()} * whole.height() * static_cast<std::int64_t>(sizeof(Pixel));
+    return bytes > static_cast<std::int64_t>(kGenerationBytes) ? shown.overlap(whole) : whole;
+}
+
+const BlockImage& FillEffects::apply(const ImageFrame& frame, const FillEffect& effect, Color tint, PixelRect part) {
+    const Key key = keyOf(frame, effect, tint, part);
     if (const auto found = recent_.find(key); found != recent_.end()) return found->second.image;
 
     auto entry = recent_.insert(older_.extract(key)).position;
     if (entry == recent_.end()) {
-        Bitmap pixels = copyOf(frame);
-        std::visit([&](const auto& chosen) { work(pixels, chosen, tint); }, effect);
+        const BlockImage& image = frame.texture->pixels();
+        const PixelRect whole = frame.texture->pixelsUnder(frame.source);
+        Piece piece{copyOf(image, part), image, whole, {1.0 * (part.left - whole.left), 1.0 * (part.top - whole.top)}};
+        std::visit([&](const auto& chosen) { work(piece, chosen, tint); }, effect);
         const auto* light = std::get_if<NormalMapEffect>(&effect);
-        Entry made{{frame.texture, light ? light->normals.texture : nullptr}, BlockImage(pixels)};
+        Entry made{{frame.texture, light ? light->normals.texture : nullptr}, BlockImage(piece.pixels)};
         entry = recent_.emplace(key, std::move(made)).first;
     }
     recentBytes_ += sizeof(*entry) + entry->second.image.byteCount();
@@ -170,14 +206,23 @@ void FillEffects::trim() {
     recentBytes_ = 0;
 }
 
-FillEffects::Key FillEffects::keyOf(const ImageFrame& frame, const FillEffect& effect, Color tint) {
+std::size_t FillEffects::heldBytes() const {
+    std::size_t bytes = 0;
+    for (const auto* generation : {&recent_, &older_}) {
+        for (const auto& [key, entry] : *generation)
+            bytes += entry.image.byteCount();
+    }
+    return bytes;
+}
+
+FillEffects::Key FillEffects::keyOf(const ImageFrame& frame, const FillEffect& effect, Color tint, PixelRect part) {
     Key key{{frame.texture.get()}};
     auto next = key.numbers.begin();
     const auto put = [&](auto... numbers) { ((*next++ = numbers), ...); };
     const auto putRect = [&](Rect rect) { put(rect.x, rect.y, rect.width, rect.height); };
 
     putRect(frame.source);
-    put(static_cast<double>(effect.index()));
+    put(1.0 * part.left, 1.0 * part.top, 1.0 * part.right, 1.0 * part.bottom, static_cast<double>(effect.index()));
     if (const auto* hue = std::get_if<HueEffect>(&effect)) put(hue->angle);
     if (const auto* brightness = std::get_if<BrightnessEffect>(&effect))
         put(brightness->intensity, tint.r, tint.g, tint.b);

@@ -100,13 +100,23 @@ void Painter::addPicture(const ImageFrame& frame, const Transform& placement, co
     if (std::holds_alternative<std::monostate>(effect)) {
         patch.image = &frame.texture->pixels();
         patch.source = frame.texture->pixelsUnder(frame.source);
+        if (patch.source.isEmpty()) return;
+        patch.toSource = Transform::onto(patch.source.toRect()) * untrimmed.inverse();
     } else {
-        patch.image = &effects_.apply(frame, effect, tint);
+        // The part worked is taken with a pixel to spare about what shows.
+        const PixelRect whole = frame.texture->pixelsUnder(frame.source);
+        const Transform toWhole = Transform::onto(whole.toRect()) * untrimmed.inverse();
+        const PixelRect shown = PixelRect::covering(toWhole.boundsOf(patch.region.bounds().toRect()));
+        const PixelRect part =
+            FillEffects::partToWork(whole, {shown.left - 1, shown.top - 1, shown.right + 1, shown.bottom + 1});
+        patch.image = &effects_.apply(frame, effect, tint, part);
         if (std::holds_alternative<BrightnessEffect>(effect)) patch.color = faded({1, 1, 1, tint.a});
         patch.source = {0, 0, patch.image->width(), patch.image->height()};
+        if (patch.source.isEmpty()) return;
+        const Rect wholeInPart{1.0 * (whole.left - part.left), 1.0 * (whole.top - part.top), 1.0 * whole.width(),
+                               1.0 * whole.height()};
+        patch.toSource = Transform::onto(wholeInPart) * untrimmed.inverse();
     }
-    if (patch.source.isEmpty()) return;
-    patch.toSource = Transform::onto(patch.source.toRect()) * untrimmed.inverse();
     list_.add(std::move(patch));
 }
 

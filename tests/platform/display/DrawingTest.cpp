@@ -222,6 +222,29 @@ TEST_F(DrawingTest, FillEffectsFollowTheirSettings) {
     EXPECT_LT(colorsWith(400) * 5, colorsWith(2048));
 }
 
+TEST_F(DrawingTest, AFillEffectOnAPictureFarLargerThanTheScreenIsWorkedOnlyWhereItShows) {
+    Bitmap stripes{1024, 1024};
+    for (int y = 0; y < stripes.height; ++y) {
+        for (int x = 0; x < stripes.width; ++x)
+            stripes.pixels.push_back(0xFF000000U |
+                                     static_cast<std::uint32_t>(x * 0x010307 + y * 0x070301) % 0x1000000U);
+    }
+    Image& image = place(stage, frameOf(stripes), {300, 200});
+    for (const FillEffect& effect : std::vector<FillEffect>{HueEffect{120}, CrystallizeEffect{128}}) {
+        image.effect = effect;
+        image.setPosition({300, 200});
+        const Bitmap before = shoot();
+        image.setPosition({280, 188});
+        const Bitmap moved = shoot();
+        EXPECT_LT(runtime.display().fillEffectBytes(), 64U * 1024) << "a copy of the whole would take 4 MiB";
+        for (int y = 0; y + 12 < 64; ++y) {
+            for (int x = 0; x + 20 < 64; ++x)
+                ASSERT_EQ(at(moved, x, y), at(before, x + 20, y + 12))
+                    << "each pixel keeps its colour at " << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(DrawingTest, PicturesAreDecodedWhenDrawnAndFreedWhenUnused) {
     save(flat(4, 2, kRedPixel), "probe.png");
     save(flat(8, 4, kGreenPixel), "probe@2x.png");
