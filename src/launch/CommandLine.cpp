@@ -8,6 +8,7 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <new>
 
 namespace dz {
 
@@ -49,8 +50,11 @@ int CommandLine::run(int argc, const char* const* argv, const std::function<void
 } catch (const CLI::Success& request) {
     return parser_->exit(request);
 } catch (const std::exception& error) {
-    fmt::print(stderr, "{}: {}\n", parser_->get_name(), error.what());
-    if (tell_) tell_(error.what());
+    const std::string reason = dynamic_cast<const std::bad_alloc*>(&error) != nullptr
+                                   ? "there is not enough memory to start; close other programs and try again"
+                                   : error.what();
+    fmt::print(stderr, "{}: {}\n", parser_->get_name(), reason);
+    if (tell_) tell_(reason);
     return EXIT_FAILURE;
 }
 

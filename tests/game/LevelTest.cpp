@@ -4,7 +4,9 @@
 #include "game/sprite/enemies/PatrolBot.h"
 #include "game/sprite/util/CollisionBox.h"
 #include "maps/MapBaker.h"
+#include "platform/core/Failure.h"
 #include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
 #include "platform/services/Services.h"
 #include "scenes/Game.h"
 #include "support/LevelFixture.h"
@@ -225,6 +227,20 @@ TEST(Level, AMapThatMemoryRunsOutForIsRefusedByName) {
     EXPECT_EQ(f.game().level(), nullptr);
     EXPECT_THAT(f.reported(), Contains(HasSubstr("map/w1-l2-wide.json: there is not enough memory")));
     EXPECT_NE(f.runtime().services().alert(), nullptr);
+}
+
+// Every file read as JSON, the settings and the translations at start among them, says so in words that its reader
+// puts after the file's name.
+TEST(Level, AJsonTextThatMemoryRunsOutForSaysSoInWords) {
+    const std::string text = "[" + std::string(100000, ' ') + "\"" + std::string(100000, 'A') + "\"]";
+    largestAllocation = 50000;
+    try {
+        parseJson(text);
+        ADD_FAILURE() << "read";
+    } catch (const Failure& failure) {
+        EXPECT_STREQ(failure.what(), "there is not enough memory to read it; close other programs and try again");
+    }
+    largestAllocation = kAnySize;
 }
 
 TEST(Level, ASubSceneKeepsTheHaulTheSpeedAndTheTimeRoundedUp) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <new>
 #include <vector>
 
 namespace dz {
@@ -119,6 +120,9 @@ json parseJson(std::string_view text) {
         throw Failure(fmt::format("it is not valid JSON at {} (byte {})", placeOf(text, error.byte), error.byte));
     } catch (const json::exception&) {
         throw Failure("it holds a number too large to read");
+    } catch (const std::bad_alloc&) {
+        // What the text had built is freed by now, so the sentence has room.
+        throw Failure("there is not enough memory to read it; close other programs and try again");
     }
 }
 
