@@ -199,6 +199,10 @@ TEST_F(Texts, ATranslationThatNoFontCanShowStopsTheStartByName) {
         {"TAP\tTO START", "no font has the \"<U+0009>\" of"},
         {"TAP TO ST\u00C4RT", "no font has the \"\u00C4\" of"},
         {"A\u0081B", "\"A<U+0081>B\""},
+        // The curly quotes that an editor puts in for the straight ones.
+        {"TAP TO \u201CSTART\u201D", "\"TAP TO START\" in en: no font can draw U+201C in \"TAP TO \u201CSTART\u201D\": "
+                                     "write it with other signs"},
+        {"TAP TO START 100%", "no font has the \"%\" of \"TAP TO START 100%\": write it with other signs"},
     };
     for (const auto& [text, refusal] : cases) {
         files.write(Folder::Resource, "texts/translations.json",
