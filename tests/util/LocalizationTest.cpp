@@ -361,5 +361,24 @@ TEST_F(Texts, ANameGivenTwiceInOneObjectIsRefusedWithItsLine) {
     }
 }
 
+TEST_F(Texts, ATabOrALineBreakTypedIntoATranslationIsNamed) {
+    const struct {
+        const char* translations;
+        const char* refusal;
+    } cases[] = {
+        {"{\"CREDITS\": {\"es\": \"CR\tDITOS\"}}", "it is not valid JSON at line 1, column 23 (byte 23): it holds "
+                                                   "U+0009 there, which does not print: take it out"},
+        {"{\"CREDITS\": {\"es\": \"CR\u00c9\nDITOS\"}}",
+         "it is not valid JSON at line 1, column 25 (byte 25): a text is broken across lines there: write its line "
+         "break as \\n"},
+    };
+    for (const auto& [translations, refusal] : cases) {
+        files.write(Folder::Resource, "texts/translations.json", translations);
+        EXPECT_THAT([&] { App refused(runtime); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(std::string("texts/translations.json: ") + refusal)))
+            << translations;
+    }
+}
+
 } // namespace
 } // namespace dz
