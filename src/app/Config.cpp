@@ -53,8 +53,10 @@ public:
         try {
             glyphs = toGlyphBytes(utf8);
         } catch (const Failure& failure) {
-            throw Failure(fmt::format("{}: {}: {}", kSettingsFile, path_, failure.what()));
+            throw Failure(fmt::format("{}: {}: {}: write it with other signs", kSettingsFile, path_, failure.what()));
         }
+        if (const auto fault = whyMarksAreWrong(glyphs))
+            throw Failure(fmt::format("{}: {}: {}", kSettingsFile, path_, *fault));
         if (const auto foreign = firstForeignSign(glyphs)) {
             throw Failure(fmt::format("{}: {}: no font has the {} of \"{}\": write it with other signs", kSettingsFile,
                                       path_, signName(glyphs[*foreign]), glyphExcerptOf(glyphs, *foreign)));

@@ -68,7 +68,8 @@ std::optional<std::string> whyNoFontShows(const App& app, std::string_view text,
     }
     if (isDrawable) return fmt::format("\"{}\" would cover more than the screen in every font", glyphExcerptOf(text));
     if (!missing || !isEveryFontRead) return std::nullopt;
-    return fmt::format("no font has the {} of \"{}\"", signName(text[*missing]), glyphExcerptOf(text, *missing));
+    return fmt::format("no font has the {} of \"{}\": write it with other signs", signName(text[*missing]),
+                       glyphExcerptOf(text, *missing));
 }
 
 std::optional<std::string> whyNotInTheBox(const App& app, std::string_view text, std::size_t line) {
@@ -97,7 +98,13 @@ Localization::Translations parseTranslations(const std::string& source) {
             for (const auto& [code, text] : columns) {
                 const auto language = languageWithCode(code);
                 if (!language) throw Failure(fmt::format("\"{}\" is no language code", code));
-                std::string& glyphs = translations[key][*language] = toGlyphBytes(text);
+                std::string& glyphs = translations[key][*language];
+                try {
+                    glyphs = toGlyphBytes(text);
+                } catch (const Failure& failure) {
+                    throw Failure(fmt::format("\"{}\" in {}: {}: write it with other signs", excerptOf(key), code,
+                                              failure.what()));
+                }
                 if (const auto fault = whyMarksAreWrong(glyphs))
                     throw Failure(fmt::format("\"{}\" in {}: {}", excerptOf(key), code, *fault));
             }

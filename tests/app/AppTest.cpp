@@ -62,6 +62,10 @@ TEST(Config, ABadSettingIsNamed) {
         {"\"FACTORY\"", "\"F\u00c4BRIK\"", "worlds[1].worldName: no font has the \"\u00c4\" of \"F\u00c4BRIK\""},
         {"\"FRENCH\"", "\"FRENCH\\t\"", "languages[3].languageName: no font has the \"<U+0009>\""},
         {"\"MINE\"", "\"MINE \\u2603\"", "worlds[2].worldName: no font can draw U+2603"},
+        {"\"MINE\"", "\"MINE \\u201C\"",
+         "worlds[2].worldName: no font can draw U+201C in \"MINE \u201C\": write it with"},
+        {"\"JUNKYARD\"", "\"JUNK{YARD\"", "worlds[0].worldName: \"{YARD\" is left open: close it with }"},
+        {"\"SPANISH\"", "\"{azul}SPANISH\"", "languages[1].languageName: \"{azul}\" names no colour"},
     };
     for (const auto& [from, to, complaint] : cases) {
         test.files.write(Folder::Resource, "settings.json",

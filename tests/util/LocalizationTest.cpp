@@ -199,6 +199,10 @@ TEST_F(Texts, ATranslationThatNoFontCanShowStopsTheStartByName) {
         {"TAP\tTO START", "no font has the \"<U+0009>\" of"},
         {"TAP TO ST\u00C4RT", "no font has the \"\u00C4\" of"},
         {"A\u0081B", "\"A<U+0081>B\""},
+        // The curly quotes that an editor puts in for the straight ones.
+        {"TAP TO \u201CSTART\u201D", "\"TAP TO START\" in en: no font can draw U+201C in \"TAP TO \u201CSTART\u201D\": "
+                                     "write it with other signs"},
+        {"TAP TO START 100%", "no font has the \"%\" of \"TAP TO START 100%\": write it with other signs"},
     };
     for (const auto& [text, refusal] : cases) {
         files.write(Folder::Resource, "texts/translations.json",
@@ -351,6 +355,25 @@ TEST_F(Texts, ANameGivenTwiceInOneObjectIsRefusedWithItsLine) {
             EXPECT_EQ(App(runtime).translate("CREDITS"), "CREDITS");
             continue;
         }
+        EXPECT_THAT([&] { App refused(runtime); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(std::string("texts/translations.json: ") + refusal)))
+            << translations;
+    }
+}
+
+TEST_F(Texts, ATabOrALineBreakTypedIntoATranslationIsNamed) {
+    const struct {
+        const char* translations;
+        const char* refusal;
+    } cases[] = {
+        {"{\"CREDITS\": {\"es\": \"CR\tDITOS\"}}", "it is not valid JSON at line 1, column 23 (byte 23): it holds "
+                                                   "U+0009 there, which does not print: take it out"},
+        {"{\"CREDITS\": {\"es\": \"CR\u00c9\nDITOS\"}}",
+         "it is not valid JSON at line 1, column 25 (byte 25): a text is broken across lines there: write its line "
+         "break as \\n"},
+    };
+    for (const auto& [translations, refusal] : cases) {
+        files.write(Folder::Resource, "texts/translations.json", translations);
         EXPECT_THAT([&] { App refused(runtime); },
                     testing::ThrowsMessage<Failure>(HasSubstr(std::string("texts/translations.json: ") + refusal)))
             << translations;

@@ -117,7 +117,15 @@ json parseJson(std::string_view text) {
         // The reader counts from 1, and past the end when the text stops in the middle.
         if (error.byte > text.size())
             throw Failure(fmt::format("it is cut short after {}", counted(text.size(), "byte")));
-        throw Failure(fmt::format("it is not valid JSON at {} (byte {})", placeOf(text, error.byte), error.byte));
+        const std::string where =
+            fmt::format("it is not valid JSON at {} (byte {})", placeOf(text, error.byte), error.byte);
+        // JSON takes no character that does not print inside a text's quotes, as a tab or a line break typed there.
+        const auto stop = error.byte > 0 ? static_cast<unsigned char>(text[error.byte - 1]) : ' ';
+        if (stop == '\n') throw Failure(where + ": a text is broken across lines there: write its line break as \\n");
+        if (stop < 0x20) {
+            throw Failure(fmt::format("{}: it holds U+{:04X} there, which does not print: take it out", where, stop));
+        }
+        throw Failure(where);
     } catch (const json::exception&) {
         throw Failure("it holds a number too large to read");
     } catch (const std::bad_alloc&) {
