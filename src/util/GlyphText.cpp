@@ -14,12 +14,14 @@ namespace {
 // What the decoder gives in the place of bytes that are not UTF-8.
 constexpr char32_t kReplacement = U'\uFFFD';
 
-// The signs beyond Latin-1 that the fonts draw, and their bytes. The small oe is drawn as its capital.
+// The signs beyond Latin-1 that the fonts draw, and their bytes. The small oe is drawn as its capital, and the narrow
+// no-break space that French puts before ! ? ; as the no-break space.
 constexpr struct {
     char32_t character;
     char glyph;
 } kBeyondLatin1[] = {
-    {U'\u2022', kBossSymbol}, {U'\u2019', '\x92'}, {U'\u2026', '\x85'}, {U'\u0152', '\x8C'}, {U'\u0153', '\x8C'},
+    {U'\u2022', kBossSymbol}, {U'\u2019', '\x92'}, {U'\u2026', '\x85'},
+    {U'\u0152', '\x8C'},      {U'\u0153', '\x8C'}, {U'\u202F', '\xA0'},
 };
 
 std::optional<char> glyphBeyondLatin1(char32_t character) {

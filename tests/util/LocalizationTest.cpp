@@ -158,6 +158,7 @@ TEST_F(Texts, ADialogueLineThatTheBoxCannotShowIsRefusedByRowAndQuotedShort) {
         {"[a]\nen: 50%", "has no \"%\""},
         {"[a]\nen: A\nes: ¡AQUÍ, NIÑO…!", nullptr},
         {"[a]\nen: A\nfr: « CœUR », L’ÉCOLE\u00A0!", nullptr},
+        {"[a]\nen: A\nfr: OÙ\u202F? ICI\u202F!", nullptr},
         {"[a]\nen: LAST CHANCE, RUSTY. WHERE DID YOUR REBELS HIDE", "line 1 is wider"},
         {"[a]\nen: A | LAST CHANCE, RUSTY. WHERE DID", "line 2 is wider"},
         {"[a]\nen: " + std::string(100'000, 'A'), "line 1 is wider"},
