@@ -141,6 +141,10 @@ TEST_F(Loading, AMapFromTheEditorLoadsOrSaysWhichChoiceToMake) {
                       replaced(saved("own-form.json"),
                                R"("properties":[{"name":"lightingStyle","type":"string","value":"none"}],)", "")),
               "tiles.json: tilesets[1].tiles " + editorsForm);
+    EXPECT_EQ(refusal("template.json",
+                      replaced(saved("json1.json"), R"("id":1,"name":"floor")", R"("id":1,"template":"floor.tx")")),
+              "template.json: layers[2].objects[1].template is \"floor.tx\", a template; tick Detach templates in "
+              "Edit > Preferences..., General, and export again");
 }
 
 TEST_F(Loading, ATilesetPictureThatCannotServeTheTilesShownIsReportedAsDamage) {

@@ -116,6 +116,13 @@ TilesetRecord readTileset(const json& source, const std::string& field, std::str
 
 ObjectRecord readObject(const json& source, const std::string& field) {
     const Properties values = plainValuesOf(source);
+    // An object made from a template keeps only what it changes; the editor writes the rest in on export if asked to.
+    if (const auto made = values.text("template")) {
+        failField(field + ".template",
+                  fmt::format("is \"{}\", a template; tick Detach templates in Edit > Preferences..., General, and "
+                              "export again",
+                              excerptOf(*made)));
+    }
     ObjectRecord object;
     readObjectFields(values, field, object);
     object.properties = readProperties(memberOf(source, "properties"), field + ".properties");
