@@ -146,7 +146,8 @@ ObjectRecord readObject(const json& source, const std::string& field) {
 
 LayerRecord::Kind kindOf(const json& source, const Properties& values, const std::string& field) {
     const std::string type = values.text("type", "");
-    if (type == "group") failField(field, "is a group of layers, which is not supported");
+    if (type == "group")
+        failField(field, "is a group of layers; take them out of it with Layer > Group > Ungroup Layers");
     if (type == "tilelayer" || memberOf(source, "data")) return LayerRecord::Kind::Tiles;
     return values.find("image") ? LayerRecord::Kind::Image : LayerRecord::Kind::Objects;
 }
