@@ -134,6 +134,7 @@ TEST_F(Loading, AMapFromTheEditorLoadsOrSaysWhichChoiceToMake) {
         {"infinite.json", "infinite is ticked; untick Infinite in Map > Map Properties..."},
         {"tileset-tsx.json", "tilesets[1].source is \"small.tsx\"" + apart},
         {"tileset-json.json", "tilesets[1].source is \"small-set.json\"" + apart},
+        {"hexagonal.json", "orientation is hexagonal; choose Orthogonal in Map > Map Properties..."},
     };
     for (const auto& [name, message] : cases)
         EXPECT_EQ(refusal(name, saved(name)), name + ": " + message);
