@@ -172,6 +172,12 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
         {[](auto& map) { objectOf(map, "gear")["type"] = ""; },
          {"the gear \"gear-1\" at (", "the type \"\"", "give it the type \"sprite\""}},
         {[](auto& map) { objectOf(map, "player")["type"] = "Sprite"; }, {"the player", "the type \"Sprite\""}},
+        // A wall box drawn anew, which the editor gives no type.
+        {[](auto& map) {
+             layerNamed(map, "extra")["objects"].push_back(
+                 {{"name", "floor"}, {"x", 24}, {"y", 48}, {"width", 48}, {"height", 24}});
+         },
+         {"the object \"floor\" at (24, 48) has the type \"\"", "give it the type \"sprite\""}},
         {[&](auto& map) { newLayer(map, "Object Layer 1", nullptr); },
          {"on the layer \"Object Layer 1\", which the level never reads; move it to \"player\" (level=1), "
           "\"items\" (level=2), \"sprites\" (level=3) or \"extra\" (level=4)"}},

@@ -134,6 +134,7 @@ TEST_F(Loading, AMapFromTheEditorLoadsOrSaysWhichChoiceToMake) {
         {"infinite.json", "infinite is ticked; untick Infinite in Map > Map Properties..."},
         {"tileset-tsx.json", "tilesets[1].source is \"small.tsx\"" + apart},
         {"tileset-json.json", "tilesets[1].source is \"small-set.json\"" + apart},
+        {"hexagonal.json", "orientation is hexagonal; choose Orthogonal in Map > Map Properties..."},
     };
     for (const auto& [name, message] : cases)
         EXPECT_EQ(refusal(name, saved(name)), name + ": " + message);
@@ -141,6 +142,15 @@ TEST_F(Loading, AMapFromTheEditorLoadsOrSaysWhichChoiceToMake) {
                       replaced(saved("own-form.json"),
                                R"("properties":[{"name":"lightingStyle","type":"string","value":"none"}],)", "")),
               "tiles.json: tilesets[1].tiles " + editorsForm);
+    EXPECT_EQ(refusal("template.json",
+                      replaced(saved("json1.json"), R"("id":1,"name":"floor")", R"("id":1,"template":"floor.tx")")),
+              "template.json: layers[2].objects[1].template is \"floor.tx\", a template; tick Detach templates in "
+              "Edit > Preferences..., General, and export again");
+    EXPECT_EQ(
+        refusal("group.json",
+                replaced(saved("json1.json"), R"({"draworder":"topdown","id":2,)",
+                         R"({"id":3,"layers":[],"name":"Group 1","type":"group"},{"draworder":"topdown","id":2,)")),
+        "group.json: layers[2] is a group of layers; take them out of it with Layer > Group > Ungroup Layers");
 }
 
 TEST_F(Loading, ATilesetPictureThatCannotServeTheTilesShownIsReportedAsDamage) {
@@ -237,6 +247,8 @@ TEST_F(Loading, RefusesFaultyTmx) {
         {tmx(R"(<layer><data encoding="base64" compression="zlib">AA</data></layer>)"), "compression is not supported"},
         {tmx(R"(<layer><data encoding="csv">1,x,3</data></layer>)"), "layers[1].data"},
         {tmx("<objectgroup/>", R"(<tileset firstgid="1" source="../t.tsx"/>)"), "tilesets[1].source"},
+        {tmx(R"(<group name="Group 1"><objectgroup/></group>)"),
+         "group is a group of layers; take them out of it with Layer > Group > Ungroup Layers"},
     };
     for (const auto& [text, culprit] : cases)
         EXPECT_THAT(refusal("bad.tmx", text), HasSubstr(culprit));

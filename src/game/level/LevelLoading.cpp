@@ -59,15 +59,16 @@ void refuseUnreadLayers(const ostrel::Ostrel& ostrel, const std::string& mapFile
     }
 }
 
-// An object that would be dropped, or become an invisible wall, for a slip of the pen. One without a subType is a wall.
+// An object that would be dropped, or become an invisible wall, for a slip of the pen. One of the type "sprite"
+// without a subType is a wall; one of any other type, such as the empty one of a box new in the editor, is left out.
 void refuseSlips(const std::vector<ObjectRecord>& objects, const std::string& mapFile) {
     for (const ObjectRecord& object : objects) {
-        if (!object.properties.has("subType")) continue;
         if (object.type != "sprite") {
             throw Failure(
                 fmt::format("{}: {} has the type \"{}\", so the level leaves it out; give it the type \"sprite\"",
-                            mapFile, described(object, object.properties.text("subType", "")), object.type));
+                            mapFile, described(object, object.properties.text("subType", "object")), object.type));
         }
+        if (!object.properties.has("subType")) continue;
         const std::string kind = object.properties.text("subType", "");
         if (!isKind(kind)) {
             throw Failure(

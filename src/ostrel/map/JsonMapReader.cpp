@@ -116,6 +116,13 @@ TilesetRecord readTileset(const json& source, const std::string& field, std::str
 
 ObjectRecord readObject(const json& source, const std::string& field) {
     const Properties values = plainValuesOf(source);
+    // An object made from a template keeps only what it changes; the editor writes the rest in on export if asked to.
+    if (const auto made = values.text("template")) {
+        failField(field + ".template",
+                  fmt::format("is \"{}\", a template; tick Detach templates in Edit > Preferences..., General, and "
+                              "export again",
+                              excerptOf(*made)));
+    }
     ObjectRecord object;
     readObjectFields(values, field, object);
     object.properties = readProperties(memberOf(source, "properties"), field + ".properties");
@@ -139,7 +146,8 @@ ObjectRecord readObject(const json& source, const std::string& field) {
 
 LayerRecord::Kind kindOf(const json& source, const Properties& values, const std::string& field) {
     const std::string type = values.text("type", "");
-    if (type == "group") failField(field, "is a group of layers, which is not supported");
+    if (type == "group")
+        failField(field, "is a group of layers; take them out of it with Layer > Group > Ungroup Layers");
     if (type == "tilelayer" || memberOf(source, "data")) return LayerRecord::Kind::Tiles;
     return values.find("image") ? LayerRecord::Kind::Image : LayerRecord::Kind::Objects;
 }

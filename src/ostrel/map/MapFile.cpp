@@ -35,6 +35,8 @@ private:
 Orientation orientationOf(const std::string& text) {
     if (text == "isometric" || text == "1") return Orientation::Isometric;
     if (text == "staggered" || text == "2") return Orientation::Staggered;
+    // The editor's hexagonal maps would be shown as rows of squares.
+    if (text == "hexagonal") failField("orientation", "is hexagonal; choose Orthogonal in Map > Map Properties...");
     return Orientation::Orthogonal;
 }
 

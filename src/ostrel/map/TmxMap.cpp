@@ -178,7 +178,8 @@ MapFile readTmxMap(std::string_view text, std::string_view folder, const Files& 
         if (element.name == "layer") readLayer(element, LayerRecord::Kind::Tiles, file);
         if (element.name == "objectgroup") readLayer(element, LayerRecord::Kind::Objects, file);
         if (element.name == "imagelayer") readLayer(element, LayerRecord::Kind::Image, file);
-        if (element.name == "group") failField("group", "is a group of layers, which is not supported");
+        if (element.name == "group")
+            failField("group", "is a group of layers; take them out of it with Layer > Group > Ungroup Layers");
     }
     return file;
 }
