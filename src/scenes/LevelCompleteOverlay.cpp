@@ -14,7 +14,7 @@ namespace dz {
 
 LevelCompleteOverlay::LevelCompleteOverlay(App& app)
     : Scene(app.runtime()), app_(app),
-      menu_(app, scope(), [this] { return buttons_->alpha() == 1 && !sceneTransition_; }) {}
+      menu_(app, scope(), [this] { return buttons_->alpha() == 1 && !sceneTransition_; }), damage_(app) {}
 
 void LevelCompleteOverlay::create() {
     const TallyParams& tally = *params<TallyParams>();
@@ -47,7 +47,11 @@ void LevelCompleteOverlay::addButton(const char* frame, double across, Callback 
 void LevelCompleteOverlay::show(ScenePhase phase) {
     if (phase != ScenePhase::Did) return;
     app_.log().print("LevelCompleteOverlay: Menu did show");
-    runtime().enterFrame.connect(scope(), [this] { tally_->update(); });
+    // The level is won and kept, so a picture of the tally that cannot be shown is told rather than refusing it.
+    runtime().enterFrame.connect(scope(), [this] {
+        damage_.check();
+        tally_->update();
+    });
     panel_->slideIn();
 }
 

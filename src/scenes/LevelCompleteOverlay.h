@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scenes/Scene.h"
+#include "scenes/DamageAlert.h"
 #include "scenes/SceneParams.h"
 #include "transitions/Transition.h"
 #include "ui/Menu.h"
@@ -31,6 +32,7 @@ private:
     Tally* tally_ = nullptr;
     Group* buttons_ = nullptr;
     Menu menu_;
+    DamageAlert damage_;
     CompletionSummary summary_;
     Owned<Transition> sceneTransition_;
     bool isRestartRequested_ = false;

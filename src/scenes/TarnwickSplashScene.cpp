@@ -19,7 +19,8 @@ constexpr double kNameRestY = 62;
 
 } // namespace
 
-TarnwickSplashScene::TarnwickSplashScene(App& app) : Scene(app.runtime()), app_(app), logo_(view().add<Group>()) {}
+TarnwickSplashScene::TarnwickSplashScene(App& app)
+    : Scene(app.runtime()), app_(app), logo_(view().add<Group>()), damage_(app) {}
 
 void TarnwickSplashScene::create() {
     Textures& textures = runtime().display().textures();
@@ -36,7 +37,10 @@ void TarnwickSplashScene::create() {
 
 void TarnwickSplashScene::show(ScenePhase phase) {
     if (phase != ScenePhase::Did) return;
-    runtime().enterFrame.connect(scope(), [this] { rise(); });
+    runtime().enterFrame.connect(scope(), [this] {
+        damage_.check();
+        rise();
+    });
     app_.sfx().initialize2();
 }
 

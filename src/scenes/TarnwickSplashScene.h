@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scenes/Scene.h"
+#include "scenes/DamageAlert.h"
 
 namespace dz {
 
@@ -21,6 +22,7 @@ private:
 
     App& app_;
     Group& logo_;
+    DamageAlert damage_;
     Node* name_ = nullptr;
     double riseStep_ = 0;
     double risen_ = 0;

@@ -4,6 +4,8 @@
 #include "model/GameData.h"
 #include "model/SaveFile.h"
 #include "network/GameServices.h"
+#include "platform/display/Display.h"
+#include "platform/display/Textures.h"
 #include "platform/files/Files.h"
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Services.h"
@@ -74,6 +76,27 @@ TEST_F(LevelCompleteTest, OffersTheMapAtTheEndWithWhatTheLevelStored) {
     const auto* summary = app.scenes().current()->params<CompletionSummary>();
     EXPECT_EQ(summary->levelNumber, 2);
     EXPECT_EQ(app.gameData().saveData.levelsCompleted, 0);
+}
+
+// The level is won and kept by then: a picture of the tally that cannot be shown, such as a frame whose row its atlas
+// lost, is told on screen once, and the tally goes on.
+TEST_F(LevelCompleteTest, APictureThatCannotBeShownIsToldOnScreenOnce) {
+    const std::string lost = "images/item-sheet.atlas has no frame \"EndLevelGearOutline\"";
+    app.scenes().showOverlay(scene::kLevelComplete,
+                             TallyParams{.result = result, .summary = {.worldNumber = 1, .levelNumber = 2}});
+    Services& services = runtime.services();
+    for (int round = 1; round <= 2; ++round) {
+        step(30);
+        runtime.display().textures().noteDamage(lost);
+        step(2);
+        EXPECT_EQ(services.alert() != nullptr, round == 1) << "round " << round;
+        if (services.alert()) {
+            EXPECT_EQ(services.alert()->title, "A PICTURE CANNOT BE SHOWN");
+            EXPECT_EQ(services.alert()->message, lost);
+            services.closeAlert(1);
+        }
+    }
+    EXPECT_EQ(app.scenes().overlayName(), scene::kLevelComplete);
 }
 
 // Counting starts after 38 + 9 + 29 frames and takes 8. From frame 84: 30 + 9 for the time, 27 + 9 for the gear row,

@@ -99,16 +99,22 @@ constexpr std::string_view kUnfinishedPicture{
     "\x1f\x4e\x5f\x69\x99\x00\x00\x00\x00\x49\x45\x4e\x44\xae\x42\x60\x82",
     65};
 
-// The title goes on without it, but says so on screen, where a player who started the game from a menu looks; and only
-// once, though the picture is drawn again each frame.
+// The splash and the title go on without it, but say so on screen, where a player who started the game from a menu
+// looks; and only once, though the picture is drawn again each frame, as in a window.
 TEST(Start, ATitlePictureDamagedInsideIsToldOfOnScreenOnce) {
     using namespace std::string_view_literals;
     for (const auto& [device, picture] :
-         {std::pair{"small", "images/TitleScreen.png"sv}, std::pair{"desktop", "images/TitleScreen@2x.png"sv}}) {
+         {std::pair{"small", "images/TitleScreen.png"sv}, std::pair{"desktop", "images/TitleScreen@2x.png"sv},
+          std::pair{"desktop", "images/tarnwick-games-logo.png"sv}}) {
         const TemporaryFolder resources;
         Files({.resources = {resources.path()}}).write(Folder::Resource, picture, std::string(kUnfinishedPicture));
         drive::Driver driver({.launch = {.device = std::string(device), .resources = resources.path().string()}});
-        ASSERT_TRUE(driver.stepUntil([&] { return driver.app().scenes().currentName() == scene::kMainMenu; }, 200));
+        ASSERT_TRUE(driver.stepUntil(
+            [&] {
+                driver.runtime().display().draw();
+                return driver.app().scenes().currentName() == scene::kMainMenu;
+            },
+            200));
         for (int frame = 0; frame < 3; ++frame) {
             driver.runtime().display().draw();
             driver.step();
