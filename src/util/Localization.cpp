@@ -133,8 +133,8 @@ void Localization::checkTranslations() const {
 
 void Localization::checkLabels(const LabelPlaces& places) const {
     for (const LabelPlace& place : places) {
-        const double width = place.width;
         for (const LanguageEntry& entry : getAvailableLocales()) {
+            const double width = place.widthFor(entry.language);
             const std::string text = translate(place.key, entry.language);
             const Font font = place.fontFor(entry.language);
             if (app_.atlases().get(atlasStemOf(font)).isEmpty()) continue;
@@ -147,8 +147,9 @@ void Localization::checkLabels(const LabelPlaces& places) const {
                 fault = fmt::format("it is wider than the {} pixels of its place", width);
             }
             if (fault.empty()) continue;
-            throw Failure(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
-                                      excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text), fault));
+            throw Failure(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter",
+                                      place.file.empty() ? kTranslationsFile : place.file, excerptOf(place.key),
+                                      codeOf(entry.language), glyphExcerptOf(text), fault));
         }
     }
 }
