@@ -14,8 +14,10 @@ namespace dz {
 namespace {
 
 constexpr Vec2 kTopCentre{0.5, 0};
-// Half the box's width, within its border.
-constexpr double kHalfInside = 219.0 / 2 - 8;
+// Those of the box's picture, and half its width within the border.
+constexpr double kBoxWidth = 219;
+constexpr double kBoxBorder = 8;
+constexpr double kHalfInside = kBoxWidth / 2 - kBoxBorder;
 constexpr double kTitleX = -2;
 constexpr double kLockTextX = -30;
 

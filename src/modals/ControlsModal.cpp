@@ -55,11 +55,10 @@ ControlsModal::ControlsModal(App& owner, Group& parent, Callback onClose, Abilit
 }
 
 MenuButton& ControlsModal::addCornerButton(double side, const char* label, ButtonOptions button) {
-    constexpr double kMargin = kScreenMargin;
     constexpr Size kArea{170, 70};
     const Rect screen = app().edges().rect();
     button.frame = "StartButton";
-    button.at = screen.topLeft() + Vec2{kMargin + side * (screen.width - 2 * kMargin), kMargin};
+    button.at = screen.topLeft() + Vec2{kScreenMargin + side * (screen.width - 2 * kScreenMargin), kScreenMargin};
     button.anchor = {side, 0};
     button.hitArea = Rect{screen.x + side * (screen.width - kArea.width), screen.y, kArea.width, kArea.height};
     MenuButton& made = menu().add(panel(), std::move(button));
