@@ -68,6 +68,7 @@ App::App(Runtime& runtime, Config settings)
     onResize();
     runtime.log.isPrinting = config().debugMode;
     localization().checkTranslations();
+    localization().checkDialogueSigns();
 
     const Scope& scope = state_->scope;
     runtime.input().keyed.connect(scope, swallowBackKey);

@@ -22,6 +22,13 @@ namespace {
 
 constexpr int kHeartSlots = 10;
 constexpr double kFadeTime = 300;
+// SKIP ends this far from the right of the screen, at the right end of the area that takes the press.
+constexpr double kSkipMargin = 20;
+constexpr Size kSkipHitSize{170, 60};
+// The heading of the clock or of the boss's health, at the top in the middle, is as wide as the large health bar.
+constexpr double kHeadingWidth = 175;
+// RUN! blinks in the middle of the screen, clear of its sides.
+constexpr double kPromptMargin = 20;
 
 } // namespace
 
@@ -39,6 +46,13 @@ Hud::Hud(App& app, Group& parent, Player& player, std::optional<double> timeRema
 void Hud::onDestroy() {
     app_.log().print("hud:destroy");
     root_.destroy();
+}
+
+LabelPlaces Hud::labelPlaces(const App& app) {
+    return {{.key = "SKIP", .font = Font::Px14, .width = kSkipHitSize.width - kSkipMargin},
+            {.key = "-TIME-", .width = kHeadingWidth},
+            {.key = "-BOSS-", .width = kHeadingWidth},
+            {.key = "RUN!", .width = app.edges().width - 2 * kPromptMargin}};
 }
 
 ButtonOptions Hud::pauseButton(const App& app) {
@@ -64,13 +78,19 @@ void Hud::buildCorner(std::function<void(bool)> onMenu) {
 
     const Vec2 top{app_.edges().rightX, app_.edges().topY};
     skip_ = &addText(app_, corner_,
-                     {.text = app_.translate("SKIP"), .x = top.x - 20, .y = top.y + 20, .anchorX = 1, .anchorY = 0});
+                     {.text = app_.translate("SKIP"),
+                      .x = top.x - kSkipMargin,
+                      .y = top.y + kSkipMargin,
+                      .anchorX = 1,
+                      .anchorY = 0});
     skip_->setAlpha(0.5);
     skip_->isVisible = false;
-    corner_.add<HitRect>(top + Vec2{-85, 30}, Size{170, 60}).tapped().connect(scope(), [this](TapEvent& tap) {
-        tap.isHandled = listening_.skip && onSkip_;
-        if (const Callback onSkip = onSkip_; tap.isHandled) onSkip();
-    });
+    corner_.add<HitRect>(top + Vec2{-kSkipHitSize.width / 2, kSkipHitSize.height / 2}, kSkipHitSize)
+        .tapped()
+        .connect(scope(), [this](TapEvent& tap) {
+            tap.isHandled = listening_.skip && onSkip_;
+            if (const Callback onSkip = onSkip_; tap.isHandled) onSkip();
+        });
 }
 
 void Hud::buildMeter(std::optional<double> timeRemaining) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Enums.h"
+#include "ui/LabelPlace.h"
 #include "ui/Menu.h"
 
 #include <optional>
@@ -31,6 +32,7 @@ public:
 
     // The pause button's look, place and sound, also for whoever draws a copy of it.
     static ButtonOptions pauseButton(const App& app);
+    static LabelPlaces labelPlaces(const App& app);
 
     void updateHp(int hp, int maxHp);
     void updateWater(double stamina, double maxStamina);

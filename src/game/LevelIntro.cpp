@@ -1,6 +1,7 @@
 #include "game/LevelIntro.h"
 
 #include "app/App.h"
+#include "app/Config.h"
 #include "game/Level.h"
 #include "game/LevelDetails.h"
 #include "platform/display/Shapes.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr double kDimmedTime = 1200;
 constexpr double kClearTime = 500;
 constexpr double kDimming = 0.5;
+constexpr double kTitleMargin = 20;
 
 TextOptions titleOf(const Level& level) {
     const ScreenEdges& edges = level.app.edges();
@@ -28,6 +30,19 @@ Node& addDimmer(Group& group, const ScreenEdges& edges) {
 }
 
 } // namespace
+
+LabelPlaces LevelIntro::labelPlaces(const App& app) {
+    LabelPlaces places;
+    const LevelDetails details(app);
+    for (const WorldEntry& world : app.config().worlds) {
+        for (const LevelEntry& level : world.levels)
+            places.push_back({.key = details.getTitle(world.worldNumber, level.levelNumber),
+                              .file = "settings.json",
+                              .font = Font::Px24,
+                              .width = app.edges().width - 2 * kTitleMargin});
+    }
+    return places;
+}
 
 LevelIntro::LevelIntro(Level& level, Group& parent, Callback onComplete, bool restartFromScript)
     : Mortal(level.runtime()), level_(level), onComplete_(std::move(onComplete)), restartFromScript_(restartFromScript),

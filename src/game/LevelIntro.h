@@ -2,6 +2,7 @@
 
 #include "game/LevelScript.h"
 #include "platform/display/Group.h"
+#include "ui/LabelPlace.h"
 
 namespace dz {
 
@@ -12,6 +13,8 @@ class BitmapFont;
 class LevelIntro final : public Mortal {
 public:
     LevelIntro(Level& level, Group& parent, Callback onComplete, bool restartFromScript);
+    // The level's title, across the middle of the screen.
+    static LabelPlaces labelPlaces(const App& app);
 
     void start();
     void pause();

@@ -1,6 +1,7 @@
 #include "levelSelect/InfoBox.h"
 
 #include "app/App.h"
+#include "app/Config.h"
 #include "game/LevelDetails.h"
 #include "levelSelect/MapRules.h"
 #include "ui/BitmapFont.h"
@@ -13,6 +14,12 @@ namespace dz {
 namespace {
 
 constexpr Vec2 kTopCentre{0.5, 0};
+// Those of the box's picture, and half its width within the border.
+constexpr double kBoxWidth = 219;
+constexpr double kBoxBorder = 8;
+constexpr double kHalfInside = kBoxWidth / 2 - kBoxBorder;
+constexpr double kTitleX = -2;
+constexpr double kLockTextX = -30;
 
 // "TO UNLOCK" is longer in these languages.
 double lockRowShift(Language language) {
@@ -20,7 +27,25 @@ double lockRowShift(Language language) {
     return language == Language::Portuguese ? -10 : 0;
 }
 
+// From where it begins to the box's border.
+double lockTextWidthIn(Language language) {
+    return kHalfInside - (lockRowShift(language) + kLockTextX);
+}
+
 } // namespace
+
+LabelPlaces InfoBox::labelPlaces(const App& app) {
+    LabelPlaces places = {{.key = "TO UNLOCK", .font = Font::Px14, .widthIn = lockTextWidthIn}};
+    const LevelDetails details(app);
+    for (const WorldEntry& world : app.config().worlds) {
+        for (const LevelEntry& level : world.levels)
+            places.push_back({.key = details.getTitle(world.worldNumber, level.levelNumber),
+                              .file = "settings.json",
+                              .font = Font::Px16,
+                              .width = 2 * (kHalfInside - std::abs(kTitleX))});
+    }
+    return places;
+}
 
 InfoBox::InfoBox(Runtime& runtime, App& app) : Group(runtime), app_(app), details_(add<Group>()) {
     details_.setPosition({app.edges().centerX, app.edges().topY});
@@ -47,7 +72,7 @@ void InfoBox::show(Stop stop) {
 
 void InfoBox::addTitle(Stop stop) {
     const std::string title = LevelDetails(app_).getTitle(stop.world, stop.level);
-    addText(app_, details_, {.text = title, .x = -2, .y = 33, .font = Font::Px16, .anchorY = 0});
+    addText(app_, details_, {.text = title, .x = kTitleX, .y = 33, .font = Font::Px16, .anchorY = 0});
 }
 
 void InfoBox::addGearRow(Stop stop) {
@@ -77,7 +102,7 @@ void InfoBox::addLockRequirement(Stop stop) {
     addText(app_, details_, {.text = std::to_string(gears), .x = x - 55, .y = 66, .anchorX = 1})
         .setFillColor(textColor::kOrange);
     addPicture(details_, app_.atlas(AtlasId::UISprites).frame("HUDGear"), {x - 43, 65});
-    addText(app_, details_, {.text = app_.translate("TO UNLOCK"), .x = x - 30, .y = 66, .anchorX = 0})
+    addText(app_, details_, {.text = app_.translate("TO UNLOCK"), .x = x + kLockTextX, .y = 66, .anchorX = 0})
         .setFillColor(textColor::kOrange);
 }
 

@@ -2,6 +2,7 @@
 
 #include "levelSelect/Routing.h"
 #include "platform/display/Group.h"
+#include "ui/LabelPlace.h"
 
 namespace dz {
 
@@ -12,6 +13,7 @@ class App;
 class InfoBox final : public Group {
 public:
     InfoBox(Runtime& runtime, App& app);
+    static LabelPlaces labelPlaces(const App& app);
 
     void show(Stop stop);
 

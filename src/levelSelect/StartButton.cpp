@@ -11,8 +11,14 @@ constexpr double kFadeBackDelay = 1250;
 constexpr double kFirstFlashDelay = 3000;
 constexpr double kFlashTime = 200;
 constexpr double kTimeBetweenFlashes = 1500;
+// Within the button's borders.
+constexpr double kLabelWidth = 118;
 
 } // namespace
+
+LabelPlaces StartButton::labelPlaces() {
+    return {{.key = "START", .font = Font::Px14, .width = kLabelWidth}};
+}
 
 StartButton::StartButton(Runtime& runtime, App& app, Menu& menu, Callback onPress, Callback action) : Group(runtime) {
     setPosition({app.edges().centerX, app.edges().bottomY});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/LabelPlace.h"
 #include "ui/Menu.h"
 #include "util/FpsTimer.h"
 
@@ -10,6 +11,7 @@ namespace dz {
 class StartButton final : public Group {
 public:
     StartButton(Runtime& runtime, App& app, Menu& menu, Callback onPress, Callback action);
+    static LabelPlaces labelPlaces();
 
     void onWalk(bool isGoalOpen);
     void onArrival();

@@ -6,15 +6,21 @@
 namespace dz {
 namespace {
 
+constexpr std::string_view kLines[] = {"{gold}PRO TIP{white}: YOU CAN BUY {blue}EXTRA",
+                                       "{blue}HEARTS{white} WITH {blue}PARTS {white}COLLECTED",
+                                       "IN LEVELS BY TAPPING THE", "RED PLUS ICON.", "BUY_HEART_TUTORIAL_LINE5"};
+
 TipOptions heartTip(const App& app, int maxHp) {
-    return {.lines = {"{gold}PRO TIP{white}: YOU CAN BUY {blue}EXTRA",
-                      "{blue}HEARTS{white} WITH {blue}PARTS {white}COLLECTED", "IN LEVELS BY TAPPING THE",
-                      "RED PLUS ICON.", "BUY_HEART_TUTORIAL_LINE5"},
+    return {.lines = {std::begin(kLines), std::end(kLines)},
             .dimsScreen = false,
             .arrowAt = heartPlusButton(app, maxHp, {}).at + Vec2{10, 44}};
 }
 
 } // namespace
+
+LabelPlaces BuyHeartTutorialModal::labelPlaces() {
+    return ProTipPanel::labelPlaces(kLines);
+}
 
 BuyHeartTutorialModal::BuyHeartTutorialModal(App& owner, Group& parent, Callback onClose, const Callback& onGotoHearts,
                                              const Callback& onGotoScrap, int maxHp)

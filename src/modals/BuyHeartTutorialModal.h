@@ -9,6 +9,8 @@ class BuyHeartTutorialModal final : public ProTipPanel {
 public:
     BuyHeartTutorialModal(App& owner, Group& parent, Callback onClose, const Callback& onGotoHearts,
                           const Callback& onGotoScrap, int maxHp);
+
+    static LabelPlaces labelPlaces();
 };
 
 } // namespace dz

@@ -17,11 +17,22 @@ namespace {
 constexpr Size kTouch = ControlLayout::kTouchSize;
 constexpr double kAreaOpacity = 0.35;
 constexpr Color kOverlapColor{1, 0.35, 0.35};
+// Within the corner buttons' borders.
+constexpr double kCornerLabelWidth = 118;
+constexpr double kScreenMargin = 20;
+constexpr std::string_view kHint = "DRAG TO REPOSITION\n     CONTROLS";
 // Fractions of the screen's width, and anchors.
 constexpr double kLeftSide = 0;
 constexpr double kRightSide = 1;
 
 } // namespace
+
+LabelPlaces ControlsModal::labelPlaces(const App& app) {
+    return {{.key = "CONFIRM", .font = Font::Px14, .width = kCornerLabelWidth},
+            {.key = "RESET", .font = Font::Px14, .width = kCornerLabelWidth},
+            // Under the corner buttons, across the screen.
+            {.key = std::string(kHint), .width = app.edges().width - 2 * kScreenMargin, .lines = 2}};
+}
 
 ControlsModal::ControlsModal(App& owner, Group& parent, Callback onClose, Ability equipped)
     : Modal(owner, parent, std::move(onClose)), layout_(keptOnScreen(owner.gameData().controls, owner.edges().size())) {
@@ -32,7 +43,7 @@ ControlsModal::ControlsModal(App& owner, Group& parent, Callback onClose, Abilit
     menu().setBackButton(addCornerButton(kLeftSide, "CONFIRM", {.action = [this] { confirm(); }}));
     addCornerButton(kRightSide, "RESET", {.sound = Sound::Cancel, .action = reset});
     addText(app(), panel(),
-            {.text = app().translate("DRAG TO REPOSITION\n     CONTROLS"),
+            {.text = app().translate(kHint),
              .x = app().edges().centerX,
              .y = app().edges().centerY - 49,
              .font = Font::Px16});
@@ -44,11 +55,10 @@ ControlsModal::ControlsModal(App& owner, Group& parent, Callback onClose, Abilit
 }
 
 MenuButton& ControlsModal::addCornerButton(double side, const char* label, ButtonOptions button) {
-    constexpr double kMargin = 20;
     constexpr Size kArea{170, 70};
     const Rect screen = app().edges().rect();
     button.frame = "StartButton";
-    button.at = screen.topLeft() + Vec2{kMargin + side * (screen.width - 2 * kMargin), kMargin};
+    button.at = screen.topLeft() + Vec2{kScreenMargin + side * (screen.width - 2 * kScreenMargin), kScreenMargin};
     button.anchor = {side, 0};
     button.hitArea = Rect{screen.x + side * (screen.width - kArea.width), screen.y, kArea.width, kArea.height};
     MenuButton& made = menu().add(panel(), std::move(button));

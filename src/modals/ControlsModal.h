@@ -2,6 +2,7 @@
 
 #include "model/Ability.h"
 #include "model/ControlLayout.h"
+#include "ui/LabelPlace.h"
 #include "ui/Modal.h"
 
 #include <string_view>
@@ -14,6 +15,7 @@ namespace dz {
 class ControlsModal final : public Modal {
 public:
     ControlsModal(App& owner, Group& parent, Callback onClose, Ability equipped);
+    static LabelPlaces labelPlaces(const App& app);
 
 private:
     using Place = Vec2 ControlLayout::*;

@@ -17,6 +17,14 @@ constexpr double kWait = 1500;
 constexpr double kScrollSpeed = 0.5;
 constexpr double kNameDrop = 20;
 constexpr double kHeadingDrop = 35;
+// A line is centred in the window, within the box's border.
+constexpr double kLineWidth = kWindow.width - 2 * 10;
+constexpr std::string_view kHeadings[] = {"GAME DESIGN & DEVELOPMENT", "ARTWORK", "MUSIC", "SPECIAL THANKS"};
+constexpr std::string_view kVersion = "VERSION";
+
+std::string versionSuffix(const App& app) {
+    return ' ' + app.config().versionNumber;
+}
 
 constexpr std::string_view kThanks[] = {
     "KELVO, WHO DID HIS OWN STUNTS,",
@@ -47,21 +55,30 @@ std::string shownAddress(std::string_view address) {
 
 } // namespace
 
+LabelPlaces CreditsRoll::labelPlaces(const App& app) {
+    // The version's number follows the word.
+    const double number = measureText(app, versionSuffix(app), Font::Px14, {kLineWidth, kLineWidth}).size.width;
+    LabelPlaces places = {{.key = std::string(kVersion), .font = Font::Px14, .width = kLineWidth - number}};
+    for (const std::string_view heading : kHeadings)
+        places.push_back({.key = std::string(heading), .font = Font::Px14, .width = kLineWidth});
+    return places;
+}
+
 CreditsRoll::CreditsRoll(Runtime& runtime, App& app, Thanks thanks)
     : Group(runtime), app_(app), text_(addBox(app, *this)), lastLineY_(-85) {
     addText(app, text_, {.text = "DUZIZOZA", .y = lastLineY_, .font = Font::Px16}).setFillColor(textColor::kOrange);
-    addLine(kNameDrop, app.translate("VERSION") + ' ' + app.config().versionNumber);
+    addLine(kNameDrop, app.translate(kVersion) + versionSuffix(app));
     addAddress();
     addPicture(text_, app.atlas(AtlasId::MenuTitle).frame("CreditsLineUp1"), {0, lastLineY_ += 55});
 
-    addHeading(65, "GAME DESIGN & DEVELOPMENT");
+    addHeading(65, kHeadings[0]);
     addLine(kNameDrop, "MAELIS");
     addLine(kNameDrop, "DOVRIN");
-    addHeading(kHeadingDrop, "ARTWORK");
+    addHeading(kHeadingDrop, kHeadings[1]);
     addLine(kNameDrop, "TORVEK");
-    addHeading(kHeadingDrop, "MUSIC");
+    addHeading(kHeadingDrop, kHeadings[2]);
     addLine(kNameDrop, "QUILLON");
-    addHeading(kHeadingDrop, "SPECIAL THANKS");
+    addHeading(kHeadingDrop, kHeadings[3]);
     addThanks(thanks);
     addLine(95, toGlyphBytes("© TARNWICK GAMES"));
     addLine(kNameDrop, "ALL RIGHTS RESERVED");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/display/Group.h"
+#include "ui/LabelPlace.h"
 #include "util/FpsTimer.h"
 
 #include <string_view>
@@ -14,6 +15,8 @@ class CreditsRoll final : public Group {
 public:
     // The finale's list of thanks is two lines shorter than the options'.
     enum class Thanks { Short, Long };
+
+    static LabelPlaces labelPlaces(const App& app);
 
     CreditsRoll(Runtime& runtime, App& app, Thanks thanks);
 

@@ -11,6 +11,17 @@ namespace {
 
 constexpr double kFirstBlinkDelay = 1000;
 constexpr double kLineHeight = 20;
+// Within the borders of the OK button, which is wider where the word is longer.
+constexpr double kOkWidth = 70;
+constexpr double kWideOkWidth = 118;
+
+bool isOkWide(Language language) {
+    return language == Language::Spanish || language == Language::French;
+}
+
+double okWidthIn(Language language) {
+    return isOkWide(language) ? kWideOkWidth : kOkWidth;
+}
 
 } // namespace
 
@@ -29,8 +40,7 @@ ProTipPanel::ProTipPanel(App& owner, Group& parent, Callback onClose, const TipO
 }
 
 void ProTipPanel::addOkButton() {
-    const Language language = app().localization().language();
-    const bool isWide = language == Language::Spanish || language == Language::French;
+    const bool isWide = isOkWide(app().localization().language());
     const Vec2 at = app().edges().center() + Vec2{0, 85};
     menu().setBackButton(menu().add(panel(), {.frame = isWide ? "StartButton" : "ResetButton",
                                               .at = at,
@@ -38,6 +48,13 @@ void ProTipPanel::addOkButton() {
                                               .sound = Sound::Cancel,
                                               .action = [this] { leave(); }}));
     addText(app(), panel(), {.text = app().translate("OK"), .x = at.x, .y = at.y, .font = Font::Px16});
+}
+
+LabelPlaces ProTipPanel::labelPlaces(std::span<const std::string_view> lines, double lineWidth) {
+    LabelPlaces places = {{.key = "OK", .width = kOkWidth, .widthIn = okWidthIn}};
+    for (const std::string_view line : lines)
+        places.push_back({.key = std::string(line), .width = lineWidth});
+    return places;
 }
 
 void ProTipPanel::addLines(const TipOptions& options) {

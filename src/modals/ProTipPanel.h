@@ -1,8 +1,10 @@
 #pragma once
 
 #include "ui/Blink.h"
+#include "ui/LabelPlace.h"
 #include "ui/Modal.h"
 
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -34,6 +36,10 @@ public:
 
     // As OK does, but ending in `instead` if that is given.
     void leave(Callback instead = {});
+
+    // Each line, centred on the box, within its borders unless `lineWidth` is less; and the OK button's.
+    static constexpr double kLineWidth = 420;
+    static LabelPlaces labelPlaces(std::span<const std::string_view> lines, double lineWidth = kLineWidth);
 
     // The blinking of a tip's arrow.
     static Blink blinkOf(Node& arrow) { return {arrow, 20, 700}; }

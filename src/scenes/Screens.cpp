@@ -2,9 +2,16 @@
 
 #include "app/App.h"
 #include "app/SceneNames.h"
+#include "game/Hud.h"
+#include "game/LevelIntro.h"
+#include "levelSelect/InfoBox.h"
 #include "levelSelect/MapView.h"
+#include "levelSelect/StartButton.h"
 #include "modals/BuyHeartModal.h"
+#include "modals/BuyHeartTutorialModal.h"
 #include "modals/BuyScrapModal.h"
+#include "modals/ControlsModal.h"
+#include "modals/CreditsRoll.h"
 #include "platform/scenes/SceneManager.h"
 #include "scenes/CloseGameOverlay.h"
 #include "scenes/Game.h"
@@ -15,8 +22,11 @@
 #include "scenes/OptionsMenuOverlay.h"
 #include "scenes/TarnwickSplashScene.h"
 #include "scenes/pauseMenu/AbilityShop.h"
+#include "scripts/tips/Tips.h"
+#include "scripts/tutorial/Tutorial.h"
 #include "spritesheets/Atlases.h"
 #include "ui/Font.h"
+#include "ui/Loading.h"
 #include "util/Localization.h"
 
 namespace dz {
@@ -33,7 +43,10 @@ LabelPlaces labelPlaces(const App& app) {
     LabelPlaces places;
     for (LabelPlaces screen :
          {MainMenuScene::labelPlaces(), OptionsMenuOverlay::labelPlaces(app), CloseGameOverlay::labelPlaces(),
-          BuyHeartModal::labelPlaces(), BuyScrapModal::labelPlaces(), AbilityShop::labelPlaces()}) {
+          BuyHeartModal::labelPlaces(), BuyScrapModal::labelPlaces(), AbilityShop::labelPlaces(),
+          BuyHeartTutorialModal::labelPlaces(), tipLabelPlaces(), Tutorial::labelPlaces(app), Hud::labelPlaces(app),
+          InfoBox::labelPlaces(app), StartButton::labelPlaces(), LevelIntro::labelPlaces(app),
+          CreditsRoll::labelPlaces(app), ControlsModal::labelPlaces(app), Loading::labelPlaces(app)}) {
         for (LabelPlace& place : screen)
             places.push_back(std::move(place));
     }

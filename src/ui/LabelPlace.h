@@ -4,6 +4,7 @@
 #include "ui/Font.h"
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dz {
@@ -12,13 +13,17 @@ namespace dz {
 // them, and the start refuses a translation that would run out of one.
 struct LabelPlace {
     std::string key; // in English
+    // Where the text is written when it is not among the translations, as a world's name.
+    std::string_view file;
     Font font = Font::Px16;
     double width = 0;
     int lines = 1;
-    // Where the font follows the language.
+    // Where the font, or the width, follows the language.
     Font (*fontIn)(Language) = nullptr;
+    double (*widthIn)(Language) = nullptr;
 
     Font fontFor(Language language) const { return fontIn ? fontIn(language) : font; }
+    double widthFor(Language language) const { return widthIn ? widthIn(language) : width; }
 };
 
 using LabelPlaces = std::vector<LabelPlace>;

@@ -11,8 +11,15 @@ namespace {
 
 constexpr double kShortestShowing = 1500;
 constexpr double kHeroFadeMilliseconds = 500;
+// The words end this far from the right of the screen, left of the hero, and stay as far from its left.
+constexpr double kTextRight = 80;
+constexpr double kTextMargin = 20;
 
 } // namespace
+
+LabelPlaces Loading::labelPlaces(const App& app) {
+    return {{.key = "LOADING..", .width = app.edges().width - kTextRight - kTextMargin}};
+}
 
 Loading::Loading(App& app, Callback onComplete, std::optional<AdPlacement> advert)
     : Mortal(app.runtime()), app_(app), onComplete_(std::move(onComplete)) {
@@ -37,7 +44,7 @@ Loading::Loading(App& app, Callback onComplete, std::optional<AdPlacement> adver
     });
     addText(app, *group_,
             {.text = app.translate("LOADING.."),
-             .x = edges.width - 80,
+             .x = edges.width - kTextRight,
              .y = edges.height - 25,
              .font = Font::Px16,
              .anchorX = 1});

@@ -2,6 +2,7 @@
 
 #include "network/InAppAds.h"
 #include "platform/display/Group.h"
+#include "ui/LabelPlace.h"
 #include "util/FpsTimer.h"
 
 namespace dz {
@@ -21,6 +22,7 @@ class Loading final : public Mortal {
 public:
     // The advert, where adverts are supported, comes between the last frame and the fade.
     Loading(App& app, Callback onComplete, std::optional<AdPlacement> advert = AdPlacement::LoadingScreen);
+    static LabelPlaces labelPlaces(const App& app);
 
     void start(LoadingSteps steps = {});
     // The level is ready: the hero breaks into a run.

@@ -4,6 +4,7 @@
 #include "app/Config.h"
 #include "model/GameData.h"
 #include "platform/core/Failure.h"
+#include "platform/core/TextRows.h"
 #include "platform/display/Display.h"
 #include "platform/display/Screen.h"
 #include "platform/files/Files.h"
@@ -139,8 +140,8 @@ void Localization::checkTranslations() const {
 
 void Localization::checkLabels(const LabelPlaces& places) const {
     for (const LabelPlace& place : places) {
-        const double width = place.width;
         for (const LanguageEntry& entry : getAvailableLocales()) {
+            const double width = place.widthFor(entry.language);
             const std::string text = translate(place.key, entry.language);
             const Font font = place.fontFor(entry.language);
             if (app_.atlases().get(atlasStemOf(font)).isEmpty()) continue;
@@ -153,8 +154,42 @@ void Localization::checkLabels(const LabelPlaces& places) const {
                 fault = fmt::format("it is wider than the {} pixels of its place", width);
             }
             if (fault.empty()) continue;
-            throw Failure(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
-                                      excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text), fault));
+            throw Failure(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter",
+                                      place.file.empty() ? kTranslationsFile : place.file, excerptOf(place.key),
+                                      codeOf(entry.language), glyphExcerptOf(text), fault));
+        }
+    }
+}
+
+void Localization::checkDialogueSigns() const {
+    for (const std::string_view script : kDialogueScripts) {
+        const std::string path = fmt::format("texts/dialogue/{}.txt", script);
+        std::optional<std::string> read;
+        try {
+            read = app_.runtime().files().readIfPresent(Folder::Resource, path, kLargestDocumentBytes);
+        } catch (const Failure&) {
+            // Refused, with the rest of its mistakes, when its scene reads it.
+            continue;
+        }
+        if (!read) continue;
+        const std::string_view source = withoutByteOrderMark(*read);
+        if (foreignEncodingOf(source)) continue;
+        int rowNumber = 0;
+        for (const std::string_view row : splitTrimmed(source, '\n')) {
+            ++rowNumber;
+            const std::size_t colon = row.find(':');
+            const auto language =
+                colon == std::string_view::npos ? std::nullopt : languageWithCode(row.substr(0, colon));
+            if (!language) continue;
+            for (const std::string_view line : splitTrimmed(row.substr(colon + 1), '|')) {
+                std::optional<std::string> fault;
+                try {
+                    fault = whyNoSign(toGlyphBytes(line));
+                } catch (const Failure& failure) {
+                    fault = fmt::format("{}: write it with other signs", failure.what());
+                }
+                if (fault) throw Failure(fmt::format("{}:{}: {}: {}", path, rowNumber, codeOf(*language), *fault));
+            }
         }
     }
 }

@@ -16,6 +16,10 @@ class App;
 struct LanguageEntry;
 
 // The current language and the texts in it. All it hands out is in glyph bytes. Native alerts are never translated.
+// The dialogue files of content/texts/dialogue/ that the scenes read.
+inline constexpr std::string_view kDialogueScripts[] = {"BodyguardFight", "JunkyardIntro", "KSFight", "RebelBase",
+                                                        "RebelBaseFinale"};
+
 class Localization {
 public:
     // By English text, then by language.
@@ -27,6 +31,9 @@ public:
     void checkTranslations() const;
     // A Failure for a label that, in some language, is wider than its place or has more lines than it.
     void checkLabels(const LabelPlaces& places) const;
+    // A Failure for a sign outside the fonts' set in a line of a shipped dialogue file. Its other mistakes are refused
+    // where it is read.
+    void checkDialogueSigns() const;
 
     // The key itself where there is no translation.
     std::string translate(std::string_view key) const;

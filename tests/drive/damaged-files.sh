@@ -178,10 +178,12 @@ for damage in cut unfinished unfiltered; do
     check images/rotating-saw-post.png $damage level 2-7 300 LevelSelectScene
 done
 check images/magnet-beam-vertical-sheet.png twoCells level 2-4 300 LevelSelectScene
-# A speech that cannot be said refuses its level when it is due, in the middle of the opening.
-for damage in empty latin1 fourLines snowman utf16; do
+# A speech that cannot be said refuses its level when it is due, in the middle of the opening; one with a character
+# that no font has stops the start.
+for damage in empty latin1 fourLines utf16; do
     check texts/dialogue/JunkyardIntro.txt $damage level 1-0 900 LevelSelectScene
 done
+check texts/dialogue/JunkyardIntro.txt snowman stops
 # A tileset's picture needs only the rows of the tiles that are drawn.
 quiet=1 check map/tilesets/obstaclestile-sheet.png firstRow level 2-3 300 Game
 check images/TitleScreen.png cut menu

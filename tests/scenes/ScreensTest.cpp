@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <set>
 
 namespace dz {
 namespace {
@@ -30,7 +31,7 @@ TEST(LabelPlaces, HoldEveryShippedTranslationOnEveryDevice) {
                     addText(test.app, test.runtime.stage(), {.text = text, .font = place.fontFor(language.language)});
                 SCOPED_TRACE(fmt::format("{} {} {}", device, codeOf(language.language), place.key));
                 EXPECT_THAT(test.printed, testing::Not(testing::Contains(HasSubstr("NOT FOUND"))));
-                EXPECT_LE(drawn.width(), place.width);
+                EXPECT_LE(drawn.width(), place.widthFor(language.language));
                 EXPECT_LE(std::count(text.begin(), text.end(), '\n') + 1, place.lines);
                 drawn.destroy();
             }
@@ -54,6 +55,13 @@ TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceStopsTheStartByName) {
         {"RESET GAME", "fr", "RECOMMENCER", nullptr},
         {"YES", "pt", "SIM, POR FAVOR", "wider than the 70 pixels"},
         {"DASH PUNCH", "es", "PU\u00D1ETAZO DE EMBESTIDA", "wider than the 172 pixels"},
+        {"OK", "es", "ACEPTAR", nullptr},
+        {"OK", "pt", "CONFIRMAR", "wider than the 70 pixels"},
+        {"TO UNLOCK", "fr", "POUR LE D\u00C9BLOQUER ICI", "wider than the 146.5 pixels"},
+        {"-BOSS-", "es", "-JEFE FINAL DEL MUNDO-", "wider than the 175 pixels"},
+        {"LOADING..", "pt", std::string(1000, 'A'), "wider than the 540 pixels"},
+        {"  TAP AND HOLD ON THE\nLEFT TO SPAWN A JOYSTICK.", "fr", "A\nB\nC", "it has 3 lines, and its place 2"},
+        {"GRAPPLE_TUTORIAL_LINE4", "es", "PARA COLGARTE DE LAS CAJAS ANCLA", "wider than the 276 pixels"},
     };
     for (const auto& [key, language, text, refusal] : cases) {
         TestRuntime test;
@@ -72,6 +80,51 @@ TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceStopsTheStartByName) {
             testing::ThrowsMessage<Failure>(testing::AllOf(
                 testing::StartsWith(fmt::format("texts/translations.json: \"{}\" in {}: ", excerptOf(key), language)),
                 HasSubstr(refusal))));
+    }
+}
+
+TEST(LabelPlaces, AWorldNameThatRunsOutOfATitleStopsTheStartByName) {
+    TestRuntime test;
+    nlohmann::json settings = nlohmann::json::parse(test.files.read(Folder::Resource, "settings.json"));
+    settings["worlds"][0]["worldName"] = "THE JUNKYARD OF THE NORTH";
+    test.files.write(Folder::Resource, "settings.json", settings.dump());
+    App app(test.runtime);
+    EXPECT_THAT([&] { registerScreens(app); }, testing::ThrowsMessage<Failure>(testing::AllOf(
+                                                   testing::StartsWith("settings.json: \"THE JUNKYARD OF THE NORT"),
+                                                   HasSubstr("wider than the 199 pixels"))));
+}
+
+// What no place holds: the texts of the system's own alerts, and those that nothing shows, as the name of a language
+// that the settings do not offer.
+TEST(LabelPlaces, HoldEveryKeyOfTheTranslationsThatIsDrawn) {
+    const std::set<std::string, std::less<>> notDrawn = {
+        "CONTROLS",
+        "YOUR GAME HAS BEEN RESET.",
+        "LIKE THE GAME?",
+        "HELP US MAKE IT BETTER. RATE IT NOW!",
+        "BUY ITEMS",
+        "NOT ENOUGH PARTS. WANT TO GET SOME MORE?",
+        "PURCHASE",
+        "PURCHASES ARE DISABLED ON THIS DEVICE.",
+        "UPGRADE",
+        "NO INTERNET CONNECTION DETECTED.",
+        "FAILED TO PURCHASE UPGRADE.",
+        "NO RESPONSE FROM APP STORE.",
+        "NOT SUPPORTED.",
+        "RESTORE",
+        "YOUR PURCHASES HAVE BEEN RESTORED.",
+        "FAILED TO RESTORE PURCHASES.",
+        "THANK FOR FOR YOUR PURCHASE!",
+        "EARN FREE\n  PARTS",
+        "FREE PARTS ARE ONLY AVAILABLE ONCE PER DAY. PLEASE TRY AGAIN TOMORROW.",
+        "RUSSIAN",
+    };
+    TestApp test;
+    std::set<std::string, std::less<>> placed;
+    for (const LabelPlace& place : labelPlaces(test.app))
+        placed.insert(place.key);
+    for (const auto& [key, columns] : test.app.localization().translations()) {
+        EXPECT_TRUE(notDrawn.contains(key) || placed.contains(key)) << key;
     }
 }
 

@@ -184,6 +184,40 @@ TEST_F(Texts, ADialogueLineThatTheBoxCannotShowIsRefusedByRowAndQuotedShort) {
     }
 }
 
+TEST_F(Texts, ASignOutsideTheFontsInAShippedDialogueStopsTheStartByRowAndLanguage) {
+    const auto folder = sourcePath("content/texts/dialogue");
+    if (std::filesystem::exists(folder)) {
+        std::vector<std::string> shipped;
+        for (const auto& file : std::filesystem::directory_iterator(folder))
+            shipped.push_back(file.path().stem().string());
+        std::sort(shipped.begin(), shipped.end());
+        EXPECT_THAT(shipped, testing::ElementsAreArray(kDialogueScripts));
+    }
+    const struct {
+        std::string source;
+        const char* refusal; // none for a file that lets the game start
+    } cases[] = {
+        {"[a]\nen: A\nes: \u00A1AQU\u00CD, NI\u00D1O\u2026! | {blue}S\u00CD{white}", nullptr},
+        {"[a]\nen: A\nes: B | \u2603", ":3: es: no font can draw U+2603 in \"\u2603\": write it with other signs"},
+        {"# \u2603\n[a]\nen: A\nfr: B\nfr: ST\u00C4RT", ":5: fr: no font has the \"\u00C4\" of \"ST\u00C4RT\""},
+        {"[a]\nen: A\tB", ":2: en: no font has the \"<U+0009>\""},
+        // Refused when the scene reads it, as before.
+        {"[a]\nen: A | B | C | D", nullptr},
+        {"[a]\nen: CAF\xC9 \u2603", nullptr},
+        {std::string("\xFF\xFE[\0a\0]\0", 8), nullptr},
+    };
+    for (const auto& [source, refusal] : cases) {
+        files.write(Folder::Resource, "texts/dialogue/KSFight.txt", source);
+        if (!refusal) {
+            EXPECT_NO_THROW(App{runtime}) << source;
+            continue;
+        }
+        EXPECT_THAT([&] { App refused(runtime); }, testing::ThrowsMessage<Failure>(testing::StartsWith(
+                                                       std::string("texts/dialogue/KSFight.txt") + refusal)))
+            << source;
+    }
+}
+
 TEST_F(Texts, ATranslationThatNoFontCanShowStopsTheStartByName) {
     const std::string huge(200'000, 'A');
     const struct {

@@ -17,7 +17,33 @@ constexpr double kWideScreen = 640;
 constexpr int kArrowBlinks = 3;
 constexpr double kDelayAfterBlinks = 100;
 
+constexpr std::string_view kItemLines[] = {"{gold}PRO TIP{white}: YOU CAN BUY",
+                                           "{blue}EQUIPPABLE ITEMS{white} WITH {blue}PARTS", "COLLECTED IN LEVELS BY",
+                                           "TAPPING THE MENU ICON.", "BUY_ITEM_TUTORIAL_LINE5"};
+constexpr std::string_view kWaterLines[] = {"{gold}PRO TIP{white}: TAPPING YOUR {blue}WATER",
+                                            "{blue}METER{white} WILL TOGGLE YOUR", "EQUIPPED ITEM."};
+constexpr std::string_view kGrappleLines[] = {"{gold}PRO TIP{white}: SWING FROM", "{blue}ANCHOR BOXES{white} USING",
+                                              "KELVO'S {blue}GRAPPLE{white}.", "GRAPPLE_TUTORIAL_LINE4",
+                                              "GRAPPLE_TUTORIAL_LINE5"};
+// The grapple's lines stand left of the middle, to leave room for the picture of a swing on the right.
+constexpr double kGrappleLinesX = -40;
+constexpr double kSwingPictureX = 140;
+constexpr double kSwingPictureWidth = 72;
+constexpr double kSwingPictureMargin = 6;
+
 } // namespace
+
+LabelPlaces tipLabelPlaces() {
+    LabelPlaces places = ProTipPanel::labelPlaces(kItemLines);
+    for (LabelPlace& place : ProTipPanel::labelPlaces(kWaterLines))
+        places.push_back(std::move(place));
+    // As far from the middle of the lines on either side: to the box's border, or to the picture.
+    const double halfWidth = std::min(ProTipPanel::kLineWidth / 2 + kGrappleLinesX,
+                                      kSwingPictureX - kSwingPictureWidth / 2 - kSwingPictureMargin - kGrappleLinesX);
+    for (LabelPlace& place : ProTipPanel::labelPlaces(kGrappleLines, 2 * halfWidth))
+        places.push_back(std::move(place));
+    return places;
+}
 
 LevelTip::LevelTip(Level& owner, ScriptArgs arguments, std::string_view name)
     : LevelScript(owner, std::move(arguments)), name_(name) {}
@@ -47,10 +73,8 @@ ItemTutorial::ItemTutorial(Level& owner, ScriptArgs arguments) : LevelTip(owner,
 }
 
 void ItemTutorial::execute() {
-    ProTipPanel& tip =
-        open({.lines = {"{gold}PRO TIP{white}: YOU CAN BUY", "{blue}EQUIPPABLE ITEMS{white} WITH {blue}PARTS",
-                        "COLLECTED IN LEVELS BY", "TAPPING THE MENU ICON.", "BUY_ITEM_TUTORIAL_LINE5"},
-              .arrowAt = {app().edges().rightX - 31, app().edges().topY + 71}});
+    ProTipPanel& tip = open({.lines = {std::begin(kItemLines), std::end(kItemLines)},
+                             .arrowAt = {app().edges().rightX - 31, app().edges().topY + 71}});
     ButtonOptions copy = Hud::pauseButton(app());
     copy.action = [this] {
         tip_->leave([this] {
@@ -67,8 +91,7 @@ WaterTutorial::WaterTutorial(Level& owner, ScriptArgs arguments)
 }
 
 void WaterTutorial::execute() {
-    ProTipPanel& tip = open({.lines = {"{gold}PRO TIP{white}: TAPPING YOUR {blue}WATER",
-                                       "{blue}METER{white} WILL TOGGLE YOUR", "EQUIPPED ITEM."},
+    ProTipPanel& tip = open({.lines = {std::begin(kWaterLines), std::end(kWaterLines)},
                              .hasLongTranslations = false,
                              .arrowAt = {app().edges().leftX + 38, app().edges().topY + 115}});
     tip.fixedLayer()
@@ -84,16 +107,14 @@ void EnableGrapple::execute() {
     hero().equipItem(Ability::Grapple);
 
     const Vec2 itemButton = app().gameData().controls.itemButton;
-    ProTipPanel& tip =
-        open({.lines = {"{gold}PRO TIP{white}: SWING FROM", "{blue}ANCHOR BOXES{white} USING",
-                        "KELVO'S {blue}GRAPPLE{white}.", "GRAPPLE_TUTORIAL_LINE4", "GRAPPLE_TUTORIAL_LINE5"},
-              .textOffsetX = -40,
-              .arrowFrame = "LargeDownArrow",
-              .arrowAt = itemButton + Vec2{0, -50}});
+    ProTipPanel& tip = open({.lines = {std::begin(kGrappleLines), std::end(kGrappleLines)},
+                             .textOffsetX = kGrappleLinesX,
+                             .arrowFrame = "LargeDownArrow",
+                             .arrowAt = itemButton + Vec2{0, -50}});
     level.controls->fadeInItemButton();
 
     const Atlas& art = app().atlas(AtlasId::UISprites);
-    addPicture(tip.panel(), art.frame("ToolTipsSwing"), app().edges().center() + Vec2{140, 0});
+    addPicture(tip.panel(), art.frame("ToolTipsSwing"), app().edges().center() + Vec2{kSwingPictureX, 0});
     if (isScreenWide()) addPicture(tip.panel(), art.frame("GrappleItemButton"), itemButton);
     tip.arrow().isVisible = isScreenWide();
     tip.leaving.connect(scope(), [&tip] { tip.arrow().isVisible = false; });

@@ -5,6 +5,9 @@
 
 namespace dz {
 
+// Those of the tips that levels show.
+LabelPlaces tipLabelPlaces();
+
 // A script that stops the level to show a pro tip. The panel moves by itself, whether or not the level is paused.
 class LevelTip : public LevelScript {
 protected:

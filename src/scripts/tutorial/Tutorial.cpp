@@ -36,6 +36,22 @@ constexpr double kNextFadeIn = 150;
 constexpr double kNextFadeOut = 100;
 // Lets the player see what the press did before the tutorial answers.
 constexpr double kAnswerDelay = 200;
+// Within the borders of the buttons: the wide one, and the narrow one that shows NEXT in English.
+constexpr double kWideButtonWidth = 118;
+constexpr double kNarrowButtonWidth = 62;
+
+// Other languages have longer words.
+bool hasLongWordsIn(Language language) {
+    return language != Language::English;
+}
+
+Font stepFontIn(Language language) {
+    return hasLongWordsIn(language) ? Font::Px14 : Font::Px16;
+}
+
+double nextWidthIn(Language language) {
+    return hasLongWordsIn(language) ? kWideButtonWidth : kNarrowButtonWidth;
+}
 
 } // namespace
 
@@ -54,6 +70,20 @@ Tutorial::Tutorial(Level& owner, ScriptArgs arguments)
 }
 
 Tutorial::~Tutorial() = default;
+
+LabelPlaces Tutorial::labelPlaces(const App& app) {
+    LabelPlaces places = {
+        {.key = "START", .font = Font::Px14, .width = kWideButtonWidth},
+        {.key = "NEXT", .font = Font::Px14, .widthIn = nextWidthIn},
+        // Its right end is that of the area that takes the press.
+        {.key = "SKIP", .font = Font::Px14, .width = kSkipHitSize.width},
+    };
+    // Across the screen, as far from its sides as SKIP is.
+    for (const std::string_view text : kTexts)
+        places.push_back(
+            {.key = std::string(text), .width = app.edges().width - 2 * kSkipMargin, .lines = 2, .fontIn = stepFontIn});
+    return places;
+}
 
 void Tutorial::execute() {
     level.hud->hideMenuButton();
@@ -84,13 +114,13 @@ void Tutorial::onDestroy() {
 // The picture
 
 bool Tutorial::hasLongWords() const {
-    return app().localization().language() != Language::English;
+    return hasLongWordsIn(app().localization().language());
 }
 
 void Tutorial::buildPanel() {
     const Vec2 centre = app().edges().center();
     text_ = &addText(app(), panel_,
-                     {.x = centre.x, .y = centre.y - kTextRise, .font = hasLongWords() ? Font::Px14 : Font::Px16});
+                     {.x = centre.x, .y = centre.y - kTextRise, .font = stepFontIn(app().localization().language())});
     phone_ = &panel_.add<PhonePicture>(app());
     phone_->setPosition(centre);
     puppet_ = &panel_.add<TutorialPlayer>(app(), centre,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "game/LevelScript.h"
+#include "ui/LabelPlace.h"
 #include "ui/Menu.h"
 #include "util/FpsTimer.h"
 
@@ -17,6 +18,7 @@ class TutorialPlayer;
 class Tutorial final : public LevelScript {
 public:
     Tutorial(Level& owner, ScriptArgs arguments);
+    static LabelPlaces labelPlaces(const App& app);
     ~Tutorial() override;
 
     void execute() override;
