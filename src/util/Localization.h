@@ -15,11 +15,11 @@ namespace dz {
 class App;
 struct LanguageEntry;
 
-// The current language and the texts in it. All it hands out is in glyph bytes. Native alerts are never translated.
 // The dialogue files of content/texts/dialogue/ that the scenes read.
 inline constexpr std::string_view kDialogueScripts[] = {"BodyguardFight", "JunkyardIntro", "KSFight", "RebelBase",
                                                         "RebelBaseFinale"};
 
+// The current language and the texts in it. All it hands out is in glyph bytes. Native alerts are never translated.
 class Localization {
 public:
     // By English text, then by language.
