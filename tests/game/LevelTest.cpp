@@ -4,6 +4,7 @@
 #include "game/sprite/enemies/PatrolBot.h"
 #include "game/sprite/util/CollisionBox.h"
 #include "maps/MapBaker.h"
+#include "ostrel/map/JsonMap.h"
 #include "platform/core/Failure.h"
 #include "platform/files/Files.h"
 #include "platform/files/JsonText.h"
@@ -12,6 +13,7 @@
 #include "support/LevelFixture.h"
 #include "support/TestRuntime.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
@@ -27,8 +29,11 @@ namespace {
 constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
 // The first allocation larger than this fails, as when memory runs out, and the rest go on as before.
 std::atomic<std::size_t> largestAllocation{kAnySize};
+// Every allocation larger than this fails, as when memory stays short.
+std::atomic<std::size_t> largestAllocations{kAnySize};
 
 void* allocate(std::size_t size) noexcept {
+    if (size > largestAllocations.load(std::memory_order_relaxed)) return nullptr;
     std::size_t largest = largestAllocation.load(std::memory_order_relaxed);
     if (size > largest && largestAllocation.compare_exchange_strong(largest, kAnySize)) return nullptr;
     return std::malloc(size == 0 ? 1 : size);
@@ -247,6 +252,37 @@ TEST(Level, AJsonTextThatMemoryRunsOutForSaysSoInWords) {
         EXPECT_STREQ(failure.what(), "there is not enough memory to read it; close other programs and try again");
     }
     largestAllocation = kAnySize;
+}
+
+// What a text had built while memory ran out is freed before the sentence is written, without taking more.
+TEST(Level, AJsonTextThatMemoryStaysShortForSaysSoInWords) {
+    std::string members;
+    for (int i = 0; i < 100000; ++i)
+        members += fmt::format("\"k{}\":0,", i);
+    const std::string text = "{" + members + "\"last\":\"" + std::string(2 * 1024 * 1024, 'A') + "\"}";
+    largestAllocations = 1024 * 1024;
+    std::string said;
+    try {
+        parseJson(text);
+    } catch (const Failure& failure) {
+        said = failure.what();
+    }
+    largestAllocations = kAnySize;
+    EXPECT_EQ(said, "there is not enough memory to read it; close other programs and try again");
+}
+
+// The library's own freeing of a document takes memory for each list and object, and a map read to the last of it
+// would end the game on the words std::bad_alloc as its text went.
+TEST(Level, AMapReadToTheLastOfTheMemoryIsFreedWithoutTakingMore) {
+    std::string members;
+    for (int i = 0; i < 100000; ++i)
+        members += fmt::format("{}\"k{}\":0", i == 0 ? "" : ",", i);
+    std::string text = bake::bakeMap("camera\n" + std::string(kLedge));
+    text.insert(1, "\"editorsettings\":{" + members + "},");
+    largestAllocation = 1024 * 1024;
+    const ostrel::MapFile file = ostrel::readJsonMap(text, "map");
+    largestAllocation = kAnySize;
+    EXPECT_TRUE(file.map.hasLayer(1));
 }
 
 TEST(Level, ASubSceneKeepsTheHaulTheSpeedAndTheTimeRoundedUp) {

@@ -3,6 +3,7 @@
 #include "ostrel/map/MapPath.h"
 #include "platform/core/Counted.h"
 #include "platform/core/Utf8.h"
+#include "platform/files/JsonText.h"
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -216,10 +217,26 @@ std::map<std::string, std::vector<GidRange>> readRenumbering(const json* source)
     return renumbering;
 }
 
+// Frees a document without taking memory for it.
+class FreedAtEnd {
+public:
+    explicit FreedAtEnd(json& value) : value_(&value) {}
+    FreedAtEnd(const FreedAtEnd&) = delete;
+    FreedAtEnd& operator=(const FreedAtEnd&) = delete;
+    FreedAtEnd(FreedAtEnd&&) = delete;
+    FreedAtEnd& operator=(FreedAtEnd&&) = delete;
+    ~FreedAtEnd() { freeJson(*value_); }
+
+private:
+    json* value_;
+};
+
 } // namespace
 
 MapFile readJsonMap(std::string_view text, std::string_view folder) {
-    const json root = parseJsonObject(text);
+    json root = parseJsonObject(text);
+    // A large map may have taken the last of the memory by the time its text goes, however its reading ends.
+    const FreedAtEnd freed(root);
     const Properties values = plainValuesOf(root);
     MapFile file;
     file.isSaved = values.has("modified");

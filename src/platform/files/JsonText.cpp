@@ -108,8 +108,8 @@ std::string placeOf(std::string_view text, std::size_t byte) {
 json parseJson(std::string_view text) {
     if (const auto foreign = foreignEncodingOf(text)) throw Failure(foreign->sentence());
     if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) throw Failure("it is empty");
+    json root;
     try {
-        json root;
         BoundedReader reader(root, text);
         json::sax_parse(text, &reader);
         return root;
@@ -129,9 +129,17 @@ json parseJson(std::string_view text) {
     } catch (const json::exception&) {
         throw Failure("it holds a number too large to read");
     } catch (const std::bad_alloc&) {
-        // What the text had built is freed by now, so the sentence has room.
+        // What the text had built is freed first, so the sentence has room.
+        freeJson(root);
         throw Failure("there is not enough memory to read it; close other programs and try again");
     }
+}
+
+void freeJson(json& value) noexcept {
+    if (!value.is_structured()) return;
+    for (json& inner : value)
+        freeJson(inner);
+    value.clear();
 }
 
 } // namespace dz

@@ -16,4 +16,8 @@ inline constexpr int kDeepestJsonNesting = 32;
 // Whoever read the file puts its name in front.
 nlohmann::json parseJson(std::string_view text);
 
+// Empties a list or an object from the innermost out, which takes no memory. The library's own freeing takes some for
+// each list and object, and when there is none left it ends the program.
+void freeJson(nlohmann::json& value) noexcept;
+
 } // namespace dz
