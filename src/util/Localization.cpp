@@ -154,9 +154,12 @@ void Localization::checkLabels(const LabelPlaces& places) const {
                 fault = fmt::format("it is wider than the {} pixels of its place", width);
             }
             if (fault.empty()) continue;
-            throw Failure(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter",
-                                      place.file.empty() ? kTranslationsFile : place.file, excerptOf(place.key),
-                                      codeOf(entry.language), glyphExcerptOf(text), fault));
+            if (!place.file.empty()) {
+                throw Failure(fmt::format("{}: {}: \"{}\": {}; make it shorter", place.file, place.setting,
+                                          glyphExcerptOf(text), fault));
+            }
+            throw Failure(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
+                                      excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text), fault));
         }
     }
 }

@@ -83,15 +83,24 @@ TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceStopsTheStartByName) {
     }
 }
 
+// The line names the setting, as every refusal of settings.json does, and no language, since the name has none.
 TEST(LabelPlaces, AWorldNameThatRunsOutOfATitleStopsTheStartByName) {
-    TestRuntime test;
-    nlohmann::json settings = nlohmann::json::parse(test.files.read(Folder::Resource, "settings.json"));
-    settings["worlds"][0]["worldName"] = "THE JUNKYARD OF THE NORTH";
-    test.files.write(Folder::Resource, "settings.json", settings.dump());
-    App app(test.runtime);
-    EXPECT_THAT([&] { registerScreens(app); }, testing::ThrowsMessage<Failure>(testing::AllOf(
-                                                   testing::StartsWith("settings.json: \"THE JUNKYARD OF THE NORT"),
-                                                   HasSubstr("wider than the 199 pixels"))));
+    const struct {
+        int world;
+        const char* name;
+    } cases[] = {{0, "THE JUNKYARD OF THE NORTH"}, {2, "THE MINES UNDER THE HILLS"}};
+    for (const auto& [world, name] : cases) {
+        TestRuntime test;
+        nlohmann::json settings = nlohmann::json::parse(test.files.read(Folder::Resource, "settings.json"));
+        settings["worlds"][world]["worldName"] = name;
+        test.files.write(Folder::Resource, "settings.json", settings.dump());
+        App app(test.runtime);
+        EXPECT_THAT([&] { registerScreens(app); },
+                    testing::ThrowsMessage<Failure>(
+                        testing::AllOf(testing::StartsWith(fmt::format("settings.json: worlds[{}].worldName: \"{}",
+                                                                       world, std::string_view(name).substr(0, 20))),
+                                       HasSubstr("wider than the 199 pixels"))));
+    }
 }
 
 // What no place holds: the texts of the system's own alerts, and those that nothing shows, as the name of a language
