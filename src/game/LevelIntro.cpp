@@ -7,6 +7,8 @@
 #include "platform/display/Shapes.h"
 #include "ui/BitmapFont.h"
 
+#include <fmt/core.h>
+
 namespace dz {
 namespace {
 
@@ -34,10 +36,12 @@ Node& addDimmer(Group& group, const ScreenEdges& edges) {
 LabelPlaces LevelIntro::labelPlaces(const App& app) {
     LabelPlaces places;
     const LevelDetails details(app);
-    for (const WorldEntry& world : app.config().worlds) {
-        for (const LevelEntry& level : world.levels)
-            places.push_back({.key = details.getTitle(world.worldNumber, level.levelNumber),
+    const std::vector<WorldEntry>& worlds = app.config().worlds;
+    for (std::size_t index = 0; index < worlds.size(); ++index) {
+        for (const LevelEntry& level : worlds[index].levels)
+            places.push_back({.key = details.getTitle(worlds[index].worldNumber, level.levelNumber),
                               .file = "settings.json",
+                              .setting = fmt::format("worlds[{}].worldName", index),
                               .font = Font::Px24,
                               .width = app.edges().width - 2 * kTitleMargin});
     }

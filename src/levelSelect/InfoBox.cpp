@@ -8,6 +8,8 @@
 #include "ui/Pictures.h"
 #include "util/Localization.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 namespace dz {
@@ -37,10 +39,12 @@ double lockTextWidthIn(Language language) {
 LabelPlaces InfoBox::labelPlaces(const App& app) {
     LabelPlaces places = {{.key = "TO UNLOCK", .font = Font::Px14, .widthIn = lockTextWidthIn}};
     const LevelDetails details(app);
-    for (const WorldEntry& world : app.config().worlds) {
-        for (const LevelEntry& level : world.levels)
-            places.push_back({.key = details.getTitle(world.worldNumber, level.levelNumber),
+    const std::vector<WorldEntry>& worlds = app.config().worlds;
+    for (std::size_t index = 0; index < worlds.size(); ++index) {
+        for (const LevelEntry& level : worlds[index].levels)
+            places.push_back({.key = details.getTitle(worlds[index].worldNumber, level.levelNumber),
                               .file = "settings.json",
+                              .setting = fmt::format("worlds[{}].worldName", index),
                               .font = Font::Px16,
                               .width = 2 * (kHalfInside - std::abs(kTitleX))});
     }

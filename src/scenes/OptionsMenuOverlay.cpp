@@ -14,6 +14,8 @@
 #include "util/Localization.h"
 #include "util/Sfx.h"
 
+#include <fmt/core.h>
+
 namespace dz {
 namespace {
 
@@ -52,8 +54,12 @@ LabelPlaces OptionsMenuOverlay::labelPlaces(const App& app) {
         {.key = std::string(kResetLabel), .width = kLabelWidth, .fontIn = resetLabelFontIn},
         {.key = "RESTORE\nPURCHASES", .width = kLabelWidth, .lines = 2},
     };
-    for (const LanguageEntry& entry : app.config().languages)
-        places.push_back({.key = entry.languageName, .width = kLabelWidth});
+    const std::vector<LanguageEntry>& languages = app.config().languages;
+    for (std::size_t index = 0; index < languages.size(); ++index)
+        places.push_back({.key = languages[index].languageName,
+                          .file = "settings.json",
+                          .setting = fmt::format("localization.languages[{}].languageName", index),
+                          .width = kLabelWidth});
     for (LabelPlace& place : QuestionPanel::labelPlaces(kResetQuestion))
         places.push_back(std::move(place));
     return places;

@@ -13,8 +13,9 @@ namespace dz {
 // them, and the start refuses a translation that would run out of one.
 struct LabelPlace {
     std::string key; // in English
-    // Where the text is written when it is not among the translations, as a world's name.
+    // Where the text is written when it is not among the translations, as a world's name: the file and the setting.
     std::string_view file;
+    std::string setting;
     Font font = Font::Px16;
     double width = 0;
     int lines = 1;

@@ -154,9 +154,12 @@ void Localization::checkLabels(const LabelPlaces& places) const {
                 fault = fmt::format("it is wider than the {} pixels of its place", width);
             }
             if (fault.empty()) continue;
-            throw Failure(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter",
-                                      place.file.empty() ? kTranslationsFile : place.file, excerptOf(place.key),
-                                      codeOf(entry.language), glyphExcerptOf(text), fault));
+            if (!place.file.empty() && !isTranslated(place.key, entry.language)) {
+                throw Failure(fmt::format("{}: {}: \"{}\": {}; make it shorter", place.file, place.setting,
+                                          glyphExcerptOf(text), fault));
+            }
+            throw Failure(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
+                                      excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text), fault));
         }
     }
 }
@@ -196,6 +199,11 @@ void Localization::checkDialogueSigns() const {
 
 std::string Localization::translate(std::string_view key) const {
     return translate(key, language());
+}
+
+bool Localization::isTranslated(std::string_view key, Language language) const {
+    const auto entry = translations_.find(key);
+    return entry != translations_.end() && entry->second.contains(language);
 }
 
 std::string Localization::translate(std::string_view key, Language language) const {

@@ -62,6 +62,7 @@ public:
 private:
     const LanguageEntry& current() const;
     std::string translate(std::string_view key, Language language) const;
+    bool isTranslated(std::string_view key, Language language) const;
 
     App& app_;
     Translations translations_;

@@ -62,6 +62,7 @@ TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceStopsTheStartByName) {
         {"LOADING..", "pt", std::string(1000, 'A'), "wider than the 540 pixels"},
         {"  TAP AND HOLD ON THE\nLEFT TO SPAWN A JOYSTICK.", "fr", "A\nB\nC", "it has 3 lines, and its place 2"},
         {"GRAPPLE_TUTORIAL_LINE4", "es", "PARA COLGARTE DE LAS CAJAS ANCLA", "wider than the 276 pixels"},
+        {"SPANISH", "es", "ESPA\u00D1OL DE ESPA\u00D1A", "wider than the 165 pixels"},
     };
     for (const auto& [key, language, text, refusal] : cases) {
         TestRuntime test;
@@ -83,15 +84,33 @@ TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceStopsTheStartByName) {
     }
 }
 
-TEST(LabelPlaces, AWorldNameThatRunsOutOfATitleStopsTheStartByName) {
-    TestRuntime test;
-    nlohmann::json settings = nlohmann::json::parse(test.files.read(Folder::Resource, "settings.json"));
-    settings["worlds"][0]["worldName"] = "THE JUNKYARD OF THE NORTH";
-    test.files.write(Folder::Resource, "settings.json", settings.dump());
-    App app(test.runtime);
-    EXPECT_THAT([&] { registerScreens(app); }, testing::ThrowsMessage<Failure>(testing::AllOf(
-                                                   testing::StartsWith("settings.json: \"THE JUNKYARD OF THE NORT"),
-                                                   HasSubstr("wider than the 199 pixels"))));
+// A world's name in the levels' titles, or a language's that no translation replaces: the line names the setting, as
+// every refusal of settings.json does, and no language, since the name has none.
+TEST(LabelPlaces, ANameInTheSettingsThatRunsOutOfItsPlaceStopsTheStartByItsSetting) {
+    const struct {
+        const char* pointer;
+        const char* setting;
+        const char* name;
+        const char* refusal;
+    } cases[] = {
+        {"/worlds/0/worldName", "worlds[0].worldName", "THE JUNKYARD OF THE NORTH", "wider than the 199 pixels"},
+        {"/worlds/2/worldName", "worlds[2].worldName", "THE MINES UNDER THE HILLS", "wider than the 199 pixels"},
+        // Not among the translations, so written only there.
+        {"/localization/languages/0/languageName", "localization.languages[0].languageName", "ENGLISH OF ENGLAND",
+         "wider than the 165 pixels"},
+    };
+    for (const auto& [pointer, setting, name, refusal] : cases) {
+        TestRuntime test;
+        nlohmann::json settings = nlohmann::json::parse(test.files.read(Folder::Resource, "settings.json"));
+        settings[nlohmann::json::json_pointer(pointer)] = name;
+        test.files.write(Folder::Resource, "settings.json", settings.dump());
+        App app(test.runtime);
+        EXPECT_THAT([&] { registerScreens(app); },
+                    testing::ThrowsMessage<Failure>(
+                        testing::AllOf(testing::StartsWith(fmt::format("settings.json: {}: \"{}", setting,
+                                                                       std::string_view(name).substr(0, 18))),
+                                       HasSubstr(refusal))));
+    }
 }
 
 // What no place holds: the texts of the system's own alerts, and those that nothing shows, as the name of a language
