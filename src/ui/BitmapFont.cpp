@@ -5,6 +5,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Shapes.h"
 #include "platform/services/Services.h"
+#include "spritesheets/Atlases.h"
 #include "util/EnumNames.h"
 #include "util/GlyphText.h"
 
@@ -72,8 +73,9 @@ void walkGlyphs(const App& app, Font& font, double lineSpacing, std::u32string_v
     Markup markup;
     Vec2 pen{1, 1};
     double lineHeight = 1;
+    const Atlas* glyphs = &app.atlases().get(atlasStemOf(font));
     const auto capitalHeight = [&] {
-        const ImageFrame* capital = findGlyph(app, font, 'P');
+        const ImageFrame* capital = findGlyph(*glyphs, font, 'P');
         return capital ? capital->size.height : 1;
     };
     double fontHeight = capitalHeight();
@@ -88,10 +90,11 @@ void walkGlyphs(const App& app, Font& font, double lineSpacing, std::u32string_v
         if (!markup.pendingFontName.empty()) {
             if (logsFonts) app.log().print("BitMapFont: {}", markup.pendingFontName);
             font = fontNamed(std::exchange(markup.pendingFontName, {})).value_or(font);
+            glyphs = &app.atlases().get(atlasStemOf(font));
             fontHeight = capitalHeight();
             pen.y += 1;
         }
-        const ImageFrame* glyph = findGlyph(app, font, character);
+        const ImageFrame* glyph = findGlyph(*glyphs, font, character);
         if (!place(index, character, glyph, pen, markup.colorName)) return;
         pen.x += glyph ? glyph->size.width : 1;
         lineHeight = fontHeight;

@@ -5,6 +5,9 @@
 #include "util/EnumNames.h"
 #include "util/GlyphText.h"
 
+#include <algorithm>
+#include <array>
+
 namespace dz {
 namespace {
 
@@ -17,9 +20,12 @@ std::optional<char32_t> capitalOf(char32_t character) {
     return std::nullopt;
 }
 
-const ImageFrame* findExactGlyph(const App& app, Font font, char32_t character) {
-    const Atlas& glyphs = app.atlases().get(atlasStemOf(font));
-    return glyphs.find(fmt::format("{}_{}", nameOf(font), static_cast<unsigned>(character)));
+const ImageFrame* findExactGlyph(const Atlas& glyphs, Font font, char32_t character) {
+    // Texts are measured glyph by glyph, hundreds of them at start, so the name is made without the heap.
+    std::array<char, 32> name{};
+    const auto made =
+        fmt::format_to_n(name.data(), name.size(), "{}_{}", nameOf(font), static_cast<unsigned>(character));
+    return glyphs.find(std::string_view(name.data(), std::min(made.size, name.size())));
 }
 
 } // namespace
@@ -37,10 +43,14 @@ std::string atlasStemOf(Font font) {
 }
 
 const ImageFrame* findGlyph(const App& app, Font font, char32_t character) {
+    return findGlyph(app.atlases().get(atlasStemOf(font)), font, character);
+}
+
+const ImageFrame* findGlyph(const Atlas& glyphs, Font font, char32_t character) {
     if (character == static_cast<unsigned char>(kNoBreakSpace)) character = ' ';
-    if (const ImageFrame* glyph = findExactGlyph(app, font, character)) return glyph;
+    if (const ImageFrame* glyph = findExactGlyph(glyphs, font, character)) return glyph;
     const std::optional<char32_t> capital = capitalOf(character);
-    return capital ? findExactGlyph(app, font, *capital) : nullptr;
+    return capital ? findExactGlyph(glyphs, font, *capital) : nullptr;
 }
 
 } // namespace dz

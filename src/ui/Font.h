@@ -9,6 +9,7 @@
 namespace dz {
 
 class App;
+class Atlas;
 struct ImageFrame;
 
 // The pixel font's five sizes. Px18 has digits only.
@@ -24,6 +25,8 @@ std::string atlasStemOf(Font font);
 // Null where the font has none. The fonts are drawn in capitals, which stand in for the small letters, and the no-break
 // space is the space.
 const ImageFrame* findGlyph(const App& app, Font font, char32_t character);
+// The same in the font's atlas, for one who looks up many glyphs of one font.
+const ImageFrame* findGlyph(const Atlas& glyphs, Font font, char32_t character);
 
 // The tints that a text can name in braces: "{gold}PRO TIP{white}".
 namespace textColor {
