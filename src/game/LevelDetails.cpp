@@ -7,6 +7,8 @@
 #include "platform/core/Failure.h"
 #include "util/GlyphText.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 namespace dz {
@@ -46,6 +48,20 @@ std::string LevelDetails::getLevelAsset(int world, int level) const {
     const LevelEntry* entry = getLevel(world, level);
     if (!entry) throw Failure(fmt::format("there is no level {}-{}", world, level));
     return entry->levelAsset;
+}
+
+LabelPlaces LevelDetails::titlePlaces(Font font, double width) const {
+    LabelPlaces places;
+    const std::vector<WorldEntry>& worlds = app_.config().worlds;
+    for (std::size_t index = 0; index < worlds.size(); ++index) {
+        for (const LevelEntry& level : worlds[index].levels)
+            places.push_back({.key = getTitle(worlds[index].worldNumber, level.levelNumber),
+                              .file = "settings.json",
+                              .setting = fmt::format("worlds[{}].worldName", index),
+                              .font = font,
+                              .width = width});
+    }
+    return places;
 }
 
 bool LevelDetails::isBossLevel(int world, int level) const {

@@ -2,6 +2,7 @@
 
 #include "model/Catalogue.h"
 #include "model/Enums.h"
+#include "ui/LabelPlace.h"
 
 #include <optional>
 #include <string>
@@ -31,6 +32,8 @@ public:
     std::string getLevelAsset(int world, int level) const;
     // "MINE-3", as glyph bytes; a boss level has the boss symbol for its number.
     std::string getTitle(int world, int level) const;
+    // A place of that font and width for each level's title, its world's name blamed on that world's setting.
+    LabelPlaces titlePlaces(Font font, double width) const;
     bool isBossLevel(int world, int level) const;
     // In seconds. Absent for a level without a time limit; -1 for one without an entry.
     std::optional<int> getCountDownStartValue(int world, int level) const;

@@ -1,13 +1,10 @@
 #include "game/LevelIntro.h"
 
 #include "app/App.h"
-#include "app/Config.h"
 #include "game/Level.h"
 #include "game/LevelDetails.h"
 #include "platform/display/Shapes.h"
 #include "ui/BitmapFont.h"
-
-#include <fmt/core.h>
 
 namespace dz {
 namespace {
@@ -34,18 +31,7 @@ Node& addDimmer(Group& group, const ScreenEdges& edges) {
 } // namespace
 
 LabelPlaces LevelIntro::labelPlaces(const App& app) {
-    LabelPlaces places;
-    const LevelDetails details(app);
-    const std::vector<WorldEntry>& worlds = app.config().worlds;
-    for (std::size_t index = 0; index < worlds.size(); ++index) {
-        for (const LevelEntry& level : worlds[index].levels)
-            places.push_back({.key = details.getTitle(worlds[index].worldNumber, level.levelNumber),
-                              .file = "settings.json",
-                              .setting = fmt::format("worlds[{}].worldName", index),
-                              .font = Font::Px24,
-                              .width = app.edges().width - 2 * kTitleMargin});
-    }
-    return places;
+    return LevelDetails(app).titlePlaces(Font::Px24, app.edges().width - 2 * kTitleMargin);
 }
 
 LevelIntro::LevelIntro(Level& level, Group& parent, Callback onComplete, bool restartFromScript)

@@ -38,16 +38,8 @@ double lockTextWidthIn(Language language) {
 
 LabelPlaces InfoBox::labelPlaces(const App& app) {
     LabelPlaces places = {{.key = "TO UNLOCK", .font = Font::Px14, .widthIn = lockTextWidthIn}};
-    const LevelDetails details(app);
-    const std::vector<WorldEntry>& worlds = app.config().worlds;
-    for (std::size_t index = 0; index < worlds.size(); ++index) {
-        for (const LevelEntry& level : worlds[index].levels)
-            places.push_back({.key = details.getTitle(worlds[index].worldNumber, level.levelNumber),
-                              .file = "settings.json",
-                              .setting = fmt::format("worlds[{}].worldName", index),
-                              .font = Font::Px16,
-                              .width = 2 * (kHalfInside - std::abs(kTitleX))});
-    }
+    for (LabelPlace& title : LevelDetails(app).titlePlaces(Font::Px16, 2 * (kHalfInside - std::abs(kTitleX))))
+        places.push_back(std::move(title));
     return places;
 }
 
