@@ -262,7 +262,7 @@ void Game::startGame() {
     openingWatch_.detach();
     run_.gameStarted = true;
     level_->sprites.forEach([](Sprite& sprite) { sprite.onGameStart(); });
-    unpauseGame();
+    unpause();
 }
 
 void Game::onFrame() {
@@ -333,7 +333,19 @@ void Game::pause(bool keepControls) {
     run_.gamePaused = true;
 }
 
-void Game::unpauseGame() {
+void Game::holdPause(PauseHolder holder) {
+    run_.pauseHolders.set(static_cast<std::size_t>(holder));
+    pause(false);
+}
+
+void Game::releasePause(PauseHolder holder) {
+    const auto bit = static_cast<std::size_t>(holder);
+    if (!run_.pauseHolders.test(bit)) return;
+    run_.pauseHolders.reset(bit);
+    if (run_.pauseHolders.none()) unpause();
+}
+
+void Game::unpause() {
     if (!level_ || run_.hasEnded) return;
     level_->unpause();
     hud_->unpause();
@@ -358,11 +370,12 @@ void Game::showMenu(bool isSystemEvent) {
     if (!level_ || run_.hasEnded) return;
     if (controls_->dpadActive) controls_->releaseDpad();
     hud_->removeAllListeners();
-    pauseGame();
+    holdPause(PauseHolder::Menu);
     app_.scenes().showOverlay(scene::kInGameMenu, InGameMenuParams{isSystemEvent});
 }
 
 void Game::enableHud() {
+    if (run_.pauseHolders.any()) return;
     hud_->removeAllListeners();
     hud_->enableAllListeners();
 }
@@ -391,7 +404,7 @@ std::unique_ptr<LevelScript> Game::makeScript(std::string_view name, Level& leve
 void Game::endRun(Sound jingle) {
     run_.hasEnded = true;
     app_.sfx().play(jingle, {.channel = Channel::Jingles});
-    pauseGame();
+    pause(false);
     app_.sfx().fadeMusic(Channel::BackgroundMusic,
                          LevelDetails(app_).getBackgroundMusicAsset(level_->worldNumber, level_->levelNumber));
 }

@@ -7,6 +7,8 @@
 #include "platform/scenes/Scene.h"
 #include "scenes/SceneParams.h"
 
+#include <bitset>
+
 namespace dz {
 
 class CountDownTimer;
@@ -45,8 +47,8 @@ public:
     void show(ScenePhase phase) override;
     void hide(ScenePhase phase) override;
 
-    void pauseGame() override { pause(false); }
-    void unpauseGame() override;
+    void holdPause(PauseHolder holder) override;
+    void releasePause(PauseHolder holder) override;
     void restart() override { restartLevel(false); }
     void showMenu(bool isSystemEvent) override;
     void enableHud();
@@ -73,6 +75,8 @@ private:
         bool openingBegun = false;
         bool gameStarted = false;
         bool gamePaused = false;
+        // By PauseHolder.
+        std::bitset<8> pauseHolders;
         bool isTutorialGateOpen = true;
         bool hasLeftLoopForGood = false;
         bool isClockStoppedForGood = false;
@@ -109,6 +113,7 @@ private:
     bool abandonIfDamaged();
     void addSystemEvent();
     void pause(bool keepControls);
+    void unpause();
     void endRun(Sound jingle);
     bool settleParts();
     void saveResult();

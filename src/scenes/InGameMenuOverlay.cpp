@@ -18,8 +18,8 @@
 namespace dz {
 
 InGameMenuOverlay::InGameMenuOverlay(App& app)
-    : Scene(app.runtime()), app_(app), game_(Game::of(app)),
-      menu_(app, scope(), [this] { return panel_->isAtRest() && !modal_ && !sceneTransition_; }) {}
+    : Scene(app.runtime()), app_(app), game_(Game::of(app)), level_(game_->level()),
+      menu_(app, scope(), [this] { return level_ && panel_->isAtRest() && !modal_ && !sceneTransition_; }) {}
 
 void InGameMenuOverlay::create() {
     after(1, [this] { app_.purchases().loadProducts(); });
@@ -78,6 +78,7 @@ void InGameMenuOverlay::show(ScenePhase phase) {
 void InGameMenuOverlay::hide(ScenePhase phase) {
     if (phase != ScenePhase::Did) return;
     app_.log().print("InGameMenu: did hide game menu view");
+    if (!level_) return;
     if (closeReason_ == CloseReason::Continue) resumeGame();
     if (closeReason_ == CloseReason::Restart) game_->restart();
 }
@@ -94,7 +95,7 @@ void InGameMenuOverlay::close(CloseReason reason) {
 }
 
 void InGameMenuOverlay::resumeGame() {
-    game_->unpauseGame();
+    game_->releasePause(PauseHolder::Menu);
     const Level& level = *game_->level();
     level.hud->updateScrap(level.player().scrap);
     game_->enableHud();

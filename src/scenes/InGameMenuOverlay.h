@@ -8,10 +8,12 @@
 namespace dz {
 
 class Game;
+class Level;
 class PartsCounter;
 
 // The pause menu, over the paused Game scene: continue, restart, the world map, the button layout, and the shops for
-// abilities and parts. It takes InGameMenuParams.
+// abilities and parts. It takes InGameMenuParams. It holds the level still while it is open, and takes no input once
+// the level that it was opened over has gone.
 class InGameMenuOverlay final : public Scene {
 public:
     explicit InGameMenuOverlay(App& app);
@@ -37,6 +39,7 @@ private:
 
     App& app_;
     Handle<Game> game_;
+    Handle<Level> level_;
     SlidingPanel* panel_ = nullptr;
     PartsCounter* counter_ = nullptr;
     MenuButton* plus_ = nullptr;

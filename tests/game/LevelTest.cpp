@@ -310,8 +310,8 @@ TEST(Level, APauseDoesNotRestartAClockThatAFightHasStopped) {
     LevelFixture f(kLedge);
     f.level().host.stopCountDownTimer();
     const auto timeLeft = f.game().timeRemaining();
-    f.game().pauseGame();
-    f.game().unpauseGame();
+    f.game().holdPause(PauseHolder::Tip);
+    f.game().releasePause(PauseHolder::Tip);
     f.step(10);
     EXPECT_EQ(f.game().timeRemaining(), timeLeft);
 }

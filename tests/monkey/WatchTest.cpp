@@ -31,7 +31,7 @@ TEST(Watch, FindsFaultsPlantedInALevel) {
     const std::pair<const char*, void (*)(Level&)> cases[] = {
         {"nothing found", [](Level&) {}},
         {"neither the player nor a script", [](Level& level) { level.controls->disableDpad(); }},
-        {"neither the player nor a script", [](Level& level) { level.host.pauseGame(); }},
+        {"neither the player nor a script", [](Level& level) { level.host.holdPause(PauseHolder::Tip); }},
         {"never ends", [](Level& level) { level.runScript("ItemTutorial"); }},
         {"progress was lost", [](Level& level) { level.app.gameData().saveData.worlds.clear(); }},
         {"a bad value", [](Level& level) { level.app.log().report("a bad value"); }},

@@ -172,5 +172,19 @@ TEST_F(InGameMenuTest, OpensInPlaceOnASuspendAndRestarts) {
     EXPECT_EQ(reported(), std::vector<std::string>());
 }
 
+// Whatever takes the level away under the menu, the menu's buttons reach for nothing.
+TEST_F(InGameMenuTest, TakesNoInputOnceItsLevelHasGone) {
+    give(Ability::SteamPack);
+    back();
+    const Handle<Level> before = level();
+    game().restart();
+    ASSERT_TRUE(stepUntil([&] { return !before && game().level() != nullptr; }, 400));
+    for (const Vec2 button : {kSteamPack, kHammer, kPrice, kLayout})
+        choose(button);
+    back();
+    EXPECT_EQ(app().scenes().overlayName(), scene::kInGameMenu);
+    EXPECT_EQ(reported(), std::vector<std::string>());
+}
+
 } // namespace
 } // namespace dz

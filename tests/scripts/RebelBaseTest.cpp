@@ -311,11 +311,11 @@ TEST(RebelBase, ASkipAtAnyMomentReachesTheSameFight) {
 
 TEST(RebelBase, APauseAtAnyMomentHoldsTheEntranceAndLetsItGoOn) {
     interruptThroughout([](MachineYard& f) {
-        f.level().host.pauseGame();
+        f.level().host.holdPause(PauseHolder::Tip);
         const Vec2 places{f.hero().levelPosX(), f.boss().levelPosX()};
         f.step(50);
         EXPECT_EQ(places, (Vec2{f.hero().levelPosX(), f.boss().levelPosX()}));
-        f.level().host.unpauseGame();
+        f.level().host.releasePause(PauseHolder::Tip);
     });
 }
 

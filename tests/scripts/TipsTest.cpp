@@ -32,6 +32,52 @@ TEST(Tips, TheItemTipLeadsIntoThePauseMenu) {
     EXPECT_EQ(f.app().scenes().overlayName(), scene::kInGameMenu);
     EXPECT_FALSE(f.game().isPlaying());
     EXPECT_EQ(f.level().currentScript(), nullptr);
+    f.press(Key::Back);
+    f.step(20);
+    EXPECT_TRUE(f.game().isPlaying());
+}
+
+// The pause menu and a tip each hold the level: it plays on only once both have closed, in either order. The menu
+// opens over the tip as a press of the pause button does that the tip has overtaken.
+TEST(Tips, TheLevelPlaysOnlyOnceBothTheTipAndThePauseMenuHaveClosed) {
+    // On 640 x 360.
+    constexpr Vec2 kSteamPack{320, 179};
+    constexpr Vec2 kGoOn{455, 180};
+    for (const bool tipClosesFirst : {true, false}) {
+        SCOPED_TRACE(tipClosesFirst ? "the tip closes first" : "the menu closes first");
+        LevelFixture f(kFloor, {.device = "android"});
+        f.give(Ability::SteamPack);
+        openTip(f, "EnableGrapple");
+        const auto closeTip = [&f] {
+            f.tap(f.app().edges().center() + Vec2{0, 85});
+            f.step(3);
+        };
+        const auto closeMenu = [&f] {
+            f.tap(kGoOn);
+            f.step(25);
+        };
+        // The tip slides away under the menu.
+        if (tipClosesFirst) closeTip();
+        f.game().showMenu(false);
+        f.step(25);
+        ASSERT_EQ(f.app().scenes().overlayName(), scene::kInGameMenu);
+        EXPECT_EQ(f.level().currentScript() == nullptr, tipClosesFirst);
+        EXPECT_FALSE(f.game().isPlaying());
+        if (tipClosesFirst) {
+            f.tap(kSteamPack);
+            f.step(20);
+            EXPECT_EQ(f.hero().equippedAbility(), Ability::SteamPack);
+            closeMenu();
+        } else {
+            closeMenu();
+            ASSERT_EQ(f.app().scenes().overlayName(), "");
+            EXPECT_FALSE(f.game().isPlaying());
+            closeTip();
+            f.step(20);
+        }
+        EXPECT_EQ(f.level().currentScript(), nullptr);
+        EXPECT_TRUE(f.game().isPlaying());
+    }
 }
 
 TEST(Tips, TheWaterTipSwitchesAbilitiesUntilItIsClosed) {

@@ -3,11 +3,16 @@
 #include "game/LevelScript.h"
 #include "model/Enums.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace dz {
+
+// What may hold a level still. The level plays on once the last of those that hold it lets go, so that a tip closed
+// under the pause menu, or the menu left while a tip is open, leaves it still.
+enum class PauseHolder : std::uint8_t { Menu, Tip };
 
 // What a level asks of the scene that runs it.
 class LevelHost {
@@ -25,8 +30,9 @@ public:
     virtual void recordPrize() = 0;
 
     virtual void restart() = 0;
-    virtual void pauseGame() = 0;
-    virtual void unpauseGame() = 0;
+    // Each hold stops the level anew. Letting go of a hold that is not held changes nothing.
+    virtual void holdPause(PauseHolder holder) = 0;
+    virtual void releasePause(PauseHolder holder) = 0;
     virtual void showMenu(bool isSystemEvent) = 0;
     virtual void stopCountDownTimer() = 0;
     // Fades to black, which stays until the scene is rebuilt or left.

@@ -49,7 +49,7 @@ LevelTip::LevelTip(Level& owner, ScriptArgs arguments, std::string_view name)
     : LevelScript(owner, std::move(arguments)), name_(name) {}
 
 ProTipPanel& LevelTip::open(const TipOptions& options) {
-    level.host.pauseGame();
+    level.host.holdPause(PauseHolder::Tip);
     // So that no direction carries over into the resumed level.
     hero().stop();
     tip_.emplace(
@@ -59,13 +59,15 @@ ProTipPanel& LevelTip::open(const TipOptions& options) {
 }
 
 void LevelTip::onClosed() {
-    level.host.unpauseGame();
+    level.host.releasePause(PauseHolder::Tip);
     complete();
 }
 
+// A tip that goes holds nothing.
 void LevelTip::onDestroy() {
     runtime().log.print("{}: destroy", name_);
     tip_.reset();
+    level.host.releasePause(PauseHolder::Tip);
 }
 
 ItemTutorial::ItemTutorial(Level& owner, ScriptArgs arguments) : LevelTip(owner, std::move(arguments), "itemTutorial") {
@@ -134,7 +136,7 @@ void EnableGrapple::onClosed() {
     runtime().stage().insert(*arrow_);
     arrow_->isVisible = true;
     tip_.reset();
-    level.host.unpauseGame();
+    level.host.releasePause(PauseHolder::Tip);
     blink_.emplace(ProTipPanel::blinkOf(*arrow_)).start();
     runtime().enterFrame.connect(scope(), [this] { blinkArrow(); });
 }

@@ -97,11 +97,11 @@ TEST(SceneExit, KeepsTheHerosHeightAndWaitsOutAPause) {
                    {.subScenes = {{"cave", room("startPosition @240,72 positionName=mouth direction=left")}}});
     f.hero().right();
     ASSERT_TRUE(f.stepUntil([&] { return !f.first<SceneExit>().has(Hook::OnCollision); }, 60));
-    f.game().pauseGame();
+    f.game().holdPause(PauseHolder::Tip);
     f.step(10);
     EXPECT_EQ(f.level().mapFileName(), "map/w1-l2.json");
 
-    f.game().unpauseGame();
+    f.game().releasePause(PauseHolder::Tip);
     ASSERT_TRUE(f.stepUntil([&] { return f.level().mapFileName() == "map/w1-l2-cave.json"; }, 3));
     EXPECT_NEAR(f.hero().levelPosX(), 264, 5);
     EXPECT_NEAR(f.hero().levelPosY(), 96 - 24, 2);
@@ -147,10 +147,10 @@ TEST(ScriptExecutor, WaitsOutAPause) {
         f.level().spawn<ScriptExecutor>(objectAt({150, 72}, {48, 96}, 1, {{"script", std::string("Unheard")}}));
     f.hero().right();
     ASSERT_TRUE(f.stepUntil([&] { return zone.collisionDisabled; }, 60));
-    f.game().pauseGame();
+    f.game().holdPause(PauseHolder::Tip);
     f.step(5);
     EXPECT_TRUE(f.reported().empty());
-    f.game().unpauseGame();
+    f.game().releasePause(PauseHolder::Tip);
     f.step(2);
     EXPECT_EQ(f.reported().size(), 1U);
 }
