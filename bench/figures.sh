@@ -5,11 +5,13 @@ set -euo pipefail
 shopt -s inherit_errexit
 build=$(realpath "$1")
 routes=$(dirname "$0")/../tests/routes
+title=DuzizOza
 
-# An X server of its own, no graphics card, and a sound card that mixes in real time and plays nothing.
+# An X server of its own, no graphics card, and a sound card that mixes in real time and plays nothing. The game draws
+# as it would when started there, unless a row asks for SDL's software renderer by name.
 if [[ ${2-} != --under-xvfb ]]; then
-    exec env SDL_VIDEODRIVER=x11 SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy \
-        xvfb-run --auto-servernum "--server-args=-screen 0 1400x900x24 -noreset" "$0" "$build" --under-xvfb
+    exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
+        xvfb-run --auto-servernum "--server-args=-screen 0 3840x2160x24 -noreset" "$0" "$build" --under-xvfb
 fi
 
 measure() { "$build/duzizoza-measure" "$@"; }
@@ -23,6 +25,42 @@ row() {
     local verdict=met
     awk -v x="$3" "BEGIN { exit !(x != \"\" && $5) }" || { verdict=MISSED && missed=1; }
     printf '%-52s %12s   %-20s %s\n' "$1" "$(LC_ALL=C printf "$2" "$3")" "$4" "$verdict"
+}
+# shown TITLE FORMAT VALUE: a figure to compare with, without a target of its own
+shown() { printf '%-52s %12s\n' "$1" "$(LC_ALL=C printf "$2" "$3")"; }
+
+# title_run SIZE [VARIABLE=VALUE...]: the title for ten seconds in a window of SIZE, to which the window is stretched
+# once it opens, as a line: the CPU spent until the title showed, its CPU a frame after that, peak memory.
+title_run() {
+    env "${@:2}" "$build/duzizoza-measure" --window --input "$(dirname "$0")/title.input" >"$scratch/title" &
+    if [[ $1 != 1280x720 ]]; then
+        until xdotool search --name "^$title\$" windowsize "${1%x*}" "${1#*x}" 2>/dev/null || ! kill -0 $! 2>/dev/null
+        do sleep 0.01; done
+    fi
+    wait $!
+    echo "$(figure title_cpu_ms <"$scratch/title") $(figure cpu_ms_a_frame_since_title <"$scratch/title")" \
+        "$(figure peak_mib <"$scratch/title")"
+}
+# middle N RUNS: the median of column N of the runs, one a line.
+middle() { cut -d' ' -f"$1" <<<"$2" | grep . | sort -g | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'; }
+
+# The start as it is, beside SDL's software renderer on the window surface, which a player without a graphics card
+# would otherwise have to ask for by name.
+title_rows() {
+    local as_started software cpu memory
+    # Turn about, so that a change in the machine's load weighs on both alike.
+    for _ in {1..3}; do
+        as_started+=$(title_run "$1")$'\n'
+        software+=$(title_run "$1" SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0)$'\n'
+    done
+    cpu=$(middle 2 "$software") memory=$(middle 3 "$software")
+    row "CPU per frame, all threads, title at $1" "%.2f ms" "$(middle 2 "$as_started")" \
+        "at most 1.2 x $(printf %.2f "$cpu")" "x <= 1.2 * $cpu"
+    shown "  with SDL's software renderer" "%.2f ms" "$cpu"
+    row "peak memory, title at $1" "%.1f MiB" "$(middle 3 "$as_started")" \
+        "at most 1.2 x $(printf %.1f "$memory")" "x <= 1.2 * $memory"
+    shown "  with SDL's software renderer" "%.1f MiB" "$memory"
+    [[ $1 != 1280x720 ]] || launch_cpu=$(middle 1 "$as_started")
 }
 
 median_launch() {
@@ -49,8 +87,15 @@ pace_rows() {
     row "  CPU of the longest step" "%.1f ms" "$(figure longest_step_cpu_ms <<<"$2")" "under 33.3 ms" "x < 33.3"
 }
 
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
 echo "Load $(cut -d' ' -f1 /proc/loadavg) on $(nproc) cores"
 row "launch to first frame, median of nine" "%.3f s" "$(median_launch)" "at most 0.16 s" "x <= 0.16"
+launch_cpu=
+title_rows 1280x720
+title_rows 3840x2160
+row "CPU of the launch to the title, median of three" "%.0f ms" "$launch_cpu" "at most 223 ms" "x <= 223"
 row "installed size" "%.1f MiB" "$(installed_size)" "at most 24 MiB" "x <= 24"
 
 # The level that costs the most a frame and holds the most memory. It stays the same from run to run, so that two runs
@@ -65,8 +110,15 @@ pace_rows "$busiest" "$level"
 with_sub_scenes=$(basename "$(grep -c '^exit' "$routes"/w?-l?.plan | sort -t: -k2 -n | tail -n 1 | cut -d: -f1)" .plan)
 pace_rows "$with_sub_scenes (most sub-scene changes)" "$(measure_level "$with_sub_scenes" --window)"
 
-unseen=$(measure --input "$routes/campaign.input" | figure cpu_ms_a_frame)
-row "frames a CPU second without drawing, campaign" %.0f "$(calculate "1000 / $unseen")" "at least 10000" "x >= 10000"
+# Five runs of the campaign without drawing, a line each: CPU a frame, CPU of a level's load, the number of loads.
+unseen=$(for _ in {1..5}; do
+    run=$(measure --input "$routes/campaign.input")
+    echo "$(figure cpu_ms_a_frame <<<"$run") $(figure cpu_ms_a_level_load <<<"$run") $(figure level_loads <<<"$run")"
+done)
+row "frames a CPU second without drawing, campaign" %.0f "$(calculate "1000 / $(middle 1 "$unseen")")" \
+    "at least 10000" "x >= 10000"
+row "CPU of a level's load, the campaign's $(cut -d' ' -f3 <<<"$unseen" | head -n1 | cut -d. -f1), median of five" \
+    "%.1f ms" "$(middle 2 "$unseen")" "at most 19.5 ms" "x <= 19.5"
 
 campaign=$(measure --input "$routes/campaign.input" --window --haste 100 --heap)
 row "peak memory, campaign with all its menus" "%.1f MiB" "$(figure peak_mib <<<"$campaign")" "at most 60 MiB" "x <= 60"

@@ -93,6 +93,30 @@ TEST(Desktop, AHangUpEndsTheLoopAsATerminationDoes) {
     EXPECT_EQ(std::signal(SIGHUP, SIG_DFL), SIG_DFL) << "the game's handler outlived the window";
 }
 
+bool hasLoadedOpenGl() {
+    return readFileIfPresent("/proc/self/maps").value_or("").find("/libGL") != std::string::npos;
+}
+
+TEST(Desktop, WithoutAGraphicsCardTheWindowIsDrawnWithoutOpenGl) {
+    // As a player starts the game, who names no renderer. This X server has no graphics card, so OpenGL would rasterise
+    // in software, at several times the cost.
+    const std::string renderer = std::getenv("SDL_RENDER_DRIVER") ? std::getenv("SDL_RENDER_DRIVER") : "";
+    const std::string acceleration =
+        std::getenv("SDL_FRAMEBUFFER_ACCELERATION") ? std::getenv("SDL_FRAMEBUFFER_ACCELERATION") : "";
+    ::unsetenv("SDL_RENDER_DRIVER");
+    ::unsetenv("SDL_FRAMEBUFFER_ACCELERATION");
+    TestRuntime test;
+    int steps = 0;
+    runInWindow(test.runtime, "present", [&](double now) {
+        test.runtime.step(now);
+        if (++steps == 3) test.runtime.requestExit();
+    });
+    ::setenv("SDL_RENDER_DRIVER", renderer.c_str(), 1);
+    ::setenv("SDL_FRAMEBUFFER_ACCELERATION", acceleration.c_str(), 1);
+    EXPECT_EQ(steps, 3);
+    EXPECT_FALSE(hasLoadedOpenGl());
+}
+
 // Plays into a file, until that holds something other than silence.
 bool isHeard(const char* path, bool isStream) {
     const TestRuntime test;

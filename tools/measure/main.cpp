@@ -51,12 +51,22 @@ public:
         printFigure("ended_at", secondsSinceEpoch());
         printFigure("cpu_ms_a_frame", (cpuMilliseconds() - cpuAtStart_) / static_cast<double>(frames_));
         printFigure("peak_mib", peakResidentMebibytes());
+        if (titleFrame_) {
+            printFigure("title_cpu_ms", cpuAtTitle_);
+            printFigure("cpu_ms_a_frame_since_title",
+                        (cpuMilliseconds() - cpuAtTitle_) / static_cast<double>(frames_ - *titleFrame_));
+        }
+        if (levelLoads_ > 0) {
+            printFigure("level_loads", levelLoads_);
+            printFigure("cpu_ms_a_level_load", levelLoadsCpu_ / levelLoads_);
+        }
         if (flags_.weighsHeap) weighAfterCredits();
     }
 
 private:
     bool isOver() { return frames_ > script_.lastFrame() || driver_.runtime().isExitRequested(); }
     bool shows(std::string_view scene) { return driver_.app().scenes().currentName() == scene; }
+    bool hasLevel() { return driver_.app().scenes().find(scene::kGame) != nullptr; }
 
     void playUnseen() {
         while (!isOver()) {
@@ -79,7 +89,18 @@ private:
 
     void playFrame() {
         if (frames_++ == 0) cpuAtStart_ = cpuMilliseconds();
+        const bool hadLevel = hasLevel();
+        const double cpuBefore = cpuMilliseconds();
         script_.playFrame(driver_);
+        // A level is built in one step, behind the loading screen or as it is shown.
+        if (!hadLevel && hasLevel()) {
+            levelLoadsCpu_ += cpuMilliseconds() - cpuBefore;
+            ++levelLoads_;
+        }
+        if (!titleFrame_ && shows(scene::kMainMenu)) {
+            titleFrame_ = frames_;
+            cpuAtTitle_ = cpuMilliseconds();
+        }
         if (flags_.weighsHeap) weighAfterFirstWorld();
     }
 
@@ -112,6 +133,10 @@ private:
     std::int64_t frames_ = 0;
     int framesOnMap_ = 0;
     double cpuAtStart_ = 0;
+    std::optional<std::int64_t> titleFrame_;
+    double cpuAtTitle_ = 0; // since the program started
+    double levelLoadsCpu_ = 0;
+    int levelLoads_ = 0;
 };
 
 void measure(const Flags& flags) {

@@ -2,6 +2,7 @@
 
 #include "platform/display/Bitmap.h"
 #include "platform/display/raster/Stretch.h"
+#include "platform/sdl/GraphicsCard.h"
 
 #include <algorithm>
 #include <array>
@@ -68,10 +69,18 @@ Window::Window(const char* title, Size content) : content_(content) {
     window_.reset(SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    whole(content.width * kFirstScale), whole(content.height * kFirstScale),
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN));
-    // Making the renderer may make the window anew, so it is shown only afterwards.
-    if (window_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
-    if (!renderer_) failInSdl("open a window");
-    if (isSlowerThanSurface(renderer_.get(), window_.get())) renderer_.reset();
+    if (!window_) failInSdl("open a window");
+    // Without a graphics card, OpenGL rasterises in software at several times the CPU and memory of the window
+    // surface, through which SDL would otherwise show the frame by OpenGL too. A render driver that the player names
+    // wins.
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || drawsOnGraphicsCard(window_.get())) {
+        // Making the renderer may make the window anew, so it is shown only afterwards.
+        renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));
+        if (!renderer_) failInSdl("open a window");
+        if (isSlowerThanSurface(renderer_.get(), window_.get())) renderer_.reset();
+    } else {
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     SDL_ShowWindow(window_.get());
 }
 

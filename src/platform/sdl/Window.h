@@ -24,7 +24,7 @@ private:
     SdlSubsystem video_{SDL_INIT_VIDEO, "open a window"};
     Size content_;
     SdlPointer<SDL_Window, SDL_DestroyWindow> window_;
-    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer_; // null where there is no graphics card to scale
+    SdlPointer<SDL_Renderer, SDL_DestroyRenderer> renderer_; // null where the window surface is cheaper
     SdlPointer<SDL_Texture, SDL_DestroyTexture> texture_;
 };
 
