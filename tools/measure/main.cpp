@@ -13,6 +13,8 @@
 #include "platform/sdl/MixerOutput.h"
 #include "platform/sdl/WindowLoop.h"
 
+#include <fmt/core.h>
+
 namespace dz::measure {
 namespace {
 
@@ -51,6 +53,8 @@ public:
         printFigure("ended_at", secondsSinceEpoch());
         printFigure("cpu_ms_a_frame", (cpuMilliseconds() - cpuAtStart_) / static_cast<double>(frames_));
         printFigure("peak_mib", peakResidentMebibytes());
+        printFigure("cpu_s", cpuSecondsOfTheProcess());
+        fmt::print("scene {}\n", driver_.app().scenes().currentName());
         if (flags_.weighsHeap) weighAfterCredits();
     }
 
