@@ -101,6 +101,8 @@ public:
     // The tile map's layer for objects of that kind.
     int layerOf(MapLayer layer) const;
     void report(const ObjectRecord& object, std::string_view problem) const;
+    // The pieces that the pictures of objects drawn in pieces have taken so far.
+    std::int64_t piecesMade = 0;
 
     // Objects.
 

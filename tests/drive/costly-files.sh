@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # No file within its size limit costs the driver more than 256 MiB beyond what the game's own files cost it, or more
-# than two seconds beyond their time, however the file is made. One row for each way of making a file costly.
+# than two seconds of processor time beyond theirs, however the file is made; and each is played, or refused by name
+# where its row says so. One row for each way of making a file costly. Processor time, unlike the clock, does not grow
+# while other programs keep every core busy.
 # Usage: costly-files.sh BUILD_FOLDER [OVERHEAD], where a build that costs OVERHEAD times the memory and time, as one
 # with sanitizers does, is allowed as many times the mebibytes and seconds.
 set -euo pipefail
@@ -12,14 +14,15 @@ cd "$scratch"
 # It looks for its resources beside itself.
 cp "$build/duzizoza-measure" .
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
-readonly mostMebibytes=$((256 * ${2:-1})) mostSeconds=$((2 * ${2:-1}))
+readonly mostMebibytes=$((256 * ${2:-1})) mostSeconds=$((2 * ${2:-1})) mostSecondsOfARun=$((60 * ${2:-1}))
 
-# The measure of one run: peak mebibytes, then seconds; nothing for a run that ends badly or takes over a minute.
+# The measure of one run: peak mebibytes, processor seconds and the scene it ended in; nothing for a run that ends
+# badly or takes more than a minute of processor time. A run that takes an hour by the clock hangs.
 # START is a level; "route:W-L" for that level played by its recorded route, whatever FRAMES says; "menu" for the
 # splash and the title; "trophies" for the title and the trophy list opened from it; or "window" for the game's start
 # to its first frame in a window, with its sound.
 measure() {
-    local start=$1 frames=$2 began=$EPOCHREALTIME
+    local start=$1 frames=$2
     echo "$frames key a up" >input
     case $start in
         menu) set -- --draw ;;
@@ -29,9 +32,10 @@ measure() {
         *) set -- --draw --level "$start" ;;
     esac
     [[ -f route ]] || cp input route
-    timeout 60 ./duzizoza-measure --documents documents --input route "$@" 2>errors >figures || true
+    (ulimit -t $mostSecondsOfARun && exec timeout 3600 ./duzizoza-measure --documents documents --input route "$@") \
+        2>errors >figures || true
     rm route
-    awk -v began="$began" -v ended="$EPOCHREALTIME" '$1 == "peak_mib" { print $2, ended - began }' figures
+    awk '$1 == "peak_mib" { peak = $2 } $1 == "cpu_s" { cpu = $2 } $1 == "scene" { print peak, cpu, $2 }' figures
 }
 
 fresh() {
@@ -66,11 +70,30 @@ hugeObjects() {
     objects=$(printf '{"name":"floor","type":"sprite","x":-4.5e8,"y":-4.5e8,"width":9e8,"height":9e8},%.0s' $(seq 16000))
     printf '%s' "${map/"$extra"/$extra$objects}"
 }
-# The first object of a kind made ten million pixels long.
+# The first object of a kind made ten million pixels long, which reaches far beyond its map.
 longObject() { sed -E "s/(\"subType\":\"$1\"[^}]*}[^{}]*\"width\":)[0-9.]+/\11e7/"; }
 longLaser() { longObject laser; }
 longRetractingSpikes() { longObject retractingSpikes; }
 longConveyor() { longObject conveyor; }
+# copies KIND COUNT X WIDTH: the first object of a kind, and COUNT copies of it beside it, each at X and WIDTH pixels
+# long, which on the maps below reaches as far beyond them as an object may.
+copies() {
+    local map object long made= i
+    map=$(cat)
+    object=$(grep -o -m 1 "{[^{}]*{[^{}]*\"subType\":\"$1\"[^{}]*}[^{}]*}" <<<"$map" | head -1)
+    long=$(sed -E "s/\"width\":[0-9.]+/\"width\":$4/; s/\"x\":[0-9.]+/\"x\":$3/" <<<"$object")
+    for ((i = 1; i <= $2; ++i)); do
+        made+=,$(sed -E "s/\"id\":[0-9]+/\"id\":$((100000 + i))/; s/\"name\":\"([^\"]*)\"/\"name\":\"\1-$i\"/" <<<"$long")
+    done
+    printf '%s' "${map/"$object"/$long$made}"
+}
+longestLaser() { copies laser 0 -5000 19000; }
+longestRetractingSpikes() { copies retractingSpikes 0 -7000 18000; }
+longestConveyor() { copies conveyor 0 -7000 18000; }
+manyLongLasers() { copies laser 1000 -5000 19000; }
+# As many as the pieces that a map's objects may make together allow, with what the rest of the map makes.
+longLasersToTheBound() { copies laser 19 -5000 19000; }
+longConveyorsToTheBound() { copies conveyor 20 -7000 18000; }
 
 # The enemies' frames, each the whole of a picture of 4096 x 4096.
 wholeSheetFrames() {
@@ -96,48 +119,67 @@ manyAchievements() { awk 'BEGIN { for (i = 10000; i < 100000; ++i) printf "%s\"k
 
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
-# cost FILE MAKER START FRAMES: the file made by MAKER, played from START for so many frames. A FILE in documents/ is
-# the player's, the rest are resources. A file that the game refuses at start, by name, costs nothing.
+# cost FILE MAKER START FRAMES OUTCOME: the file made by MAKER, played from START for so many frames, where OUTCOME is
+# "played", or "refused" for a file that must be refused by name. A FILE in documents/ is the player's, the rest are
+# resources. A level is played when the run ends in it, and refused when the run ends on the world map; a file refused
+# at start costs nothing.
 cost() {
-    local file=resources/$1 baked=$build/resources/$1
+    local file=resources/$1 baked=$build/resources/$1 name=${1#documents/} isLevel=
     [[ $1 == documents/* ]] && file=$1 baked=/dev/null
+    [[ $3 == menu || $3 == trophies || $3 == window ]] || isLevel=1
     [[ -n ${usual[$3 $4]-} ]] || { fresh && usual[$3 $4]=$(measure "$3" "$4"); }
-    read -r mebibytes seconds <<<"${usual[$3 $4]}"
+    read -r mebibytes seconds _ <<<"${usual[$3 $4]}"
+    [[ -n $mebibytes ]] || { echo "FAILED: $3 $4: no figures with the game's own files" && head -5 errors && exit 1; } >&2
     fresh
     mkdir -p "$(dirname "$file")"
     rm -f "$file"
     "$2" <"$baked" >"$file"
-    read -r peak took <<<"$(measure "$3" "$4")"
-    if [[ -z $peak ]] && grep -q "^duzizoza-measure: .*${1#documents/}" errors; then
+    read -r peak took scene <<<"$(measure "$3" "$4")"
+    local named=
+    grep -qF "$name" errors && named=1
+    if [[ $5 == refused && -z $peak && -n $named ]]; then
         echo "$1 $2: refused at start"
         return
     fi
     [[ -n $peak ]] || { echo "FAILED: $*: no figures" && head -5 errors && exit 1; } >&2
     local problem=
-    if above "$peak" "$((${mebibytes%.*} + mostMebibytes))"; then problem="$peak MiB against $mebibytes"; fi
+    if [[ $5 == refused ]]; then
+        [[ -n $named ]] || problem="nothing names $name"
+        [[ -z $isLevel || $scene == lib.scenes.LevelSelectScene ]] || problem="${problem:+$problem, }it ended in $scene"
+    else
+        [[ -z $named ]] || problem="$(grep -F -m 1 "$name" errors)"
+        [[ -z $isLevel || $scene == lib.scenes.Game ]] || problem="${problem:+$problem, }it ended in $scene"
+    fi
+    if above "$peak" "$((${mebibytes%.*} + mostMebibytes))"; then problem="${problem:+$problem, }$peak MiB against $mebibytes"; fi
     if above "$took" "$(awk -v s="$seconds" -v m=$mostSeconds 'BEGIN { print s + m }')"; then
         problem="${problem:+$problem, }$took s against $seconds"
     fi
-    echo "$1 $2: $peak MiB, $took s; usually $mebibytes MiB, $seconds s"
+    echo "$1 $2: $5, $peak MiB, $took s of processor time; usually $mebibytes MiB, $seconds s"
     [[ -z $problem ]] || { echo "FAILED: $*: $problem" && exit 1; } >&2
 }
 
-cost map/w1-l2.json wideLayerOfLargeTiles 1-2 300
-cost map/w1-l2.json fittedLayer 1-2 300
-cost map/w1-l2.json tenthLayers 1-2 300
-cost map/w1-l2.json hugeObjects 1-2 300
-cost map/w2-l3.json longLaser 2-3 300
-cost map/w2-l1.json longRetractingSpikes 2-1 300
-cost map/w2-l1.json longConveyor 2-1 300
-cost images/enemies-sheet.atlas wholeSheetFrames route:1-1 0
-cost audio/sfx/confirm.ogg longSilence window 1
-cost audio/sfx/confirm.ogg understatedSilence window 1
-cost texts/dialogue/JunkyardIntro.txt hugePageOfAMissingCharacter 1-0 300
-cost documents/ledgers/achievement-percents.json manyAchievements trophies 400
+cost map/w1-l2.json wideLayerOfLargeTiles 1-2 300 refused
+cost map/w1-l2.json fittedLayer 1-2 300 played
+cost map/w1-l2.json tenthLayers 1-2 300 played
+cost map/w1-l2.json hugeObjects 1-2 300 played
+cost map/w2-l3.json longLaser 2-3 300 refused
+cost map/w2-l3.json longestLaser 2-3 300 played
+cost map/w2-l1.json longRetractingSpikes 2-1 300 refused
+cost map/w2-l1.json longestRetractingSpikes 2-1 300 played
+cost map/w2-l1.json longConveyor 2-1 300 refused
+cost map/w2-l1.json longestConveyor 2-1 300 played
+cost map/w2-l3.json manyLongLasers 2-3 300 refused
+cost map/w2-l3.json longLasersToTheBound 2-3 300 played
+cost map/w2-l1.json longConveyorsToTheBound 2-1 300 played
+cost images/enemies-sheet.atlas wholeSheetFrames route:1-1 0 played
+cost audio/sfx/confirm.ogg longSilence window 1 refused
+cost audio/sfx/confirm.ogg understatedSilence window 1 refused
+cost texts/dialogue/JunkyardIntro.txt hugePageOfAMissingCharacter 1-0 300 refused
+cost documents/ledgers/achievement-percents.json manyAchievements trophies 400 played
 
 # A label is drawn in the language of the save, which here is Spanish.
 fresh && timeout 60 ./duzizoza-measure --documents documents >/dev/null
 save=$scratch/spanish.json
 sed 's/"language":"en"/"language":"es"/' documents/saveData.json >"$save"
 unset 'usual[menu 300]'
-cost texts/translations.json hugeTranslation menu 300
+cost texts/translations.json hugeTranslation menu 300 refused

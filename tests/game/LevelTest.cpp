@@ -227,6 +227,42 @@ TEST(Level, AnObjectDrawnInPiecesThatReachesFarBeyondTheMapIsRefusedByName) {
     }
 }
 
+// Each of them fits the map, but not all of them together.
+TEST(Level, ObjectsDrawnInPiecesShareOneBoundOnTheirPieces) {
+    const auto many = [](int count, std::initializer_list<std::string_view> kinds) {
+        std::string lines;
+        for (int i = 0; i < count; ++i) {
+            for (const std::string_view kind : kinds) {
+                const std::size_t space = std::min(kind.find(' '), kind.size());
+                lines += fmt::format("\n{} @0,0 4500x24px{}", kind.substr(0, space), kind.substr(space));
+            }
+        }
+        return lines;
+    };
+    const struct {
+        std::string objects;
+        bool isRefused;
+    } cases[] = {
+        {many(80, {"laser"}), false},
+        {many(100, {"laser"}), true},
+        {many(100, {"retractingSpikes"}), true},
+        {many(100, {"conveyor blockSize=24"}), true},
+        {many(100, {"longSpring"}), true},
+        {many(22, {"laser", "retractingSpikes", "conveyor blockSize=24", "longSpring"}), true},
+    };
+    for (const auto& each : cases) {
+        LevelFixture f(kLedge, {.subScenes = {{"many", std::string(kLedge) + each.objects}}});
+        f.level().onSceneChange({{"sceneName", "many"}});
+        const std::string_view first = each.objects.substr(1, each.objects.find(' ') - 1);
+        EXPECT_EQ(f.game().level() == nullptr, each.isRefused) << first;
+        if (!each.isRefused) continue;
+        EXPECT_THAT(f.reported(), Contains(AllOf(HasSubstr("map/w1-l2-many.json: the "),
+                                                 HasSubstr("more than the 16384 that a map may have"))))
+            << first;
+        EXPECT_NE(f.runtime().services().alert(), nullptr);
+    }
+}
+
 TEST(Level, AMapThatMemoryRunsOutForIsRefusedByName) {
     const std::string wide = "grid\n" + std::string(16000, '.') + "\n.P" + std::string(15998, '.') + "\n" +
                              std::string(16000, '#') + "\nend\nlevelSettings startScript= deathLine=200";

@@ -34,6 +34,15 @@ double cpuMilliseconds() {
     return millisecondsOn(CLOCK_PROCESS_CPUTIME_ID);
 }
 
+double cpuSecondsOfTheProcess() {
+    rusage usage{};
+    ::getrusage(RUSAGE_SELF, &usage);
+    const auto seconds = [](const timeval& time) {
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_usec) / 1e6;
+    };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 double peakResidentMebibytes() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);

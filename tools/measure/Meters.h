@@ -11,6 +11,8 @@ void printFigure(const char* name, double value);
 double secondsSinceEpoch();
 // Used so far, by all threads.
 double cpuMilliseconds();
+// Used since the start, by all threads, in the kernel too.
+double cpuSecondsOfTheProcess();
 double peakResidentMebibytes();
 // Allocated and not yet freed.
 double heapMebibytes();

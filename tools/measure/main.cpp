@@ -13,6 +13,8 @@
 #include "platform/sdl/MixerOutput.h"
 #include "platform/sdl/WindowLoop.h"
 
+#include <fmt/core.h>
+
 namespace dz::measure {
 namespace {
 
@@ -60,6 +62,8 @@ public:
             printFigure("level_loads", levelLoads_);
             printFigure("cpu_ms_a_level_load", levelLoadsCpu_ / levelLoads_);
         }
+        printFigure("cpu_s", cpuSecondsOfTheProcess());
+        fmt::print("scene {}\n", driver_.app().scenes().currentName());
         if (flags_.weighsHeap) weighAfterCredits();
     }
 

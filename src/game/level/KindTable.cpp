@@ -70,6 +70,7 @@
 #include "ostrel/MapRecord.h"
 #include "ostrel/Ostrel.h"
 #include "platform/core/Failure.h"
+#include "platform/display/Group.h"
 
 #include <fmt/core.h>
 
@@ -84,7 +85,7 @@ namespace {
 
 struct Kind {
     std::string_view subType;
-    void (*build)(Level& level, const ObjectRecord& object);
+    Sprite* (*build)(Level& level, const ObjectRecord& object);
     // Drawn in pieces along its length, so that it costs as much as it is long.
     bool isDrawnInPieces = false;
 };
@@ -93,11 +94,13 @@ constexpr bool kInPieces = true;
 
 // Kinds that share a class pass what tells them apart: `make<Prop, PropKind::Desk>`.
 template <class T, auto... Variant>
-void make(Level& level, const ObjectRecord& object) {
-    level.spawn<T>(object, Variant...);
+Sprite* make(Level& level, const ObjectRecord& object) {
+    return &level.spawn<T>(object, Variant...);
 }
 
-void nothing(Level& /*level*/, const ObjectRecord& /*object*/) {}
+Sprite* nothing(Level& /*level*/, const ObjectRecord& /*object*/) {
+    return nullptr;
+}
 
 constexpr Kind kKinds[] = {
     // The loader reads these three itself; the other two are reserved, and must not become walls.
@@ -287,6 +290,30 @@ void checkReach(const Level& level, const ObjectRecord& object) {
                     object.width, object.height, area.width, area.height));
 }
 
+std::int64_t nodesOf(Node& node) {
+    Group* group = node.asGroup();
+    if (group == nullptr) return 1;
+    std::int64_t count = 1;
+    for (std::size_t i = 0; i < group->childCount(); ++i)
+        count += nodesOf(group->child(i));
+    return count;
+}
+
+// The objects drawn in pieces share one bound on the pieces of their pictures, as the layers share one on their cells,
+// so that many long ones refuse the level before they cost more than a few of the game's levels together: each piece
+// takes memory and steps its animation every frame, on the screen or not. The game's own maps make at most 832.
+void countPieces(Level& level, const ObjectRecord& object, const Sprite& sprite) {
+    constexpr std::int64_t kMostPieces = 1 << 14;
+    if (sprite.hasView()) level.piecesMade += nodesOf(sprite.view());
+    if (level.piecesMade <= kMostPieces) return;
+    throw Failure(
+        fmt::format("{}: the {} \"{}\" at ({}, {}) brings the pieces that the map's lasers, spikes, conveyors, "
+                    "springs and floods are drawn in to {}, more than the {} that a map may have; make them "
+                    "shorter or fewer",
+                    level.mapFileName(), object.properties.text("subType", ""), object.name, object.x, object.y,
+                    level.piecesMade, kMostPieces));
+}
+
 } // namespace
 
 bool isKind(std::string_view subType) {
@@ -311,8 +338,10 @@ void buildObject(Level& level, const ObjectRecord& object) {
     const std::string subType = object.properties.text("subType", "");
     for (const Kind& kind : kKinds) {
         if (kind.subType != subType) continue;
-        if (kind.isDrawnInPieces) checkReach(level, object);
-        return kind.build(level, object);
+        if (!kind.isDrawnInPieces) return static_cast<void>(kind.build(level, object));
+        checkReach(level, object);
+        if (Sprite* sprite = kind.build(level, object)) countPieces(level, object, *sprite);
+        return;
     }
     level.spawn<CollisionBox>(object);
 }
