@@ -4,17 +4,17 @@
 #include "app/Config.h"
 #include "model/GameData.h"
 #include "platform/core/Failure.h"
+#include "platform/core/Nearest.h"
 #include "platform/core/TextRows.h"
+#include "platform/core/Utf8.h"
 #include "platform/display/Display.h"
 #include "platform/display/Screen.h"
 #include "platform/files/Files.h"
-#include "platform/files/JsonText.h"
+#include "platform/files/JsonFile.h"
 #include "spritesheets/Atlases.h"
 #include "ui/BitmapFont.h"
 #include "ui/TextBox.h"
 #include "util/GlyphText.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <limits>
@@ -30,7 +30,7 @@ constexpr Font kDialogueFont = Font::Px14;
 std::optional<std::string> whyFontLacksSigns(const App& app, Font font) {
     // One that could not be read has been reported.
     if (app.atlases().get(atlasStemOf(font)).isEmpty()) return std::nullopt;
-    for (const char sign : kTextSigns) {
+    for (const char sign : std::string(kTextSigns) + kBossSymbol) {
         if (findGlyph(app, font, static_cast<unsigned char>(sign))) continue;
         return fmt::format("{}.atlas: it has no {}, which every text may have: give it the frame {}_{}",
                            atlasStemOf(font), signName(sign), nameOf(font), static_cast<unsigned char>(sign));
@@ -91,36 +91,87 @@ std::optional<std::string> whyNotInTheBox(const App& app, std::string_view text,
                        glyphExcerptOf(text));
 }
 
-Localization::Translations parseTranslations(const std::string& source) {
-    using Columns = std::map<std::string, std::string>;
-    Localization::Translations translations;
+// A key that no font draws as it stands, as GRAPPLE_TUTORIAL_LINE4, is a name and not the English text itself.
+bool isName(std::string_view key) {
     try {
-        for (const auto& [key, columns] : parseJson(source).get<std::map<std::string, Columns>>()) {
-            for (const auto& [code, text] : columns) {
-                const auto language = languageWithCode(code);
-                if (!language) throw Failure(fmt::format("\"{}\" is no language code", code));
-                std::string& glyphs = translations[key][*language];
-                try {
-                    glyphs = toGlyphBytes(text);
-                } catch (const Failure& failure) {
-                    throw Failure(fmt::format("\"{}\" in {}: {}: write it with other signs", excerptOf(key), code,
-                                              failure.what()));
-                }
-                if (const auto fault = whyMarksAreWrong(glyphs))
-                    throw Failure(fmt::format("\"{}\" in {}: {}", excerptOf(key), code, *fault));
+        return firstForeignSign(toGlyphBytes(key)).has_value();
+    } catch (const Failure&) {
+        return true;
+    }
+}
+
+Localization::Translations parseTranslations(const JsonFile& file) {
+    Localization::Translations translations;
+    for (const auto& [key, entry] : file.root().members()) {
+        auto& columns = translations[key];
+        for (const auto& [code, column] : entry.members()) {
+            const auto language = languageWithCode(code);
+            if (!language)
+                column.refuse(fmt::format("is a language that the game lacks: write {}", knownLanguageCodes()));
+            std::string& glyphs = columns[*language];
+            const std::string text = column.text();
+            try {
+                glyphs = toGlyphBytes(text);
+            } catch (const Failure& failure) {
+                throw Failure(fmt::format("{}: \"{}\" in {}: {}: write it with other signs", kTranslationsFile,
+                                          excerptOf(key), code, failure.what()));
             }
+            if (const auto fault = whyMarksAreWrong(glyphs))
+                throw Failure(fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), code, *fault));
         }
-    } catch (const std::exception& error) {
-        throw Failure(fmt::format("{}: {}", kTranslationsFile, error.what()));
+        if (!columns.contains(Language::English) && isName(key)) {
+            entry.refuse(fmt::format("has no \"en\": its key is a name that no font draws, so give its English text "
+                                     "under \"en\"; the game knows {}",
+                                     knownLanguageCodes()));
+        }
     }
     return translations;
 }
 
 } // namespace
 
-Localization::Localization(App& app)
-    : app_(app), translations_(parseTranslations(
-                     app.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes))) {}
+Localization::Localization(App& app) : app_(app) {
+    const JsonFile file(std::string(kTranslationsFile),
+                        app.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes));
+    translations_ = parseTranslations(file);
+    source_ = file.text();
+}
+
+void Localization::checkKeys(const TextKeys& asked) const {
+    std::vector<std::string> all = asked.required;
+    all.insert(all.end(), asked.optional.begin(), asked.optional.end());
+    const auto isAsked = [&](const std::string& key) { return std::find(all.begin(), all.end(), key) != all.end(); };
+    const auto lineOf = [this](const std::string& key) { return lineOfJsonPath(source_, {key}); };
+    std::vector<std::string> lacked;
+    for (const std::string& key : asked.required) {
+        if (!translations_.contains(key)) lacked.push_back(key);
+    }
+    // An edited key is the likeliest reason for a key that nothing asks for, and a lacking one for what it was.
+    for (const auto& [key, columns] : translations_) {
+        if (isAsked(key)) continue;
+        throw Failure(fmt::format("{}:{}: nothing asks for \"{}\": write \"{}\", the nearest key that the game asks "
+                                  "for, or take the entry out",
+                                  kTranslationsFile, lineOf(key), excerptOf(key),
+                                  excerptOf(nearestOf(key, lacked.empty() ? all : lacked))));
+    }
+    std::string codes;
+    for (const LanguageEntry& entry : getAvailableLocales()) {
+        if (entry.language != Language::English)
+            codes += fmt::format("{}\"{}\"", codes.empty() ? "" : ", ", codeOf(entry.language));
+    }
+    if (!lacked.empty()) {
+        throw Failure(fmt::format("{}: the game draws \"{}\", and the file has no entry for it: add one that gives {}",
+                                  kTranslationsFile, excerptOf(lacked.front()), codes));
+    }
+    for (const auto& [key, columns] : translations_) {
+        for (const LanguageEntry& entry : getAvailableLocales()) {
+            if (entry.language == Language::English || columns.contains(entry.language)) continue;
+            throw Failure(fmt::format("{}:{}: [\"{}\"] has no \"{}\", a language that the options offer: add it, "
+                                      "as the entry gives {}",
+                                      kTranslationsFile, lineOf(key), excerptOf(key), codeOf(entry.language), codes));
+        }
+    }
+}
 
 void Localization::checkTranslations() const {
     for (const Font font : kTextFonts) {

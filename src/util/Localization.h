@@ -19,6 +19,13 @@ struct LanguageEntry;
 inline constexpr std::string_view kDialogueScripts[] = {"BodyguardFight", "JunkyardIntro", "KSFight", "RebelBase",
                                                         "RebelBaseFinale"};
 
+// The keys that the game asks the translations for: those that are drawn from nowhere else, and those that may be
+// translated, as a name of the settings or the text of an alert.
+struct TextKeys {
+    std::vector<std::string> required;
+    std::vector<std::string> optional;
+};
+
 // The current language and the texts in it. All it hands out is in glyph bytes. Native alerts are never translated.
 class Localization {
 public:
@@ -29,6 +36,9 @@ public:
     // A Failure for a text font that lacks a sign, and for a translation that no font can show on the screen, measured
     // in the fonts once the screen is known.
     void checkTranslations() const;
+    // A Failure for a key of the translations that nothing asks for, with the nearest key that is asked for; for a
+    // key asked for that the file lacks; and for an entry that lacks one of the languages that the options offer.
+    void checkKeys(const TextKeys& asked) const;
     // A Failure for a label that, in some language, is wider than its place or has more lines than it.
     void checkLabels(const LabelPlaces& places) const;
     // A Failure for a sign outside the fonts' set in a line of a shipped dialogue file. Its other mistakes are refused
@@ -66,6 +76,7 @@ private:
 
     App& app_;
     Translations translations_;
+    std::string source_; // of the translations, to find a line in
     std::map<std::string, Dialogues, std::less<>> scripts_;
 };
 

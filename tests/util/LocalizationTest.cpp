@@ -38,7 +38,7 @@ TEST_F(Texts, FollowTheLanguageAndFallBackToTheKey) {
     localization.toggleLocale();
     EXPECT_EQ(app.translate("CREDITS"), "CR\xC9"
                                         "DITOS");
-    EXPECT_EQ(app.translate("CONFIRM"), "CONFIRM");
+    EXPECT_EQ(app.translate("KELVO"), "KELVO");
     localization.toggleLocale();
     EXPECT_EQ(app.translate("BUY_HEART_TUTORIAL_LINE5"), "VERMELHO.");
     localization.toggleLocale();
