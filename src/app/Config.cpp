@@ -104,7 +104,8 @@ std::map<Enum, PlatformIds> readIdTable(const Setting& table, std::optional<Enum
                                         const std::string& keySuffix = {}) {
     std::map<Enum, PlatformIds> ids;
     for (const std::string& key : table.keys()) {
-        table[key].require(lookUp(key).has_value(), "a key that the game knows");
+        if (!lookUp(key))
+            table[key].refuse("names nothing that the game knows: take it out, or write a name that it knows");
         ids[*lookUp(key)] = readIds(table[key], keySuffix);
     }
     return ids;

@@ -134,14 +134,17 @@ Localization::Localization(App& app) : app_(app) {
     const JsonFile file(std::string(kTranslationsFile),
                         app.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes));
     translations_ = parseTranslations(file);
-    source_ = file.text();
 }
 
 void Localization::checkKeys(const TextKeys& asked) const {
     std::vector<std::string> all = asked.required;
     all.insert(all.end(), asked.optional.begin(), asked.optional.end());
     const auto isAsked = [&](const std::string& key) { return std::find(all.begin(), all.end(), key) != all.end(); };
-    const auto lineOf = [this](const std::string& key) { return lineOfJsonPath(source_, {key}); };
+    // Read again for a refusal alone, which ends the start.
+    const auto lineOf = [this](const std::string& key) {
+        return lineOfJsonPath(app_.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes),
+                              {key});
+    };
     std::vector<std::string> lacked;
     for (const std::string& key : asked.required) {
         if (!translations_.contains(key)) lacked.push_back(key);

@@ -76,7 +76,6 @@ private:
 
     App& app_;
     Translations translations_;
-    std::string source_; // of the translations, to find a line in
     std::map<std::string, Dialogues, std::less<>> scripts_;
 };
 
