@@ -53,7 +53,7 @@ public:
         try {
             glyphs = toGlyphBytes(utf8);
         } catch (const Failure& failure) {
-            value_.refuseSaying(fmt::format("{}: write it with other signs", failure.what()));
+            value_.refuseSaying(failure.what());
         }
         if (const auto fault = whyMarksAreWrong(glyphs)) value_.refuseSaying(*fault);
         if (const auto foreign = firstForeignSign(glyphs)) {

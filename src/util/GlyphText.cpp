@@ -70,13 +70,13 @@ std::string toGlyphBytes(std::string_view utf8) {
         if (const auto glyph = glyphBeyondLatin1(character)) {
             bytes += *glyph;
         } else if (character == kReplacement) {
-            throw Failure(fmt::format("\"{}\" is not UTF-8", excerptOf(utf8, at)));
+            throw Failure(fmt::format("\"{}\" is not UTF-8: write it with other signs", excerptOf(utf8, at)));
         } else if (character <= 0xFF && !isControlByte(character)) {
             bytes += static_cast<char>(character);
         } else if (character == kBullet) {
             throw Failure(
                 fmt::format("no font draws the bullet \u2022 in \"{}\": the fonts keep its place for the mark of "
-                            "a boss level",
+                            "a boss level: write it with other signs",
                             excerptOf(utf8, at)));
         } else if (isLoneAccent(character)) {
             throw Failure(
@@ -84,8 +84,8 @@ std::string toGlyphBytes(std::string_view utf8) {
                             "its accent as one sign",
                             static_cast<unsigned>(character), excerptOf(utf8, at)));
         } else {
-            throw Failure(fmt::format("no font can draw U+{:04X} in \"{}\"", static_cast<unsigned>(character),
-                                      excerptOf(utf8, at)));
+            throw Failure(fmt::format("no font can draw U+{:04X} in \"{}\": write it with other signs",
+                                      static_cast<unsigned>(character), excerptOf(utf8, at)));
         }
         at += utf8Length(character);
     }

@@ -28,7 +28,7 @@ bool isTextSign(char glyph);
 // The sign as a message quotes it: "Ä", or by its code where it does not print, as "<U+0009>".
 std::string signName(char glyph);
 
-// A character that has no glyph byte is a Failure.
+// A character that has no glyph byte is a Failure that says what to write instead.
 std::string toGlyphBytes(std::string_view utf8);
 // The way back, to quote a text in a message.
 std::string toUtf8(std::string_view glyphBytes);

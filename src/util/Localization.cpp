@@ -113,8 +113,8 @@ Localization::Translations parseTranslations(const JsonFile& file) {
             try {
                 glyphs = toGlyphBytes(text);
             } catch (const Failure& failure) {
-                throw Failure(fmt::format("{}: \"{}\" in {}: {}: write it with other signs", kTranslationsFile,
-                                          excerptOf(key), code, failure.what()));
+                throw Failure(
+                    fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), code, failure.what()));
             }
             if (const auto fault = whyMarksAreWrong(glyphs))
                 throw Failure(fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), code, *fault));
@@ -243,7 +243,7 @@ void Localization::checkDialogueSigns() const {
                 try {
                     fault = whyNoSign(toGlyphBytes(line));
                 } catch (const Failure& failure) {
-                    fault = fmt::format("{}: write it with other signs", failure.what());
+                    fault = failure.what();
                 }
                 if (fault) throw Failure(fmt::format("{}:{}: {}: {}", path, rowNumber, codeOf(*language), *fault));
             }
