@@ -11,6 +11,7 @@
 #include "platform/display/Screen.h"
 #include "platform/files/Files.h"
 #include "platform/files/JsonFile.h"
+#include "platform/services/Services.h"
 #include "spritesheets/Atlases.h"
 #include "ui/BitmapFont.h"
 #include "ui/TextBox.h"
@@ -23,6 +24,11 @@ namespace dz {
 namespace {
 
 constexpr std::string_view kTranslationsFile = "texts/translations.json";
+
+// A mistake of the translations' own, which sets them aside: the game goes on in English.
+struct TranslationsFault : Failure {
+    using Failure::Failure;
+};
 constexpr Font kFonts[] = {Font::Px12, Font::Px14, Font::Px16, Font::Px18, Font::Px24};
 constexpr Font kDialogueFont = Font::Px14;
 
@@ -117,7 +123,8 @@ Localization::Translations parseTranslations(const JsonFile& file) {
                     fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), code, failure.what()));
             }
             if (const auto fault = whyMarksAreWrong(glyphs))
-                throw Failure(fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), code, *fault));
+                throw TranslationsFault(
+                    fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), code, *fault));
         }
         if (!columns.contains(Language::English) && isName(key)) {
             entry.refuse(fmt::format("has no \"en\": its key is a name that no font draws, so give its English text "
@@ -131,12 +138,45 @@ Localization::Translations parseTranslations(const JsonFile& file) {
 } // namespace
 
 Localization::Localization(App& app) : app_(app) {
-    const JsonFile file(std::string(kTranslationsFile),
-                        app.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes));
-    translations_ = parseTranslations(file);
+    try {
+        const JsonFile file(std::string(kTranslationsFile),
+                            app.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes));
+        translations_ = parseTranslations(file);
+    } catch (const Failure& failure) {
+        setAside(failure.what());
+    }
 }
 
-void Localization::checkKeys(const TextKeys& asked) const {
+void Localization::setAside(std::string reason) {
+    translations_.clear();
+    if (refusal_) return;
+    app_.log().report("{}", reason);
+    refusal_ = std::move(reason);
+}
+
+// A player who started the game from a menu sees no terminal.
+void Localization::tellOfRefusal() const {
+    Services& services = app_.runtime().services();
+    if (refusal_) {
+        services.showAlert({.title = "THE TRANSLATIONS CANNOT BE USED",
+                            .message = fmt::format("{}.\nTHE GAME IS SHOWN IN ENGLISH.", *refusal_)});
+    }
+    if (speechRefusal_) {
+        services.showAlert({.title = "A SPEECH CANNOT BE SAID",
+                            .message = fmt::format("{}.\nITS SCENE CANNOT BE PLAYED.", *speechRefusal_)});
+    }
+}
+
+void Localization::checkKeys(const TextKeys& asked) {
+    if (refusal_) return;
+    try {
+        requireKeys(asked);
+    } catch (const TranslationsFault& fault) {
+        setAside(fault.what());
+    }
+}
+
+void Localization::requireKeys(const TextKeys& asked) const {
     std::vector<std::string> all = asked.required;
     all.insert(all.end(), asked.optional.begin(), asked.optional.end());
     const auto isAsked = [&](const std::string& key) { return std::find(all.begin(), all.end(), key) != all.end(); };
@@ -152,10 +192,10 @@ void Localization::checkKeys(const TextKeys& asked) const {
     // An edited key is the likeliest reason for a key that nothing asks for, and a lacking one for what it was.
     for (const auto& [key, columns] : translations_) {
         if (isAsked(key)) continue;
-        throw Failure(fmt::format("{}:{}: nothing asks for \"{}\": write \"{}\", the nearest key that the game asks "
-                                  "for, or take the entry out",
-                                  kTranslationsFile, lineOf(key), excerptOf(key),
-                                  excerptOf(nearestOf(key, lacked.empty() ? all : lacked))));
+        throw TranslationsFault(fmt::format(
+            "{}:{}: nothing asks for \"{}\": write \"{}\", the nearest key that the game asks "
+            "for, or take the entry out",
+            kTranslationsFile, lineOf(key), excerptOf(key), excerptOf(nearestOf(key, lacked.empty() ? all : lacked))));
     }
     std::string codes;
     for (const LanguageEntry& entry : getAvailableLocales()) {
@@ -163,36 +203,57 @@ void Localization::checkKeys(const TextKeys& asked) const {
             codes += fmt::format("{}\"{}\"", codes.empty() ? "" : ", ", codeOf(entry.language));
     }
     if (!lacked.empty()) {
-        throw Failure(fmt::format("{}: the game draws \"{}\", and the file has no entry for it: add one that gives {}",
-                                  kTranslationsFile, excerptOf(lacked.front()), codes));
+        throw TranslationsFault(
+            fmt::format("{}: the game draws \"{}\", and the file has no entry for it: add one that gives {}",
+                        kTranslationsFile, excerptOf(lacked.front()), codes));
     }
     for (const auto& [key, columns] : translations_) {
         for (const LanguageEntry& entry : getAvailableLocales()) {
             if (entry.language == Language::English || columns.contains(entry.language)) continue;
-            throw Failure(fmt::format("{}:{}: [\"{}\"] has no \"{}\", a language that the options offer: add it, "
-                                      "as the entry gives {}",
-                                      kTranslationsFile, lineOf(key), excerptOf(key), codeOf(entry.language), codes));
+            throw TranslationsFault(
+                fmt::format("{}:{}: [\"{}\"] has no \"{}\", a language that the options offer: add it, "
+                            "as the entry gives {}",
+                            kTranslationsFile, lineOf(key), excerptOf(key), codeOf(entry.language), codes));
         }
     }
 }
 
-void Localization::checkTranslations() const {
+void Localization::checkTranslations() {
     for (const Font font : kTextFonts) {
         if (const auto fault = whyFontLacksSigns(app_, font)) throw Failure(*fault);
     }
+    try {
+        requireShownTranslations();
+    } catch (const TranslationsFault& fault) {
+        setAside(fault.what());
+    }
+}
+
+void Localization::requireShownTranslations() const {
     const Size screen = app_.runtime().display().screen().content;
     for (const auto& [key, columns] : translations_) {
         for (const auto& [language, text] : columns) {
             auto fault = whyNoFontShows(app_, text, screen);
             if (!fault) fault = whyNoSign(text);
-            if (fault)
-                throw Failure(
+            if (fault) {
+                throw TranslationsFault(
                     fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), codeOf(language), *fault));
+            }
         }
     }
 }
 
-void Localization::checkLabels(const LabelPlaces& places) const {
+void Localization::checkLabels(const LabelPlaces& places) {
+    try {
+        requireLabelsFit(places);
+    } catch (const TranslationsFault& fault) {
+        // The English that is left must fit, as it is the game's own.
+        setAside(fault.what());
+        requireLabelsFit(places);
+    }
+}
+
+void Localization::requireLabelsFit(const LabelPlaces& places) const {
     for (const LabelPlace& place : places) {
         for (const LanguageEntry& entry : getAvailableLocales()) {
             const double width = place.widthFor(entry.language);
@@ -212,13 +273,14 @@ void Localization::checkLabels(const LabelPlaces& places) const {
                 throw Failure(fmt::format("{}: {}: \"{}\": {}; make it shorter", place.file, place.setting,
                                           glyphExcerptOf(text), fault));
             }
-            throw Failure(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
-                                      excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text), fault));
+            throw TranslationsFault(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
+                                                excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text),
+                                                fault));
         }
     }
 }
 
-void Localization::checkDialogueSigns() const {
+void Localization::checkDialogueSigns() {
     for (const std::string_view script : kDialogueScripts) {
         const std::string path = fmt::format("texts/dialogue/{}.txt", script);
         std::optional<std::string> read;
@@ -245,7 +307,11 @@ void Localization::checkDialogueSigns() const {
                 } catch (const Failure& failure) {
                     fault = failure.what();
                 }
-                if (fault) throw Failure(fmt::format("{}:{}: {}: {}", path, rowNumber, codeOf(*language), *fault));
+                if (!fault) continue;
+                // Its scene refuses it when it is due, and the game goes back to the world map.
+                speechRefusal_ = fmt::format("{}:{}: {}: {}", path, rowNumber, codeOf(*language), *fault);
+                app_.log().report("{}", *speechRefusal_);
+                return;
             }
         }
     }
@@ -264,7 +330,8 @@ std::string Localization::translate(std::string_view key, Language language) con
     if (const auto entry = translations_.find(key); entry != translations_.end()) {
         if (const auto text = entry->second.find(language); text != entry->second.end()) return text->second;
     }
-    return std::string(key);
+    // A name is never drawn; its English is in the translations, which may have been set aside.
+    return isName(key) ? std::string() : std::string(key);
 }
 
 LocalizedDialogue Localization::dialogue(std::string_view script, std::string_view id) {

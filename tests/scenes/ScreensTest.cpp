@@ -40,7 +40,7 @@ TEST(LabelPlaces, HoldEveryShippedTranslationOnEveryDevice) {
     }
 }
 
-TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceStopsTheStartByName) {
+TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceSetsTheTranslationsAsideByName) {
     const struct {
         const char* key;
         const char* language;
@@ -73,15 +73,19 @@ TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceStopsTheStartByName) {
         test.files.write(Folder::Resource, "texts/translations.json", translations.dump());
         App app(test.runtime);
         SCOPED_TRACE(text.substr(0, 60));
+        registerScreens(app);
         if (!refusal) {
-            EXPECT_NO_THROW(registerScreens(app));
+            EXPECT_EQ(app.localization().refusal(), std::nullopt);
             continue;
         }
+        // The game goes on in English, which fits.
         EXPECT_THAT(
-            [&] { registerScreens(app); },
-            testing::ThrowsMessage<Failure>(testing::AllOf(
+            app.localization().refusal(),
+            testing::Optional(testing::AllOf(
                 testing::StartsWith(fmt::format("texts/translations.json: \"{}\" in {}: ", excerptOf(key), language)),
                 HasSubstr(refusal))));
+        EXPECT_THAT(test.reported, testing::ElementsAre(*app.localization().refusal()));
+        EXPECT_TRUE(app.localization().translations().empty());
     }
 }
 

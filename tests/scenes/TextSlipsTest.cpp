@@ -1,5 +1,6 @@
 #include "app/Config.h"
 #include "platform/core/Failure.h"
+#include "platform/services/Services.h"
 #include "scenes/Screens.h"
 #include "support/TestApp.h"
 
@@ -105,20 +106,35 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         const std::string edited = std::string(shipped).replace(at, from.size(), to);
         test.files.write(Folder::Resource, std::string(file), edited);
         SCOPED_TRACE(to);
-        const auto start = [&] {
+        // The translations are set aside, and the game goes on in English and says why; any other file ends the start.
+        std::string refused;
+        try {
             App app(test.runtime);
             registerScreens(app);
             app.startServices();
-            return app.config().website.shownHomepage;
-        };
+            if (!refusal) {
+                EXPECT_THAT(app.config().website.shownHomepage,
+                            testing::AnyOf("DUZIZOZA.EXAMPLE.ORG", "CAF\xE9.EXAMPLE.ORG"));
+            }
+            if (const auto& why = app.localization().refusal()) {
+                refused = *why;
+                EXPECT_EQ(file, kTranslations);
+                EXPECT_THAT(test.reported, testing::ElementsAre(refused));
+                const Alert* alert = test.runtime.services().alert();
+                ASSERT_NE(alert, nullptr);
+                EXPECT_EQ(alert->message, refused + ".\nTHE GAME IS SHOWN IN ENGLISH.");
+            }
+        } catch (const Failure& failure) {
+            refused = failure.what();
+            EXPECT_NE(file, kTranslations);
+        }
         if (!refusal) {
-            EXPECT_THAT(start(), testing::AnyOf("DUZIZOZA.EXAMPLE.ORG", "CAF\xE9.EXAMPLE.ORG"));
+            EXPECT_EQ(refused, "");
             continue;
         }
         const std::string place = hasLine ? fmt::format("{}:{}: ", file, lineOf(edited, at)) : std::string(file);
-        EXPECT_THAT(start,
-                    testing::ThrowsMessage<Failure>(testing::AllOf(testing::StartsWith(place), HasSubstr(refusal),
-                                                                   testing::Not(HasSubstr("json.exception")))));
+        EXPECT_THAT(refused, testing::AllOf(testing::StartsWith(place), HasSubstr(refusal),
+                                            testing::Not(HasSubstr("json.exception"))));
     }
 }
 
