@@ -99,6 +99,9 @@ std::optional<std::string> whyNotInTheBox(const App& app, std::string_view text,
 
 // A key that no font draws as it stands, as GRAPPLE_TUTORIAL_LINE4, is a name and not the English text itself.
 bool isName(std::string_view key) {
+    // Most keys are plain English, whose glyphs are their own bytes.
+    if (std::all_of(key.begin(), key.end(), [](char byte) { return (byte & 0x80) == 0; }))
+        return firstForeignSign(key).has_value();
     try {
         return firstForeignSign(toGlyphBytes(key)).has_value();
     } catch (const Failure&) {
@@ -330,8 +333,8 @@ std::string Localization::translate(std::string_view key, Language language) con
     if (const auto entry = translations_.find(key); entry != translations_.end()) {
         if (const auto text = entry->second.find(language); text != entry->second.end()) return text->second;
     }
-    // A name is never drawn; its English is in the translations, which may have been set aside.
-    return isName(key) ? std::string() : std::string(key);
+    // A name is never drawn. The translations give its English, unless they have been set aside.
+    return refusal_ && isName(key) ? std::string() : std::string(key);
 }
 
 LocalizedDialogue Localization::dialogue(std::string_view script, std::string_view id) {

@@ -221,36 +221,40 @@ const std::vector<std::string>* JsonFile::askedOf(const json& record) const {
 void JsonFile::refuseUnknownNames() const {
     struct Unknown {
         std::size_t line;
-        JsonValue record;
-        std::string name;
+        const json* record;
+        JsonPath path; // of the name
     };
     std::optional<Unknown> first;
-    const auto visit = [&](const auto& self, const JsonValue& value) -> void {
-        if (value.value_->is_array()) {
-            for (std::size_t index = 0; index < value.value_->size(); ++index)
-                self(self, value.at((*value.value_)[index], index));
+    JsonPath path;
+    const auto visit = [&](const auto& self, const json& value) -> void {
+        if (value.is_array()) {
+            for (std::size_t index = 0; index < value.size(); ++index) {
+                path.emplace_back(index);
+                self(self, value[index]);
+                path.pop_back();
+            }
             return;
         }
-        const std::vector<std::string>* asked = value.value_->is_object() ? askedOf(*value.value_) : nullptr;
+        const std::vector<std::string>* asked = value.is_object() ? askedOf(value) : nullptr;
         if (asked == nullptr) return;
-        for (const auto& [name, member] : value.value_->items()) {
-            if (std::find(asked->begin(), asked->end(), name) != asked->end()) {
-                self(self, value.at(member, name));
-                continue;
-            }
-            JsonPath path = value.path_;
+        for (const auto& [name, member] : value.items()) {
             path.emplace_back(name);
-            const std::size_t line = lineOfJsonPath(text_, path);
-            if (!first || line < first->line) first = Unknown{line, value, name};
+            if (std::find(asked->begin(), asked->end(), name) != asked->end()) {
+                self(self, member);
+            } else if (const std::size_t line = lineOfJsonPath(text_, path); !first || line < first->line) {
+                first = Unknown{line, &value, path};
+            }
+            path.pop_back();
         }
     };
-    visit(visit, root());
+    visit(visit, *root_);
     if (!first) return;
-    const std::vector<std::string>& asked = *askedOf(*first->record.value_);
-    const std::string where = first->record.path_.empty() ? "at the top" : "in " + nameOfJsonPath(first->record.path_);
-    const std::string nearest = nearestOf(first->name, asked);
+    const std::string name = std::get<std::string>(first->path.back());
+    first->path.pop_back();
+    const std::string where = first->path.empty() ? "at the top" : "in " + nameOfJsonPath(first->path);
+    const std::string nearest = nearestOf(name, *askedOf(*first->record));
     throw Failure(fmt::format(
-        "{}:{}: the game knows no \"{}\" {}: {}", name_, first->line, excerptOf(first->name), where,
+        "{}:{}: the game knows no \"{}\" {}: {}", name_, first->line, excerptOf(name), where,
         nearest.empty()
             ? std::string("take it out")
             : fmt::format("write \"{}\", the nearest name that it knows, or take it out", excerptOf(nearest))));
