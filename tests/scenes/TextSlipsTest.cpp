@@ -41,6 +41,8 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
          "nothing asks for \"DO YOU WANT TO<U+000A>RESET YOU...\": write \" DO YOU WANT TO<U+000A>RESET YO...\"", true},
         {kTranslations, "\"TAP TO START\":", "\"TAP TO START\u00A0\":", "nothing asks for \"TAP TO START<U+00A0>\"",
          true},
+        {kTranslations, "{\n  \"TAP TO START\":", "\xEF\xBB\xBF{\n  \"TAP TO STAR\":",
+         "texts/translations.json:2: nothing asks for \"TAP TO STAR\": write \"TAP TO START\""},
         // A key asked for that the file lacks, or an entry that lacks a language.
         {kTranslations,
          "  \"SKIP\": {\n    \"es\": \"OMITIR\",\n    \"fr\": \"PASSER\",\n    \"pt\": \"PASSAR\"\n  },\n", "",

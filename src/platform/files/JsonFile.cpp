@@ -2,6 +2,7 @@
 
 #include "platform/core/Failure.h"
 #include "platform/core/Nearest.h"
+#include "platform/core/TextRows.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/JsonText.h"
 
@@ -19,7 +20,7 @@ using nlohmann::json;
 // Walks a text that has been read as JSON already, so it need not look out for mistakes.
 class Walk {
 public:
-    explicit Walk(std::string_view text) : text_(text) {}
+    explicit Walk(std::string_view text) : text_(withoutByteOrderMark(text)) {}
 
     std::size_t line() const { return line_; }
 
