@@ -24,13 +24,13 @@ namespace dz {
 namespace {
 
 constexpr std::string_view kTranslationsFile = "texts/translations.json";
+constexpr Font kFonts[] = {Font::Px12, Font::Px14, Font::Px16, Font::Px18, Font::Px24};
+constexpr Font kDialogueFont = Font::Px14;
 
 // A mistake of the translations' own, which sets them aside: the game goes on in English.
 struct TranslationsFault : Failure {
     using Failure::Failure;
 };
-constexpr Font kFonts[] = {Font::Px12, Font::Px14, Font::Px16, Font::Px18, Font::Px24};
-constexpr Font kDialogueFont = Font::Px14;
 
 // A font that lacks a sign of a text would leave a gap in it, whatever the text's file.
 std::optional<std::string> whyFontLacksSigns(const App& app, Font font) {
@@ -126,8 +126,7 @@ Localization::Translations parseTranslations(const JsonFile& file) {
                     fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), code, failure.what()));
             }
             if (const auto fault = whyMarksAreWrong(glyphs))
-                throw TranslationsFault(
-                    fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), code, *fault));
+                throw Failure(fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), code, *fault));
         }
         if (!columns.contains(Language::English) && isName(key)) {
             entry.refuse(fmt::format("has no \"en\": its key is a name that no font draws, so give its English text "
@@ -183,7 +182,7 @@ void Localization::requireKeys(const TextKeys& asked) const {
     std::vector<std::string> all = asked.required;
     all.insert(all.end(), asked.optional.begin(), asked.optional.end());
     const auto isAsked = [&](const std::string& key) { return std::find(all.begin(), all.end(), key) != all.end(); };
-    // Read again for a refusal alone, which ends the start.
+    // Read again for a refusal alone.
     const auto lineOf = [this](const std::string& key) {
         return lineOfJsonPath(app_.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes),
                               {key});
@@ -213,10 +212,10 @@ void Localization::requireKeys(const TextKeys& asked) const {
     for (const auto& [key, columns] : translations_) {
         for (const LanguageEntry& entry : getAvailableLocales()) {
             if (entry.language == Language::English || columns.contains(entry.language)) continue;
-            throw TranslationsFault(
-                fmt::format("{}:{}: [\"{}\"] has no \"{}\", a language that the options offer: add it, "
-                            "as the entry gives {}",
-                            kTranslationsFile, lineOf(key), excerptOf(key), codeOf(entry.language), codes));
+            throw TranslationsFault(fmt::format("{}:{}: {} has no \"{}\": add it, as every entry gives each language "
+                                                "that the options offer, {}",
+                                                kTranslationsFile, lineOf(key), nameOfJsonPath({key}),
+                                                codeOf(entry.language), codes));
         }
     }
 }

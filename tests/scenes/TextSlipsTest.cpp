@@ -50,7 +50,9 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
          "\"es\", "
          "\"pt\", \"fr\""},
         {kTranslations, "\"fr\": \"PASSER\",\n", "",
-         "[\"SKIP\"] has no \"fr\", a language that the options offer: add it", false},
+         "SKIP has no \"fr\": add it, as every entry gives each language that the options offer, \"es\", \"pt\", "
+         "\"fr\"",
+         false},
         // Values and language columns.
         {kTranslations, "\"TOCA PARA EMPEZAR\"", "null", "[\"TAP TO START\"].es must be a text in quotes, not null",
          true},
