@@ -162,6 +162,7 @@ void App::onSystemEvent(SystemEvent event) {
 void App::startServices() {
     Ledger::removeAbandonedDrafts(runtime_);
     dataManager().load(); // first, for it holds the sound switches
+    localization().tellOfRefusal();
     sfx().initialize();
     purchases().initialize();
     ads().initialize();

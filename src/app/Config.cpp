@@ -1,16 +1,17 @@
 #include "app/Config.h"
 
 #include "platform/core/Failure.h"
+#include "platform/core/Utf8.h"
 #include "platform/display/Screen.h"
 #include "platform/files/Files.h"
-#include "platform/files/JsonText.h"
+#include "platform/files/JsonFile.h"
 #include "ui/BitmapFont.h"
 #include "util/GlyphText.h"
 
 #include <fmt/core.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <filesystem>
 #include <limits>
@@ -18,48 +19,46 @@
 namespace dz {
 namespace {
 
-using Json = nlohmann::json;
-
 constexpr std::string_view kSettingsFile = "settings.json";
+
+// The host's name alone, in capitals, as the credits show it.
+std::string shownAddress(std::string_view address) {
+    if (const std::size_t scheme = address.find("://"); scheme != std::string_view::npos)
+        address.remove_prefix(scheme + 3);
+    std::string host(address.substr(0, address.find('/')));
+    for (char& letter : host)
+        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
+    return host;
+}
 
 // One value of the settings file, which knows its way there so that a complaint can name it.
 class Setting {
 public:
-    Setting(const Json& value, std::string path) : value_(&value), path_(std::move(path)) {}
+    explicit Setting(JsonValue value) : value_(std::move(value)) {}
 
-    bool has(const std::string& key) const { return value_->contains(key); }
-    Setting operator[](const std::string& key) const {
-        const std::string path = path_.empty() ? key : path_ + '.' + key;
-        if (!has(key)) throw Failure(fmt::format("{}: {} is missing", kSettingsFile, path));
-        return {value_->at(key), path};
-    }
+    bool has(const std::string& key) const { return value_.has(key); }
+    Setting operator[](const std::string& key) const { return Setting(value_[key]); }
+    // A setting that the game keeps in the file, but does not read.
+    void keep(const std::string& key) const { value_.keep(key); }
 
-    bool flag() const { return require(value_->is_boolean(), "true or false").get<bool>(); }
-    // A number too large for the game is refused as such, not taken as another.
-    int integer(std::int64_t least = std::numeric_limits<int>::min()) const {
-        constexpr std::int64_t kMost = std::numeric_limits<int>::max();
-        require(value_->is_number_integer(), "a whole number");
-        const bool fits = value_->is_number_unsigned()
-                              ? value_->get<std::uint64_t>() <= static_cast<std::uint64_t>(kMost)
-                              : value_->get<std::int64_t>() >= least && value_->get<std::int64_t>() <= kMost;
-        return require(fits, fmt::format("a whole number from {} to {}", least, kMost)).get<int>();
-    }
-    double number() const { return require(value_->is_number(), "a number").get<double>(); }
-    std::string text() const { return require(value_->is_string(), "a text").get<std::string>(); }
+    bool flag() const { return value_.flag(); }
+    int integer(std::int64_t least = std::numeric_limits<int>::min()) const { return value_.integer(least); }
+    double number() const { return value_.number(); }
+    std::string text() const { return value_.text(); }
     // A name that the game draws, in glyph bytes.
-    std::string name() const {
-        const std::string utf8 = text();
+    std::string name() const { return drawn(text()); }
+    // What the game draws of a text, in glyph bytes, held to the signs and marks that it can draw.
+    std::string drawn(const std::string& utf8) const {
         std::string glyphs;
         try {
             glyphs = toGlyphBytes(utf8);
         } catch (const Failure& failure) {
-            throw Failure(fmt::format("{}: {}: {}: write it with other signs", kSettingsFile, path_, failure.what()));
+            value_.refuseSaying(failure.what());
         }
-        if (const auto fault = whyMarksAreWrong(glyphs))
-            throw Failure(fmt::format("{}: {}: {}", kSettingsFile, path_, *fault));
+        if (const auto fault = whyMarksAreWrong(glyphs)) value_.refuseSaying(*fault);
         if (const auto foreign = firstForeignSign(glyphs)) {
-            throw Failure(fmt::format("{}: {}: no font has the {} of \"{}\": write it with other signs", kSettingsFile,
-                                      path_, signName(glyphs[*foreign]), glyphExcerptOf(glyphs, *foreign)));
+            value_.refuseSaying(fmt::format("no font has the {} of \"{}\": write it with other signs",
+                                            signName(glyphs[*foreign]), glyphExcerptOf(glyphs, *foreign)));
         }
         return glyphs;
     }
@@ -76,26 +75,24 @@ public:
 
     std::vector<Setting> list() const {
         std::vector<Setting> entries;
-        for (const Json& entry : require(value_->is_array() && !value_->empty(), "a list with entries"))
-            entries.emplace_back(entry, fmt::format("{}[{}]", path_, entries.size()));
+        for (JsonValue& entry : value_.list())
+            entries.emplace_back(std::move(entry));
+        require(!entries.empty(), "a list with entries");
         return entries;
     }
 
     std::vector<std::string> keys() const {
         std::vector<std::string> names;
-        for (const auto& entry : require(value_->is_object(), "a record").items())
-            names.push_back(entry.key());
+        for (const auto& [name, member] : value_.members())
+            names.push_back(name);
         return names;
     }
 
-    const Json& require(bool isRight, std::string_view wanted) const {
-        if (!isRight) throw Failure(fmt::format("{}: {} must be {}", kSettingsFile, path_, wanted));
-        return *value_;
-    }
+    void require(bool isRight, std::string_view wanted) const { value_.require(isRight, wanted); }
+    [[noreturn]] void refuse(std::string_view why) const { value_.refuse(why); }
 
 private:
-    const Json* value_;
-    std::string path_;
+    JsonValue value_;
 };
 
 PlatformIds readIds(const Setting& entry, const std::string& keySuffix = {}) {
@@ -107,7 +104,8 @@ std::map<Enum, PlatformIds> readIdTable(const Setting& table, std::optional<Enum
                                         const std::string& keySuffix = {}) {
     std::map<Enum, PlatformIds> ids;
     for (const std::string& key : table.keys()) {
-        table[key].require(lookUp(key).has_value(), "a key that the game knows");
+        if (!lookUp(key))
+            table[key].refuse("names nothing that the game knows: take it out, or write a name that it knows");
         ids[*lookUp(key)] = readIds(table[key], keySuffix);
     }
     return ids;
@@ -169,7 +167,8 @@ Config readConfig(const Setting& root) {
         .footageMode = root["footageMode"].flag(),
         .versionNumber = root["versionNumber"].name(),
         .iOSAppId = root["iOSAppId"].text(),
-        .website = {website["homepage"].text(), website["facebook"].text(), website["twitter"].text()},
+        .website = {website["homepage"].text(), website["homepage"].drawn(shownAddress(website["homepage"].text())),
+                    website["facebook"].text(), website["twitter"].text()},
         .buttonRolloverTimeInMs = root["gameSettings"]["menu"]["buttonRolloverTimeInMs"].number(),
         .defaultMaxTimeInSec = root["gameSettings"]["level"]["defaultMaxTimeInSec"].integer(),
         .defaultDeathLine = root["defaultDeathLine"].number(),
@@ -188,26 +187,31 @@ Config readConfig(const Setting& root) {
         config.ads[network] = readAdNetwork(root["ads"][network]);
     for (const Setting& world : root["worlds"].list())
         config.worlds.push_back(readWorld(world));
-    for (const Setting& entry : root["localization"]["languages"].list())
-        config.languages.push_back({entry["languageCode"].named(languageWithCode), entry["languageName"].name()});
+    for (const Setting& entry : root["localization"]["languages"].list()) {
+        const Setting code = entry["languageCode"];
+        const auto language = languageWithCode(code.text());
+        const auto isGiven = [&](const LanguageEntry& earlier) { return earlier.language == language; };
+        if (!language || std::any_of(config.languages.begin(), config.languages.end(), isGiven)) {
+            code.refuse(fmt::format("{} \"{}\"{}: write one of {}, each once", language ? "gives" : "is",
+                                    excerptOf(code.text()), language ? " a second time" : ", which the game lacks",
+                                    knownLanguageCodes()));
+        }
+        config.languages.push_back({*language, entry["languageName"].name()});
+    }
+    // Kept for the stores and the services of the phones, which read them from this file.
+    root.keep("googleAppId");
+    website.keep("privacyPolicy");
+    website.keep("termsOfUse");
     return config;
 }
 
 } // namespace
 
 Config loadConfig(const Files& files) {
-    const std::string text = files.read(Folder::Resource, kSettingsFile, kLargestDocumentBytes);
-    Json root;
-    try {
-        root = parseJson(text);
-    } catch (const Failure& failure) {
-        throw Failure(fmt::format("{}: {}", kSettingsFile, failure.what()));
-    }
-    try {
-        return readConfig({root, ""});
-    } catch (const Json::exception& error) {
-        throw Failure(fmt::format("{}: {}", kSettingsFile, error.what()));
-    }
+    const JsonFile file(std::string(kSettingsFile), files.read(Folder::Resource, kSettingsFile, kLargestDocumentBytes));
+    Config config = readConfig(Setting(file.root()));
+    file.refuseUnknownNames();
+    return config;
 }
 
 ContentSettings contentSettingsFor(int pixelWidth, int pixelHeight) {

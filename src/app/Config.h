@@ -55,6 +55,8 @@ struct Config {
     // The addresses that the options open in the browser.
     struct {
         std::string homepage;
+        // Its host in capitals, in glyph bytes, as the credits draw it.
+        std::string shownHomepage;
         std::string facebook;
         std::string twitter;
     } website;

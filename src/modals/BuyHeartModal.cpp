@@ -6,6 +6,7 @@
 #include "ui/BitmapFont.h"
 #include "ui/Pictures.h"
 #include "ui/YesOrNo.h"
+#include "util/AlertTexts.h"
 
 namespace dz {
 namespace {
@@ -56,7 +57,7 @@ void BuyHeartModal::buy() {
 }
 
 void BuyHeartModal::offerParts() {
-    askYesOrNo(*this, "BUY HEARTS", "NOT ENOUGH PARTS. WANT TO GET SOME MORE?", [this](bool isYes) {
+    askYesOrNo(*this, alertText::kBuyHearts, alertText::kTooFewParts, [this](bool isYes) {
         if (isYes) close(onGotoScrap_);
     });
 }

@@ -7,6 +7,7 @@
 #include "platform/services/Services.h"
 #include "ui/BitmapFont.h"
 #include "ui/Pictures.h"
+#include "util/AlertTexts.h"
 #include "util/Sfx.h"
 
 namespace dz {
@@ -30,8 +31,8 @@ constexpr double kPackLabelWidth = 60;
 void thankForPurchase(App& app, Callback onDismissed) {
     app.sfx().play(Sound::InApp);
     app.runtime().services().showAlert(
-        {.title = "PURCHASE",
-         .message = "THANK FOR FOR YOUR PURCHASE!",
+        {.title = alertText::kPurchase,
+         .message = alertText::kThanks,
          .onClose = [onDismissed = std::move(onDismissed)](std::optional<int>) { onDismissed(); }});
 }
 

@@ -6,6 +6,7 @@
 #include "platform/services/Services.h"
 #include "ui/BitmapFont.h"
 #include "ui/Pictures.h"
+#include "util/AlertTexts.h"
 #include "util/DataManager.h"
 
 #include <algorithm>
@@ -119,8 +120,7 @@ void ControlsModal::showLayout() {
 void ControlsModal::confirm() {
     if (std::any_of(pieces_.begin(), pieces_.end(),
                     [this](const Piece& piece) { return overlapsAnother(piece.place); })) {
-        return runtime().services().showAlert(
-            {.title = "CONTROLS", .message = "BUTTONS ARE OVERLAPPING. PLEASE CORRECT BEFORE PROCEEDING."});
+        return runtime().services().showAlert({.title = alertText::kControls, .message = alertText::kOverlapping});
     }
     close();
     layout_.device = app().edges().size();

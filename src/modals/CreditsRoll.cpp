@@ -7,8 +7,6 @@
 #include "ui/Pictures.h"
 #include "util/GlyphText.h"
 
-#include <cctype>
-
 namespace dz {
 namespace {
 
@@ -43,22 +41,25 @@ Group& addBox(const App& app, Group& parent) {
     return window.add<Group>();
 }
 
-// The host's name alone, in capitals.
-std::string shownAddress(std::string_view address) {
-    if (const std::size_t scheme = address.find("://"); scheme != std::string_view::npos)
-        address.remove_prefix(scheme + 3);
-    std::string host(address.substr(0, address.find('/')));
-    for (char& letter : host)
-        letter = static_cast<char>(std::toupper(static_cast<unsigned char>(letter)));
-    return host;
-}
-
 } // namespace
 
 LabelPlaces CreditsRoll::labelPlaces(const App& app) {
     // The version's number follows the word.
     const double number = measureText(app, versionSuffix(app), Font::Px14, {kLineWidth, kLineWidth}).size.width;
-    LabelPlaces places = {{.key = std::string(kVersion), .font = Font::Px14, .width = kLineWidth - number}};
+    // The number is blamed on its setting where it takes more than half the line, or more than one.
+    LabelPlaces places = {
+        {.key = versionSuffix(app),
+         .file = "settings.json",
+         .setting = "versionNumber",
+         .font = Font::Px14,
+         .width = kLineWidth / 2},
+        {.key = std::string(kVersion), .font = Font::Px14, .width = kLineWidth - number},
+        {.key = app.config().website.shownHomepage,
+         .file = "settings.json",
+         .setting = "website.homepage",
+         .font = Font::Px14,
+         .width = kLineWidth},
+    };
     for (const std::string_view heading : kHeadings)
         places.push_back({.key = std::string(heading), .font = Font::Px14, .width = kLineWidth});
     return places;
@@ -96,7 +97,7 @@ void CreditsRoll::addHeading(double drop, std::string_view key) {
 }
 
 void CreditsRoll::addAddress() {
-    const double width = addLine(kNameDrop, shownAddress(app_.config().website.homepage)).width();
+    const double width = addLine(kNameDrop, app_.config().website.shownHomepage).width();
     addressY_ = lastLineY_;
     text_.add<RectShape>(Vec2{0, addressY_ + 8.5}, Size{width, 1});
 }

@@ -7,6 +7,8 @@
 #include "model/Product.h"
 #include "util/EnumNames.h"
 
+#include <fmt/core.h>
+
 namespace dz {
 namespace {
 
@@ -63,6 +65,17 @@ std::string_view codeOf(Language language) {
 
 std::optional<Language> languageWithCode(std::string_view code) {
     return valueNamed<Language>(kLanguageCodes, code);
+}
+
+std::string knownLanguageCodes() {
+    std::string codes;
+    for (std::size_t i = 0; i < std::size(kLanguageCodes); ++i)
+        codes += fmt::format("{}{}",
+                             i == 0                               ? ""
+                             : i + 1 == std::size(kLanguageCodes) ? " or "
+                                                                  : ", ",
+                             kLanguageCodes[i]);
+    return codes;
 }
 
 std::optional<Product> productNamed(std::string_view name) {

@@ -1,8 +1,12 @@
 #include "model/SaveFile.h"
 
 #include "app/Config.h"
+#include "model/Ability.h"
+#include "model/Language.h"
 #include "platform/core/Failure.h"
+#include "platform/core/Nearest.h"
 #include "platform/files/Files.h"
+#include "platform/files/JsonFile.h"
 #include "platform/files/JsonText.h"
 
 #include <fmt/core.h>
@@ -246,7 +250,80 @@ GameData withinReach(GameData record) {
     return record;
 }
 
+// A new game, as it is written by hand: every value of the form that the reader takes, and no name that it does not.
+void checkTemplateRecord(const JsonValue& root) {
+    const auto count = [](const JsonValue& value) { value.integer(0); };
+    root.keep("v");
+    if (const auto settings = root.find("gameSettings")) {
+        if (const auto language = settings->find("language"); language && !languageWithCode(language->text()))
+            language->refuse(fmt::format("is no language that the game has: write {}", knownLanguageCodes()));
+        for (const auto& [key, flag] : kSettingFlags) {
+            if (const auto value = settings->find(key)) value->flag();
+        }
+    }
+    const JsonValue progress = root["saveData"];
+    for (const auto& [key, field] : kCoveredCounts)
+        count(progress[key]);
+    for (const auto& [key, field] : kOtherCounts) {
+        if (const auto value = progress.find(key)) count(*value);
+    }
+    if (const auto item = progress.find("currentItem"); item && !abilityNamed(item->text())) {
+        item->refuse("names no ability: write one of those of \"items\"");
+    }
+    if (const auto time = progress.find("rewardTime")) time->text();
+    if (const auto credited = progress.find("creditedTransactions")) {
+        for (const JsonValue& entry : credited->list())
+            entry.text();
+    }
+    for (const JsonValue& world : progress["worlds"].list()) {
+        count(world["worldNumber"]);
+        for (const JsonValue& level : world["levels"].list()) {
+            count(level["levelNumber"]);
+            for (const char* key : {"completed"}) {
+                if (const auto value = level.find(key)) value->flag();
+            }
+            for (const char* key : {"numberOfAttempts"}) {
+                if (const auto value = level.find(key)) count(*value);
+            }
+            for (const char* key : {"waterFound", "bestTimeInSec"}) {
+                if (const auto value = level.find(key)) value->require(value->number() >= 0, "a number, 0 or more");
+            }
+            if (const auto gears = level.find("gearStatus")) {
+                for (const JsonValue& gear : gears->list()) {
+                    const std::string status = gear.text();
+                    gear.require(status == "found" || status == "notFound", "\"found\" or \"notFound\"");
+                }
+            }
+        }
+    }
+    std::vector<std::string> abilities;
+    for (const Ability ability : kAbilities)
+        abilities.emplace_back(nameOf(ability));
+    for (const auto& [name, owned] : root["items"].members()) {
+        if (!abilityNamed(name)) {
+            owned.refuse(fmt::format("names no ability that the game has: write \"{}\", the nearest, or take it out",
+                                     nearestOf(name, abilities)));
+        }
+        owned.flag();
+    }
+    for (const auto& [name, owned] : root["upgrades"].members())
+        owned.flag();
+    if (const auto controls = root.find("controls")) {
+        for (const std::string key : {"deviceWidth", "deviceHeight", "jumpButtonX", "jumpButtonY", "itemButtonX",
+                                      "itemButtonY", "punchButtonX", "punchButtonY"}) {
+            if (const auto value = controls->find(key)) value->number();
+        }
+        controls->keep("dpadType");
+    }
+}
+
 } // namespace
+
+void checkSaveTemplate(std::string_view name, std::string text) {
+    const JsonFile file{std::string(name), std::move(text)};
+    checkTemplateRecord(file.root());
+    file.refuseUnknownNames();
+}
 
 // The rules are lopsided on purpose, and every existing save depends on them: the key follows an owned item but a
 // missing upgrade, and a completed level adds its own position while an open one adds its world's.

@@ -19,6 +19,10 @@ std::string encodeSave(const GameData& record, const ChecksumTokens& tokens);
 // A text that is no JSON, lacks a field that the checksum covers or fails the checksum is a Failure that says which.
 // Any other field that is missing, mistyped or out of range (a count below zero, say) takes its value from `defaults`.
 GameData decodeSave(std::string_view text, const ChecksumTokens& tokens, const GameData& defaults = {});
+// A Failure that names the file, the line and the key path for a value of a new game's record, as the template of
+// the settings holds it, that is not of the form that the reader takes, and for a name that the reader does not know.
+void checkSaveTemplate(std::string_view name, std::string text);
+
 // The same without a look at the checksum.
 GameData decodeUnsignedSave(std::string_view text);
 

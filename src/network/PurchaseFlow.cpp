@@ -5,6 +5,7 @@
 #include "network/Internet.h"
 #include "platform/services/Services.h"
 #include "platform/time/Timers.h"
+#include "util/AlertTexts.h"
 
 namespace dz {
 
@@ -14,16 +15,16 @@ PurchaseFlow::PurchaseFlow(App& app, Action action, const Scope& screenScope, Pu
 bool PurchaseFlow::begin(bool isStoreReady, bool canMakePurchases) {
     if (!hasInternetConnection(app_)) {
         app_.log().print("inAppPurchases: No internet");
-        return refuse(isPurchase() ? "PURCHASE" : "RESTORE", "NO INTERNET CONNECTION DETECTED.");
+        return refuse(isPurchase() ? alertText::kPurchase : alertText::kRestore, alertText::kNoInternet);
     }
     if (!isStoreReady) {
         app_.log().print("{}: IAP is not supported", isPurchase() ? "Upgrades" : "inAppPurchases");
-        return refuse(isPurchase() ? "UPGRADE" : "RESTORE", "NOT SUPPORTED.");
+        return refuse(isPurchase() ? alertText::kUpgrade : alertText::kRestore, alertText::kNotSupported);
     }
     if (!isPurchase()) app_.log().print("inAppPurchases: starting restore");
     if (screenWatch_.isAlive() && screen_.removeAllListeners) screen_.removeAllListeners();
     if (!canMakePurchases) {
-        alert("PURCHASE", "PURCHASES ARE DISABLED ON THIS DEVICE.");
+        alert(alertText::kPurchase, alertText::kPurchasesDisabled);
         if (!isPurchase()) app_.log().print("inAppPurchases: restore failed");
         releaseScreen();
         updateScreen();
@@ -45,12 +46,12 @@ void PurchaseFlow::answer(const PurchaseAnswer& answer, std::string_view state) 
         releaseScreen();
         updateScreen();
         // On success the shop says its own thanks.
-        if (!answer.isSuccess) alert("PURCHASE", "FAILED TO PURCHASE UPGRADE.");
+        if (!answer.isSuccess) alert(alertText::kPurchase, alertText::kPurchaseFailed);
         app_.log().print("inAppPurchases: done purchase");
     } else {
         releaseScreen();
         tellScreen();
-        alert("RESTORE", answer.isSuccess ? "YOUR PURCHASES HAVE BEEN RESTORED." : "FAILED TO RESTORE PURCHASES.");
+        alert(alertText::kRestore, answer.isSuccess ? alertText::kRestored : alertText::kRestoreFailed);
         updateScreen();
     }
 }
@@ -65,7 +66,7 @@ bool PurchaseFlow::refuse(const char* title, const char* message) {
 void PurchaseFlow::onTimeOut() {
     app_.log().print("inAppPurchases: {} timed out", isPurchase() ? "purchase" : "restore");
     releaseScreen();
-    if (isPurchase()) alert("PURCHASE", "NO RESPONSE FROM APP STORE.");
+    if (isPurchase()) alert(alertText::kPurchase, alertText::kNoStoreAnswer);
 }
 
 void PurchaseFlow::releaseScreen() {

@@ -17,6 +17,7 @@
 #include "spritesheets/Atlases.h"
 #include "ui/Pictures.h"
 #include "ui/YesOrNo.h"
+#include "util/AlertTexts.h"
 #include "util/Sfx.h"
 
 namespace dz {
@@ -169,7 +170,7 @@ void LevelSelectScene::askForRatingWhenFree() {
 
 void LevelSelectScene::askForRating() {
     app_.gameData().gameSettings.rateAppShown = true;
-    askYesOrNo(*this, "LIKE THE GAME?", "HELP US MAKE IT BETTER. RATE IT NOW!", [this](bool isYes) {
+    askYesOrNo(*this, alertText::kLikeTheGame, alertText::kRateIt, [this](bool isYes) {
         if (isYes) runtime().services().showRatingPopup(app_.config().iOSAppId);
         map_->nodes().breakLocks();
     });

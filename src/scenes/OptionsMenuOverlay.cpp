@@ -10,6 +10,7 @@
 #include "ui/BitmapFont.h"
 #include "ui/Pictures.h"
 #include "ui/QuestionPanel.h"
+#include "util/AlertTexts.h"
 #include "util/DataManager.h"
 #include "util/Localization.h"
 #include "util/Sfx.h"
@@ -201,8 +202,8 @@ void OptionsMenuOverlay::toggleMusic() {
 void OptionsMenuOverlay::resetGame() {
     app_.dataManager().clear(true);
     app_.gameServices().reset();
-    runtime().services().showAlert({.title = "RESET GAME",
-                                    .message = "YOUR GAME HAS BEEN RESET.",
+    runtime().services().showAlert({.title = alertText::kResetGame,
+                                    .message = alertText::kGameReset,
                                     .onClose = scope().guard([this](std::optional<int>) { turnBack(reset_); })});
 }
 

@@ -27,7 +27,10 @@
 #include "spritesheets/Atlases.h"
 #include "ui/Font.h"
 #include "ui/Loading.h"
+#include "util/AlertTexts.h"
 #include "util/Localization.h"
+
+#include <span>
 
 namespace dz {
 namespace {
@@ -53,8 +56,26 @@ LabelPlaces labelPlaces(const App& app) {
     return places;
 }
 
+TextKeys textKeys(const LabelPlaces& places) {
+    // Translated, but drawn by no screen of this game: the offer of free parts for watching an advert, and a language
+    // that the settings may offer.
+    constexpr std::string_view kKept[] = {
+        "EARN FREE\n  PARTS", "FREE PARTS ARE ONLY AVAILABLE ONCE PER DAY. PLEASE TRY AGAIN TOMORROW.", "RUSSIAN"};
+    TextKeys keys;
+    for (const LabelPlace& place : places)
+        (place.file.empty() ? keys.required : keys.optional).push_back(place.key);
+    for (const std::span<const std::string_view> texts :
+         {std::span<const std::string_view>(alertText::kAll), std::span<const std::string_view>(kKept)}) {
+        for (const std::string_view text : texts)
+            keys.optional.emplace_back(text);
+    }
+    return keys;
+}
+
 void registerScreens(App& app) {
-    app.localization().checkLabels(labelPlaces(app));
+    const LabelPlaces places = labelPlaces(app);
+    app.localization().checkKeys(textKeys(places));
+    app.localization().checkLabels(places);
     define<TarnwickSplashScene>(app, scene::kSplash);
     define<MainMenuScene>(app, scene::kMainMenu);
     define<OptionsMenuOverlay>(app, scene::kOptionsMenu);

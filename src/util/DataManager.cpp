@@ -138,9 +138,11 @@ void DataManager::setupDefaultControls() {
 
 GameData DataManager::readTemplate() const {
     const Config& config = app_.config();
+    const std::string text =
+        app_.runtime().files().read(Folder::Resource, config.templateFileName, kLargestDocumentBytes);
+    checkSaveTemplate(config.templateFileName, text);
     try {
-        return decodeSave(app_.runtime().files().read(Folder::Resource, config.templateFileName, kLargestDocumentBytes),
-                          config.checksumTokens);
+        return decodeSave(text, config.checksumTokens);
     } catch (const Failure& failure) {
         app_.log().print("DataManager: error loading template.");
         throw Failure(fmt::format("{} cannot be used: {}", config.templateFileName, failure.what()));

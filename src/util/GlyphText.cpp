@@ -20,9 +20,15 @@ constexpr struct {
     char32_t character;
     char glyph;
 } kBeyondLatin1[] = {
-    {U'\u2022', kBossSymbol}, {U'\u2019', '\x92'}, {U'\u2026', '\x85'},
-    {U'\u0152', '\x8C'},      {U'\u0153', '\x8C'}, {U'\u202F', '\xA0'},
+    {U'\u2019', '\x92'}, {U'\u2026', '\x85'}, {U'\u0152', '\x8C'}, {U'\u0153', '\x8C'}, {U'\u202F', '\xA0'},
 };
+// What the boss mark stands for in a message. Typed, the sign is refused.
+constexpr char32_t kBullet = U'\u2022';
+
+// An accent typed after its letter, which an editor shows as one sign with it.
+bool isLoneAccent(char32_t character) {
+    return character >= 0x300 && character <= 0x36F;
+}
 
 std::optional<char> glyphBeyondLatin1(char32_t character) {
     for (const auto& [sign, glyph] : kBeyondLatin1) {
@@ -64,12 +70,22 @@ std::string toGlyphBytes(std::string_view utf8) {
         if (const auto glyph = glyphBeyondLatin1(character)) {
             bytes += *glyph;
         } else if (character == kReplacement) {
-            throw Failure(fmt::format("\"{}\" is not UTF-8", excerptOf(utf8, at)));
+            throw Failure(fmt::format("\"{}\" is not UTF-8: write it with other signs", excerptOf(utf8, at)));
         } else if (character <= 0xFF && !isControlByte(character)) {
             bytes += static_cast<char>(character);
+        } else if (character == kBullet) {
+            throw Failure(
+                fmt::format("no font draws the bullet \u2022 in \"{}\": the fonts keep its place for the mark of "
+                            "a boss level: write it with other signs",
+                            excerptOf(utf8, at)));
+        } else if (isLoneAccent(character)) {
+            throw Failure(
+                fmt::format("the accent U+{:04X} is typed apart from its letter in \"{}\": type the letter and "
+                            "its accent as one sign",
+                            static_cast<unsigned>(character), excerptOf(utf8, at)));
         } else {
-            throw Failure(fmt::format("no font can draw U+{:04X} in \"{}\"", static_cast<unsigned>(character),
-                                      excerptOf(utf8, at)));
+            throw Failure(fmt::format("no font can draw U+{:04X} in \"{}\": write it with other signs",
+                                      static_cast<unsigned>(character), excerptOf(utf8, at)));
         }
         at += utf8Length(character);
     }
@@ -81,7 +97,9 @@ std::string toUtf8(std::string_view glyphBytes) {
     for (const char byte : glyphBytes) {
         const auto code = static_cast<unsigned char>(byte);
         const auto* sign = std::ranges::find(kBeyondLatin1, byte, [](const auto& entry) { return entry.glyph; });
-        if (sign != std::end(kBeyondLatin1)) {
+        if (byte == kBossSymbol) {
+            utf8 += encodeUtf8(kBullet);
+        } else if (sign != std::end(kBeyondLatin1)) {
             utf8 += encodeUtf8(sign->character);
         } else {
             utf8 += encodeUtf8(code);

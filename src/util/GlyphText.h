@@ -8,7 +8,8 @@
 namespace dz {
 
 // The fonts find a glyph by byte: Latin-1, and in the bytes that Latin-1 leaves to control codes a few signs that it
-// lacks, where the Western code page of Windows has them. This one, a bullet in UTF-8 sources, marks a boss level.
+// lacks, where the Western code page of Windows has them. In the place of its bullet they draw the mark of a boss
+// level, which the levels' titles alone show: a typed bullet is refused.
 inline constexpr char kBossSymbol = '\x95';
 // Drawn as a space, where French sets one before ! ? : ; to keep the sign on the line of its word.
 inline constexpr char kNoBreakSpace = '\xA0';
@@ -19,7 +20,7 @@ inline constexpr std::string_view kTextSigns = " \xA0"
                                                "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"
                                                "!\"$&',-./:;?"
                                                "\xA1\xA3\xA5\xA9\xAA\xAB\xBB\xBF"
-                                               "\x92\x85\x8C\x95"
+                                               "\x92\x85\x8C"
                                                "\xC0\xC1\xC2\xC3\xC7\xC8\xC9\xCA\xCB\xCD\xCE\xCF"
                                                "\xD1\xD3\xD4\xD5\xD9\xDA\xDB\xDC";
 // Whether a glyph byte is one of them, or the small letter of one.
@@ -27,7 +28,7 @@ bool isTextSign(char glyph);
 // The sign as a message quotes it: "Ä", or by its code where it does not print, as "<U+0009>".
 std::string signName(char glyph);
 
-// A character that has no glyph byte is a Failure.
+// A character that has no glyph byte is a Failure that says what to write instead.
 std::string toGlyphBytes(std::string_view utf8);
 // The way back, to quote a text in a message.
 std::string toUtf8(std::string_view glyphBytes);

@@ -4,17 +4,18 @@
 #include "app/Config.h"
 #include "model/GameData.h"
 #include "platform/core/Failure.h"
+#include "platform/core/Nearest.h"
 #include "platform/core/TextRows.h"
+#include "platform/core/Utf8.h"
 #include "platform/display/Display.h"
 #include "platform/display/Screen.h"
 #include "platform/files/Files.h"
-#include "platform/files/JsonText.h"
+#include "platform/files/JsonFile.h"
+#include "platform/services/Services.h"
 #include "spritesheets/Atlases.h"
 #include "ui/BitmapFont.h"
 #include "ui/TextBox.h"
 #include "util/GlyphText.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <limits>
@@ -26,11 +27,16 @@ constexpr std::string_view kTranslationsFile = "texts/translations.json";
 constexpr Font kFonts[] = {Font::Px12, Font::Px14, Font::Px16, Font::Px18, Font::Px24};
 constexpr Font kDialogueFont = Font::Px14;
 
+// A mistake of the translations' own, which sets them aside: the game goes on in English.
+struct TranslationsFault : Failure {
+    using Failure::Failure;
+};
+
 // A font that lacks a sign of a text would leave a gap in it, whatever the text's file.
 std::optional<std::string> whyFontLacksSigns(const App& app, Font font) {
     // One that could not be read has been reported.
     if (app.atlases().get(atlasStemOf(font)).isEmpty()) return std::nullopt;
-    for (const char sign : kTextSigns) {
+    for (const char sign : std::string(kTextSigns) + kBossSymbol) {
         if (findGlyph(app, font, static_cast<unsigned char>(sign))) continue;
         return fmt::format("{}.atlas: it has no {}, which every text may have: give it the frame {}_{}",
                            atlasStemOf(font), signName(sign), nameOf(font), static_cast<unsigned char>(sign));
@@ -91,54 +97,165 @@ std::optional<std::string> whyNotInTheBox(const App& app, std::string_view text,
                        glyphExcerptOf(text));
 }
 
-Localization::Translations parseTranslations(const std::string& source) {
-    using Columns = std::map<std::string, std::string>;
-    Localization::Translations translations;
+// A key that no font draws as it stands, as GRAPPLE_TUTORIAL_LINE4, is a name and not the English text itself.
+bool isName(std::string_view key) {
+    // Most keys are plain English, whose glyphs are their own bytes.
+    if (std::all_of(key.begin(), key.end(), [](char byte) { return (byte & 0x80) == 0; }))
+        return firstForeignSign(key).has_value();
     try {
-        for (const auto& [key, columns] : parseJson(source).get<std::map<std::string, Columns>>()) {
-            for (const auto& [code, text] : columns) {
-                const auto language = languageWithCode(code);
-                if (!language) throw Failure(fmt::format("\"{}\" is no language code", code));
-                std::string& glyphs = translations[key][*language];
-                try {
-                    glyphs = toGlyphBytes(text);
-                } catch (const Failure& failure) {
-                    throw Failure(fmt::format("\"{}\" in {}: {}: write it with other signs", excerptOf(key), code,
-                                              failure.what()));
-                }
-                if (const auto fault = whyMarksAreWrong(glyphs))
-                    throw Failure(fmt::format("\"{}\" in {}: {}", excerptOf(key), code, *fault));
+        return firstForeignSign(toGlyphBytes(key)).has_value();
+    } catch (const Failure&) {
+        return true;
+    }
+}
+
+Localization::Translations parseTranslations(const JsonFile& file) {
+    Localization::Translations translations;
+    for (const auto& [key, entry] : file.root().members()) {
+        auto& columns = translations[key];
+        for (const auto& [code, column] : entry.members()) {
+            const auto language = languageWithCode(code);
+            if (!language)
+                column.refuse(fmt::format("is a language that the game lacks: write {}", knownLanguageCodes()));
+            std::string& glyphs = columns[*language];
+            const std::string text = column.text();
+            try {
+                glyphs = toGlyphBytes(text);
+            } catch (const Failure& failure) {
+                throw Failure(
+                    fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), code, failure.what()));
             }
+            if (const auto fault = whyMarksAreWrong(glyphs))
+                throw Failure(fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), code, *fault));
         }
-    } catch (const std::exception& error) {
-        throw Failure(fmt::format("{}: {}", kTranslationsFile, error.what()));
+        if (!columns.contains(Language::English) && isName(key)) {
+            entry.refuse(fmt::format("has no \"en\": its key is a name that no font draws, so give its English text "
+                                     "under \"en\"; the game knows {}",
+                                     knownLanguageCodes()));
+        }
     }
     return translations;
 }
 
 } // namespace
 
-Localization::Localization(App& app)
-    : app_(app), translations_(parseTranslations(
-                     app.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes))) {}
+Localization::Localization(App& app) : app_(app) {
+    try {
+        const JsonFile file(std::string(kTranslationsFile),
+                            app.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes));
+        translations_ = parseTranslations(file);
+    } catch (const Failure& failure) {
+        setAside(failure.what());
+    }
+}
 
-void Localization::checkTranslations() const {
+void Localization::setAside(std::string reason) {
+    translations_.clear();
+    if (refusal_) return;
+    app_.log().report("{}", reason);
+    refusal_ = std::move(reason);
+}
+
+// A player who started the game from a menu sees no terminal.
+void Localization::tellOfRefusal() const {
+    Services& services = app_.runtime().services();
+    if (refusal_) {
+        services.showAlert({.title = "THE TRANSLATIONS CANNOT BE USED",
+                            .message = fmt::format("{}.\nTHE GAME IS SHOWN IN ENGLISH.", *refusal_)});
+    }
+    if (speechRefusal_) {
+        services.showAlert({.title = "A SPEECH CANNOT BE SAID",
+                            .message = fmt::format("{}.\nITS SCENE CANNOT BE PLAYED.", *speechRefusal_)});
+    }
+}
+
+void Localization::checkKeys(const TextKeys& asked) {
+    if (refusal_) return;
+    try {
+        requireKeys(asked);
+    } catch (const TranslationsFault& fault) {
+        setAside(fault.what());
+    }
+}
+
+void Localization::requireKeys(const TextKeys& asked) const {
+    std::vector<std::string> all = asked.required;
+    all.insert(all.end(), asked.optional.begin(), asked.optional.end());
+    const auto isAsked = [&](const std::string& key) { return std::find(all.begin(), all.end(), key) != all.end(); };
+    // Read again for a refusal alone.
+    const auto lineOf = [this](const std::string& key) {
+        return lineOfJsonPath(app_.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes),
+                              {key});
+    };
+    std::vector<std::string> lacked;
+    for (const std::string& key : asked.required) {
+        if (!translations_.contains(key)) lacked.push_back(key);
+    }
+    // An edited key is the likeliest reason for a key that nothing asks for, and a lacking one for what it was.
+    for (const auto& [key, columns] : translations_) {
+        if (isAsked(key)) continue;
+        throw TranslationsFault(fmt::format(
+            "{}:{}: nothing asks for \"{}\": write \"{}\", the nearest key that the game asks "
+            "for, or take the entry out",
+            kTranslationsFile, lineOf(key), excerptOf(key), excerptOf(nearestOf(key, lacked.empty() ? all : lacked))));
+    }
+    std::string codes;
+    for (const LanguageEntry& entry : getAvailableLocales()) {
+        if (entry.language != Language::English)
+            codes += fmt::format("{}\"{}\"", codes.empty() ? "" : ", ", codeOf(entry.language));
+    }
+    if (!lacked.empty()) {
+        throw TranslationsFault(
+            fmt::format("{}: the game draws \"{}\", and the file has no entry for it: add one that gives {}",
+                        kTranslationsFile, excerptOf(lacked.front()), codes));
+    }
+    for (const auto& [key, columns] : translations_) {
+        for (const LanguageEntry& entry : getAvailableLocales()) {
+            if (entry.language == Language::English || columns.contains(entry.language)) continue;
+            throw TranslationsFault(fmt::format("{}:{}: {} has no \"{}\": add it, as every entry gives each language "
+                                                "that the options offer, {}",
+                                                kTranslationsFile, lineOf(key), nameOfJsonPath({key}),
+                                                codeOf(entry.language), codes));
+        }
+    }
+}
+
+void Localization::checkTranslations() {
     for (const Font font : kTextFonts) {
         if (const auto fault = whyFontLacksSigns(app_, font)) throw Failure(*fault);
     }
+    try {
+        requireShownTranslations();
+    } catch (const TranslationsFault& fault) {
+        setAside(fault.what());
+    }
+}
+
+void Localization::requireShownTranslations() const {
     const Size screen = app_.runtime().display().screen().content;
     for (const auto& [key, columns] : translations_) {
         for (const auto& [language, text] : columns) {
             auto fault = whyNoFontShows(app_, text, screen);
             if (!fault) fault = whyNoSign(text);
-            if (fault)
-                throw Failure(
+            if (fault) {
+                throw TranslationsFault(
                     fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), codeOf(language), *fault));
+            }
         }
     }
 }
 
-void Localization::checkLabels(const LabelPlaces& places) const {
+void Localization::checkLabels(const LabelPlaces& places) {
+    try {
+        requireLabelsFit(places);
+    } catch (const TranslationsFault& fault) {
+        // The English that is left must fit, as it is the game's own.
+        setAside(fault.what());
+        requireLabelsFit(places);
+    }
+}
+
+void Localization::requireLabelsFit(const LabelPlaces& places) const {
     for (const LabelPlace& place : places) {
         for (const LanguageEntry& entry : getAvailableLocales()) {
             const double width = place.widthFor(entry.language);
@@ -158,13 +275,14 @@ void Localization::checkLabels(const LabelPlaces& places) const {
                 throw Failure(fmt::format("{}: {}: \"{}\": {}; make it shorter", place.file, place.setting,
                                           glyphExcerptOf(text), fault));
             }
-            throw Failure(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
-                                      excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text), fault));
+            throw TranslationsFault(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
+                                                excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text),
+                                                fault));
         }
     }
 }
 
-void Localization::checkDialogueSigns() const {
+void Localization::checkDialogueSigns() {
     for (const std::string_view script : kDialogueScripts) {
         const std::string path = fmt::format("texts/dialogue/{}.txt", script);
         std::optional<std::string> read;
@@ -189,9 +307,13 @@ void Localization::checkDialogueSigns() const {
                 try {
                     fault = whyNoSign(toGlyphBytes(line));
                 } catch (const Failure& failure) {
-                    fault = fmt::format("{}: write it with other signs", failure.what());
+                    fault = failure.what();
                 }
-                if (fault) throw Failure(fmt::format("{}:{}: {}: {}", path, rowNumber, codeOf(*language), *fault));
+                if (!fault) continue;
+                // Its scene refuses it when it is due, and the game goes back to the world map.
+                speechRefusal_ = fmt::format("{}:{}: {}: {}", path, rowNumber, codeOf(*language), *fault);
+                app_.log().report("{}", *speechRefusal_);
+                return;
             }
         }
     }
@@ -210,7 +332,8 @@ std::string Localization::translate(std::string_view key, Language language) con
     if (const auto entry = translations_.find(key); entry != translations_.end()) {
         if (const auto text = entry->second.find(language); text != entry->second.end()) return text->second;
     }
-    return std::string(key);
+    // A name is never drawn. The translations give its English, unless they have been set aside.
+    return refusal_ && isName(key) ? std::string() : std::string(key);
 }
 
 LocalizedDialogue Localization::dialogue(std::string_view script, std::string_view id) {

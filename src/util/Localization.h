@@ -19,23 +19,40 @@ struct LanguageEntry;
 inline constexpr std::string_view kDialogueScripts[] = {"BodyguardFight", "JunkyardIntro", "KSFight", "RebelBase",
                                                         "RebelBaseFinale"};
 
+// The keys that the game asks the translations for: those that are drawn from nowhere else, and those that may be
+// translated, as a name of the settings or the text of an alert.
+struct TextKeys {
+    std::vector<std::string> required;
+    std::vector<std::string> optional;
+};
+
 // The current language and the texts in it. All it hands out is in glyph bytes. Native alerts are never translated.
 class Localization {
 public:
     // By English text, then by language.
     using Translations = std::map<std::string, std::map<Language, std::string>, std::less<>>;
 
+    // A file of translations that cannot be read, or that is refused by one of the checks below, is set aside with
+    // a line on stderr, and the game goes on in English.
     explicit Localization(App& app);
-    // A Failure for a text font that lacks a sign, and for a translation that no font can show on the screen, measured
-    // in the fonts once the screen is known.
-    void checkTranslations() const;
-    // A Failure for a label that, in some language, is wider than its place or has more lines than it.
-    void checkLabels(const LabelPlaces& places) const;
-    // A Failure for a sign outside the fonts' set in a line of a shipped dialogue file. Its other mistakes are refused
-    // where it is read.
-    void checkDialogueSigns() const;
+    // A Failure for a text font that lacks a sign; sets aside the translations for one that no font can show on the
+    // screen, measured in the fonts once the screen is known.
+    void checkTranslations();
+    // Sets aside the translations for a key that nothing asks for, naming the nearest key that is asked for; for a
+    // key asked for that the file lacks; and for an entry that lacks one of the languages that the options offer.
+    void checkKeys(const TextKeys& asked);
+    // Sets aside the translations for one that, in some language, is wider than its place or has more lines than it.
+    // A Failure for a name of the settings that is so, or an English label.
+    void checkLabels(const LabelPlaces& places);
+    // Why the translations were set aside, if they were.
+    const std::optional<std::string>& refusal() const { return refusal_; }
+    // Says so in an alert, once the game has begun, and so for a dialogue file that will be refused.
+    void tellOfRefusal() const;
+    // A line on stderr, and an alert once the game has begun, for a sign outside the fonts' set in a line of a
+    // shipped dialogue file, which is refused with its other mistakes where it is read.
+    void checkDialogueSigns();
 
-    // The key itself where there is no translation.
+    // The key itself where there is no translation, or nothing for a key that is a name, as GRAPPLE_TUTORIAL_LINE4.
     std::string translate(std::string_view key) const;
     // A speech from content/texts/dialogue/<script>.txt, ready for its hooks. An unknown one is a Failure.
     LocalizedDialogue dialogue(std::string_view script, std::string_view id);
@@ -60,12 +77,18 @@ public:
     const Translations& translations() const { return translations_; }
 
 private:
+    void setAside(std::string reason);
+    void requireKeys(const TextKeys& asked) const;
+    void requireShownTranslations() const;
+    void requireLabelsFit(const LabelPlaces& places) const;
     const LanguageEntry& current() const;
     std::string translate(std::string_view key, Language language) const;
     bool isTranslated(std::string_view key, Language language) const;
 
     App& app_;
     Translations translations_;
+    std::optional<std::string> refusal_;
+    std::optional<std::string> speechRefusal_;
     std::map<std::string, Dialogues, std::less<>> scripts_;
 };
 

@@ -140,6 +140,8 @@ for file in settings.json texts/translations.json saveDataTemplate.json; do
     check $file deep window
     check $file utf16 window
 done
+# Without its translations the game goes on in English, and says so.
+check texts/translations.json junk menu
 check map/w1-l2.json deep level 1-2 300 LevelSelectScene
 check saveDataTemplate.json cut window
 check images/TitleScreen.png missing window
@@ -179,11 +181,12 @@ for damage in cut unfinished unfiltered; do
 done
 check images/magnet-beam-vertical-sheet.png twoCells level 2-4 300 LevelSelectScene
 # A speech that cannot be said refuses its level when it is due, in the middle of the opening; one with a character
-# that no font has stops the start.
+# that no font has is told at start as well, and the game goes on.
 for damage in empty latin1 fourLines utf16; do
     check texts/dialogue/JunkyardIntro.txt $damage level 1-0 900 LevelSelectScene
 done
-check texts/dialogue/JunkyardIntro.txt snowman stops
+check texts/dialogue/JunkyardIntro.txt snowman window
+check texts/dialogue/JunkyardIntro.txt snowman menu
 # A tileset's picture needs only the rows of the tiles that are drawn.
 quiet=1 check map/tilesets/obstaclestile-sheet.png firstRow level 2-3 300 Game
 check images/TitleScreen.png cut menu

@@ -1,6 +1,7 @@
 #include "scenes/Screens.h"
 
 #include "app/Config.h"
+#include "model/SaveFile.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Utf8.h"
 #include "support/TestApp.h"
@@ -39,7 +40,7 @@ TEST(LabelPlaces, HoldEveryShippedTranslationOnEveryDevice) {
     }
 }
 
-TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceStopsTheStartByName) {
+TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceSetsTheTranslationsAsideByName) {
     const struct {
         const char* key;
         const char* language;
@@ -72,20 +73,25 @@ TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceStopsTheStartByName) {
         test.files.write(Folder::Resource, "texts/translations.json", translations.dump());
         App app(test.runtime);
         SCOPED_TRACE(text.substr(0, 60));
+        registerScreens(app);
         if (!refusal) {
-            EXPECT_NO_THROW(registerScreens(app));
+            EXPECT_EQ(app.localization().refusal(), std::nullopt);
             continue;
         }
+        // The game goes on in English, which fits.
         EXPECT_THAT(
-            [&] { registerScreens(app); },
-            testing::ThrowsMessage<Failure>(testing::AllOf(
+            app.localization().refusal(),
+            testing::Optional(testing::AllOf(
                 testing::StartsWith(fmt::format("texts/translations.json: \"{}\" in {}: ", excerptOf(key), language)),
                 HasSubstr(refusal))));
+        EXPECT_THAT(test.reported, testing::ElementsAre(*app.localization().refusal()));
+        EXPECT_TRUE(app.localization().translations().empty());
     }
 }
 
 // A world's name in the levels' titles, or a language's that no translation replaces: the line names the setting, as
-// every refusal of settings.json does, and no language, since the name has none.
+// every refusal of settings.json does, and no language, since the name has none. The translations of a language's name
+// go with it.
 TEST(LabelPlaces, ANameInTheSettingsThatRunsOutOfItsPlaceStopsTheStartByItsSetting) {
     const struct {
         const char* pointer;
@@ -98,52 +104,42 @@ TEST(LabelPlaces, ANameInTheSettingsThatRunsOutOfItsPlaceStopsTheStartByItsSetti
         // Not among the translations, so written only there.
         {"/localization/languages/0/languageName", "localization.languages[0].languageName", "ENGLISH OF ENGLAND",
          "wider than the 165 pixels"},
+        // Its place in the credits: half the line.
+        {"/versionNumber", "versionNumber", "1.10 OF THE FIRST OF APRIL", "wider than the 210 pixels"},
+        {"/versionNumber", "versionNumber", "1.10\n2", "\" 1.10<U+000A>2\": it has 2 lines, and its place 1"},
+        {"/website/homepage", "website.homepage", "https://duzizoza-the-game-of-the-little-robot.example.org/",
+         "\"DUZIZOZA-THE-GAME-OF-THE...\": it is wider than the 420 pixels"},
     };
     for (const auto& [pointer, setting, name, refusal] : cases) {
         TestRuntime test;
         nlohmann::json settings = nlohmann::json::parse(test.files.read(Folder::Resource, "settings.json"));
-        settings[nlohmann::json::json_pointer(pointer)] = name;
+        const nlohmann::json::json_pointer at(pointer);
+        nlohmann::json translations =
+            nlohmann::json::parse(test.files.read(Folder::Resource, "texts/translations.json"));
+        translations.erase(settings[at].get<std::string>());
+        settings[at] = name;
         test.files.write(Folder::Resource, "settings.json", settings.dump());
+        test.files.write(Folder::Resource, "texts/translations.json", translations.dump());
         App app(test.runtime);
         EXPECT_THAT([&] { registerScreens(app); },
-                    testing::ThrowsMessage<Failure>(
-                        testing::AllOf(testing::StartsWith(fmt::format("settings.json: {}: \"{}", setting,
-                                                                       std::string_view(name).substr(0, 18))),
-                                       HasSubstr(refusal))));
+                    testing::ThrowsMessage<Failure>(testing::AllOf(
+                        testing::StartsWith(fmt::format("settings.json: {}: \"", setting)), HasSubstr(refusal))));
     }
 }
 
-// What no place holds: the texts of the system's own alerts, and those that nothing shows, as the name of a language
-// that the settings do not offer.
-TEST(LabelPlaces, HoldEveryKeyOfTheTranslationsThatIsDrawn) {
-    const std::set<std::string, std::less<>> notDrawn = {
-        "CONTROLS",
-        "YOUR GAME HAS BEEN RESET.",
-        "LIKE THE GAME?",
-        "HELP US MAKE IT BETTER. RATE IT NOW!",
-        "BUY ITEMS",
-        "NOT ENOUGH PARTS. WANT TO GET SOME MORE?",
-        "PURCHASE",
-        "PURCHASES ARE DISABLED ON THIS DEVICE.",
-        "UPGRADE",
-        "NO INTERNET CONNECTION DETECTED.",
-        "FAILED TO PURCHASE UPGRADE.",
-        "NO RESPONSE FROM APP STORE.",
-        "NOT SUPPORTED.",
-        "RESTORE",
-        "YOUR PURCHASES HAVE BEEN RESTORED.",
-        "FAILED TO RESTORE PURCHASES.",
-        "THANK FOR FOR YOUR PURCHASE!",
-        "EARN FREE\n  PARTS",
-        "FREE PARTS ARE ONLY AVAILABLE ONCE PER DAY. PLEASE TRY AGAIN TOMORROW.",
-        "RUSSIAN",
-    };
-    TestApp test;
-    std::set<std::string, std::less<>> placed;
-    for (const LabelPlace& place : labelPlaces(test.app))
-        placed.insert(place.key);
-    for (const auto& [key, columns] : test.app.localization().translations()) {
-        EXPECT_TRUE(notDrawn.contains(key) || placed.contains(key)) << key;
+// The shipped texts as they are: every key of the translations is asked for, and by a label that holds it or an alert,
+// and the settings and a new game's template are read whole, on every device.
+TEST(LabelPlaces, TakeEveryShippedTextUnchangedOnEveryDevice) {
+    for (const char* device : {"desktop", "android", "iphone", "ipad", "kindle", "small"}) {
+        TestApp test(device);
+        const LabelPlaces places = labelPlaces(test.app);
+        EXPECT_NO_THROW(registerScreens(test.app)) << device;
+        const TextKeys keys = textKeys(places);
+        for (const auto& [key, columns] : test.app.localization().translations()) {
+            EXPECT_TRUE(std::ranges::count(keys.required, key) + std::ranges::count(keys.optional, key) > 0) << key;
+        }
+        EXPECT_NO_THROW(
+            checkSaveTemplate("saveDataTemplate.json", test.files.read(Folder::Resource, "saveDataTemplate.json")));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "model/GameData.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Utf8.h"
+#include "platform/services/Services.h"
 #include "support/TestApp.h"
 #include "ui/BitmapFont.h"
 #include "ui/TextBox.h"
@@ -38,7 +39,7 @@ TEST_F(Texts, FollowTheLanguageAndFallBackToTheKey) {
     localization.toggleLocale();
     EXPECT_EQ(app.translate("CREDITS"), "CR\xC9"
                                         "DITOS");
-    EXPECT_EQ(app.translate("CONFIRM"), "CONFIRM");
+    EXPECT_EQ(app.translate("KELVO"), "KELVO");
     localization.toggleLocale();
     EXPECT_EQ(app.translate("BUY_HEART_TUTORIAL_LINE5"), "VERMELHO.");
     localization.toggleLocale();
@@ -184,7 +185,7 @@ TEST_F(Texts, ADialogueLineThatTheBoxCannotShowIsRefusedByRowAndQuotedShort) {
     }
 }
 
-TEST_F(Texts, ASignOutsideTheFontsInAShippedDialogueStopsTheStartByRowAndLanguage) {
+TEST_F(Texts, ASignOutsideTheFontsInAShippedDialogueIsToldAtStartByRowAndLanguage) {
     const auto folder = sourcePath("content/texts/dialogue");
     if (std::filesystem::exists(folder)) {
         std::vector<std::string> shipped;
@@ -201,24 +202,38 @@ TEST_F(Texts, ASignOutsideTheFontsInAShippedDialogueStopsTheStartByRowAndLanguag
         {"[a]\nen: A\nes: B | \u2603", ":3: es: no font can draw U+2603 in \"\u2603\": write it with other signs"},
         {"# \u2603\n[a]\nen: A\nfr: B\nfr: ST\u00C4RT", ":5: fr: no font has the \"\u00C4\" of \"ST\u00C4RT\""},
         {"[a]\nen: A\tB", ":2: en: no font has the \"<U+0009>\""},
-        // Refused when the scene reads it, as before.
+        // Refused when the scene reads it, as the others are too.
         {"[a]\nen: A | B | C | D", nullptr},
         {"[a]\nen: CAF\xC9 \u2603", nullptr},
         {std::string("\xFF\xFE[\0a\0]\0", 8), nullptr},
     };
     for (const auto& [source, refusal] : cases) {
         files.write(Folder::Resource, "texts/dialogue/KSFight.txt", source);
-        if (!refusal) {
-            EXPECT_NO_THROW(App{runtime}) << source;
-            continue;
+        reported.clear();
+        {
+            App started(runtime);
+            started.startServices();
+            const Alert* alert = runtime.services().alert();
+            if (!refusal) {
+                EXPECT_EQ(reported, std::vector<std::string>()) << source;
+                EXPECT_EQ(alert, nullptr) << source;
+                continue;
+            }
+            EXPECT_THAT(reported,
+                        testing::ElementsAre(testing::StartsWith(std::string("texts/dialogue/KSFight.txt") + refusal)))
+                << source;
+            ASSERT_NE(alert, nullptr);
+            EXPECT_EQ(alert->message, reported.front() + ".\nITS SCENE CANNOT BE PLAYED.");
         }
-        EXPECT_THAT([&] { App refused(runtime); }, testing::ThrowsMessage<Failure>(testing::StartsWith(
-                                                       std::string("texts/dialogue/KSFight.txt") + refusal)))
+        EXPECT_THAT([&] { localization.dialogue("KSFight", "a"); },
+                    testing::ThrowsMessage<Failure>(
+                        HasSubstr("KSFight.txt" + std::string(refusal).substr(0, std::string_view(refusal).find(' ')))))
             << source;
+        runtime.services().closeAlert(std::nullopt);
     }
 }
 
-TEST_F(Texts, ATranslationThatNoFontCanShowStopsTheStartByName) {
+TEST_F(Texts, ATranslationThatNoFontCanShowSetsTheTranslationsAsideByName) {
     const std::string huge(200'000, 'A');
     const struct {
         std::string text;
@@ -243,17 +258,17 @@ TEST_F(Texts, ATranslationThatNoFontCanShowStopsTheStartByName) {
         files.write(Folder::Resource, "texts/translations.json",
                     nlohmann::json{{"TAP TO START", {{"en", text}}}}.dump());
         if (!refusal) {
-            EXPECT_EQ(App(runtime).translate("TAP TO START"), toGlyphBytes(text));
+            const App taken(runtime);
+            EXPECT_EQ(taken.localization().refusal(), std::nullopt);
+            EXPECT_EQ(taken.translate("TAP TO START"), toGlyphBytes(text));
             continue;
         }
-        try {
-            App refused(runtime);
-            ADD_FAILURE() << text.substr(0, 60);
-        } catch (const Failure& failure) {
-            EXPECT_THAT(failure.what(), HasSubstr("texts/translations.json: ")) << text.substr(0, 60);
-            EXPECT_THAT(failure.what(), HasSubstr(refusal)) << text.substr(0, 60);
-            EXPECT_LT(std::string_view(failure.what()).size(), 200u);
-        }
+        const App refused(runtime);
+        const std::string why = refused.localization().refusal().value_or("");
+        EXPECT_THAT(why, HasSubstr("texts/translations.json: ")) << text.substr(0, 60);
+        EXPECT_THAT(why, HasSubstr(refusal)) << text.substr(0, 60);
+        EXPECT_LT(why.size(), 200u);
+        EXPECT_EQ(refused.translate("TAP TO START"), "TAP TO START") << "the English is left";
     }
 }
 
@@ -303,13 +318,13 @@ TEST_F(Texts, AMarkLeftOpenOrNamingNothingIsRefusedByItsPlace) {
         const std::string script = "Marks" + std::to_string(++count);
         files.write(Folder::Resource, "texts/dialogue/" + script + ".txt", "[a]\nen: A\nes: " + page);
         if (!refusal) {
-            EXPECT_NO_THROW(App{runtime}) << text;
+            EXPECT_EQ(App(runtime).localization().refusal(), std::nullopt) << text;
             EXPECT_NO_THROW(localization.dialogue(script, "a")) << text;
             continue;
         }
-        EXPECT_THAT([&] { App refused(runtime); },
-                    testing::ThrowsMessage<Failure>(
-                        HasSubstr(std::string("texts/translations.json: \"TAP TO START\" in es: ") + refusal)))
+        EXPECT_THAT(
+            App(runtime).localization().refusal(),
+            testing::Optional(HasSubstr(std::string("texts/translations.json: \"TAP TO START\" in es: ") + refusal)))
             << text;
         EXPECT_THAT([&] { localization.dialogue(script, "a"); },
                     testing::ThrowsMessage<Failure>(HasSubstr(script + ".txt:3: es: " + refusal)))
@@ -356,12 +371,12 @@ TEST_F(Texts, AFileInAnotherEncodingIsRefusedForUtf8) {
         const std::string script = "Saved" + std::to_string(++count);
         files.write(Folder::Resource, "texts/dialogue/" + script + ".txt", dialogue);
         if (!refusal) {
-            EXPECT_EQ(App(runtime).translate("CREDITS"), "CREDITS");
+            EXPECT_EQ(App(runtime).localization().refusal(), std::nullopt);
             EXPECT_NO_THROW(localization.dialogue(script, "a"));
             continue;
         }
-        EXPECT_THAT([&] { App refused(runtime); },
-                    testing::ThrowsMessage<Failure>(HasSubstr(std::string("texts/translations.json") + refusal)))
+        EXPECT_THAT(App(runtime).localization().refusal(),
+                    testing::Optional(HasSubstr(std::string("texts/translations.json") + refusal)))
             << count;
         EXPECT_THAT([&] { localization.dialogue(script, "a"); },
                     testing::ThrowsMessage<Failure>(HasSubstr(script + ".txt" + dialogueRefusal)))
@@ -387,11 +402,11 @@ TEST_F(Texts, ANameGivenTwiceInOneObjectIsRefusedWithItsLine) {
     for (const auto& [translations, refusal] : cases) {
         files.write(Folder::Resource, "texts/translations.json", translations);
         if (!refusal) {
-            EXPECT_EQ(App(runtime).translate("CREDITS"), "CREDITS");
+            EXPECT_EQ(App(runtime).localization().refusal(), std::nullopt);
             continue;
         }
-        EXPECT_THAT([&] { App refused(runtime); },
-                    testing::ThrowsMessage<Failure>(HasSubstr(std::string("texts/translations.json: ") + refusal)))
+        EXPECT_THAT(App(runtime).localization().refusal(),
+                    testing::Optional(HasSubstr(std::string("texts/translations.json: ") + refusal)))
             << translations;
     }
 }
@@ -409,8 +424,8 @@ TEST_F(Texts, ATabOrALineBreakTypedIntoATranslationIsNamed) {
     };
     for (const auto& [translations, refusal] : cases) {
         files.write(Folder::Resource, "texts/translations.json", translations);
-        EXPECT_THAT([&] { App refused(runtime); },
-                    testing::ThrowsMessage<Failure>(HasSubstr(std::string("texts/translations.json: ") + refusal)))
+        EXPECT_THAT(App(runtime).localization().refusal(),
+                    testing::Optional(HasSubstr(std::string("texts/translations.json: ") + refusal)))
             << translations;
     }
 }

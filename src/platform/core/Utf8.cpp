@@ -34,9 +34,14 @@ constexpr std::array<std::string_view, 32> kWindows1252{
     "\u2039", "\u0152", "",       "\u017D", "",       "",       "\u2018", "\u2019", "\u201C", "\u201D", "\u2022",
     "\u2013", "\u2014", "\u02DC", "\u2122", "\u0161", "\u203A", "\u0153", "",       "\u017E", "\u0178"};
 
-// Controls, and the characters that show as nothing or as a blank that could be taken for a space.
+// Controls, the characters that show as nothing or as a blank that could be taken for a space, and the accents typed
+// apart from their letters, which show as the letter that has them.
 bool isUnprintable(char32_t character) {
-    return character < 0x20 || (character >= 0x7F && character <= 0xA0) || character == 0xAD ||
+    const bool isLoneAccent =
+        (character >= 0x300 && character <= 0x36F) || (character >= 0x1AB0 && character <= 0x1AFF) ||
+        (character >= 0x1DC0 && character <= 0x1DFF) || (character >= 0x20D0 && character <= 0x20FF) ||
+        (character >= 0xFE20 && character <= 0xFE2F);
+    return isLoneAccent || character < 0x20 || (character >= 0x7F && character <= 0xA0) || character == 0xAD ||
            (character >= 0x2000 && character <= 0x200F) || (character >= 0x2028 && character <= 0x202F) ||
            (character >= 0x205F && character <= 0x2064) || character == 0xFEFF;
 }

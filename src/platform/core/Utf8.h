@@ -12,8 +12,8 @@ std::u32string decodeUtf8(std::string_view utf8);
 // message: a long text is never quoted whole. What would not print is named, as printable() does.
 std::string excerptOf(std::string_view utf8, std::size_t at = 0);
 // The text with each character that does not print or shows only as a blank (a tab, a line break, other controls, a
-// no-break space, a byte-order mark ...) named by its code, as <U+0009>, and each byte that is not UTF-8 as <byte E9>.
-// A plain space stays as it is.
+// no-break space, a byte-order mark ...), and each accent typed apart from its letter, named by its code, as <U+0009>,
+// and each byte that is not UTF-8 as <byte E9>. A plain space stays as it is.
 std::string printable(std::string_view utf8);
 
 // What an editor wrote instead of UTF-8: UTF-16 as a whole (line 0), or else the first byte that UTF-8 does not read

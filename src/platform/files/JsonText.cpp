@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <new>
+#include <optional>
 #include <vector>
 
 namespace dz {
@@ -103,6 +104,37 @@ std::string placeOf(std::string_view text, std::size_t byte) {
                        before.size() - lineStart + 1);
 }
 
+// An editor's curly quote in the text that was open, or had just been closed, where the reader gave up: there it will
+// have stood for the straight one that ends the text. Its line and column, in characters, from 1.
+std::optional<std::string> curlyQuoteBefore(std::string_view text, std::size_t stop) {
+    std::size_t begin = std::string_view::npos;
+    std::size_t end = stop;
+    bool isInside = false;
+    for (std::size_t at = 0; at < std::min(stop, text.size()); ++at) {
+        if (isInside && text[at] == '\\') {
+            ++at;
+        } else if (text[at] == '"') {
+            isInside = !isInside;
+            if (isInside) begin = at;
+            end = isInside ? stop : at;
+        }
+    }
+    if (begin == std::string_view::npos) return std::nullopt;
+    const std::string_view string = text.substr(begin, std::min(end, text.size()) - begin);
+    std::size_t found = std::string_view::npos;
+    for (const std::string_view curly : {"\u201D", "\u201C"})
+        found = std::min(found, string.find(curly));
+    if (found == std::string_view::npos) return std::nullopt;
+    const std::size_t at = begin + found;
+    const std::string_view before = text.substr(0, at);
+    const std::size_t lineStart = before.rfind('\n') + 1;
+    const auto column = std::count_if(before.begin() + static_cast<std::ptrdiff_t>(lineStart), before.end(),
+                                      [](char byte) { return (byte & 0xC0) != 0x80; });
+    return fmt::format("the curly quote {} at line {}, column {} stands where a straight \" closes a text: type \" "
+                       "there",
+                       text.substr(at, 3), std::count(before.begin(), before.end(), '\n') + 1, column + 1);
+}
+
 } // namespace
 
 json parseJson(std::string_view text) {
@@ -119,6 +151,7 @@ json parseJson(std::string_view text) {
             throw Failure(fmt::format("it is cut short after {}", counted(text.size(), "byte")));
         const std::string where =
             fmt::format("it is not valid JSON at {} (byte {})", placeOf(text, error.byte), error.byte);
+        if (const auto curly = curlyQuoteBefore(text, error.byte - 1)) throw Failure(where + ": " + *curly);
         // JSON takes no character that does not print inside a text's quotes, as a tab or a line break typed there.
         const auto stop = error.byte > 0 ? static_cast<unsigned char>(text[error.byte - 1]) : ' ';
         if (stop == '\n') throw Failure(where + ": a text is broken across lines there: write its line break as \\n");

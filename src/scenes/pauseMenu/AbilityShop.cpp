@@ -5,6 +5,7 @@
 #include "ui/BitmapFont.h"
 #include "ui/Pictures.h"
 #include "ui/YesOrNo.h"
+#include "util/AlertTexts.h"
 #include "util/Sfx.h"
 #include "util/Upgrades.h"
 
@@ -123,7 +124,7 @@ void AbilityShop::buy() {
         player_->buyItem(selected_, price);
         return refresh();
     }
-    askYesOrNo(*this, "BUY ITEMS", "NOT ENOUGH PARTS. WANT TO GET SOME MORE?", [this](bool isYes) {
+    askYesOrNo(*this, alertText::kBuyItems, alertText::kTooFewParts, [this](bool isYes) {
         if (isYes) onNeedParts_();
     });
 }

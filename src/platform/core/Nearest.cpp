@@ -1,0 +1,47 @@
+#include "platform/core/Nearest.h"
+
+#include "platform/core/Utf8.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace dz {
+namespace {
+
+char32_t lower(char32_t character) {
+    return character >= U'A' && character <= U'Z' ? character - U'A' + U'a' : character;
+}
+
+} // namespace
+
+std::size_t editDistance(std::string_view from, std::string_view to) {
+    const std::u32string source = decodeUtf8(from);
+    const std::u32string target = decodeUtf8(to);
+    std::vector<std::size_t> row(target.size() + 1);
+    std::iota(row.begin(), row.end(), std::size_t{0});
+    for (const char32_t character : source) {
+        std::size_t diagonal = row[0]++;
+        for (std::size_t column = 1; column <= target.size(); ++column) {
+            const std::size_t changed = diagonal + (lower(character) == lower(target[column - 1]) ? 0 : 1);
+            diagonal = row[column];
+            row[column] = std::min({row[column] + 1, row[column - 1] + 1, changed});
+        }
+    }
+    return row.back();
+}
+
+std::string nearestOf(std::string_view word, std::span<const std::string> candidates) {
+    const std::string* nearest = nullptr;
+    std::size_t nearestDistance = 0;
+    for (const std::string& candidate : candidates) {
+        const std::size_t apart = editDistance(word, candidate);
+        if (nearest == nullptr || apart < nearestDistance) {
+            nearest = &candidate;
+            nearestDistance = apart;
+        }
+    }
+    return nearest == nullptr ? std::string() : *nearest;
+}
+
+} // namespace dz

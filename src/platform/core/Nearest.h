@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace dz {
+
+// Characters put in, taken out or changed, capitals aside, to make one text of the other.
+std::size_t editDistance(std::string_view from, std::string_view to);
+
+// The candidate that takes the fewest such changes to become `word`, the first of equals; empty when there is none.
+std::string nearestOf(std::string_view word, std::span<const std::string> candidates);
+
+} // namespace dz

@@ -1,0 +1,146 @@
+#include "app/Config.h"
+#include "platform/core/Failure.h"
+#include "platform/services/Services.h"
+#include "scenes/Screens.h"
+#include "support/TestApp.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace dz {
+namespace {
+
+using testing::HasSubstr;
+
+// The line, from 1, of the byte `at` of `source`.
+std::size_t lineOf(std::string_view source, std::size_t at) {
+    return static_cast<std::size_t>(
+               std::count(source.begin(), source.begin() + static_cast<std::ptrdiff_t>(at), '\n')) +
+           1;
+}
+
+// What a translator or a player who edits the texts of the game is likely to slip into, one slip to a row: each is
+// refused at start by its file, its place and what to write, or drawn as it was meant.
+TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
+    constexpr std::string_view kTranslations = "texts/translations.json";
+    constexpr std::string_view kSettings = "settings.json";
+    constexpr std::string_view kTemplate = "saveDataTemplate.json";
+    const struct {
+        std::string_view file;
+        std::string from, to; // the first `from` of the file becomes `to`
+        const char* refusal;  // none for a slip that is drawn as meant
+        bool hasLine = false; // the refusal names the line of `to`
+    } cases[] = {
+        // Keys that nothing asks for, with the nearest that is asked for.
+        {kTranslations, "\"LOADING..\":", "\"LOADING...\":",
+         "nothing asks for \"LOADING...\": write \"LOADING..\", the nearest key that the game asks for", true},
+        {kTranslations, "\"CREDITS\":", "\"THE CREDITS\":", "nothing asks for \"THE CREDITS\": write \"CREDITS\"",
+         true},
+        {kTranslations, "\" DO YOU WANT TO\\nRESET", "\"DO YOU WANT TO\\nRESET",
+         "nothing asks for \"DO YOU WANT TO<U+000A>RESET YOU...\": write \" DO YOU WANT TO<U+000A>RESET YO...\"", true},
+        {kTranslations, "\"TAP TO START\":", "\"TAP TO START\u00A0\":", "nothing asks for \"TAP TO START<U+00A0>\"",
+         true},
+        {kTranslations, "{\n  \"TAP TO START\":", "\xEF\xBB\xBF{\n  \"TAP TO STAR\":",
+         "texts/translations.json:2: nothing asks for \"TAP TO STAR\": write \"TAP TO START\""},
+        // A key asked for that the file lacks, or an entry that lacks a language.
+        {kTranslations,
+         "  \"SKIP\": {\n    \"es\": \"OMITIR\",\n    \"fr\": \"PASSER\",\n    \"pt\": \"PASSAR\"\n  },\n", "",
+         "texts/translations.json: the game draws \"SKIP\", and the file has no entry for it: add one that gives "
+         "\"es\", "
+         "\"pt\", \"fr\""},
+        {kTranslations, "\"fr\": \"PASSER\",\n", "",
+         "SKIP has no \"fr\": add it, as every entry gives each language that the options offer, \"es\", \"pt\", "
+         "\"fr\"",
+         false},
+        // Values and language columns.
+        {kTranslations, "\"TOCA PARA EMPEZAR\"", "null", "[\"TAP TO START\"].es must be a text in quotes, not null",
+         true},
+        {kTranslations, "\"TOCA PARA EMPEZAR\"", "7",
+         "[\"TAP TO START\"].es must be a text in quotes, not the number 7"},
+        {kTranslations, "\"es\": \"TOCA PARA EMPEZAR\"", "\"de\": \"TIPPEN\"",
+         "[\"TAP TO START\"].de is a language that the game lacks: write en, es, pt or fr", true},
+        {kTranslations, "\"en\": \"\",\n    \"es\": \"\",\n    \"fr\": \"\",\n    \"pt\": \"\"",
+         "\"es\": \"\",\n    \"fr\": \"\",\n    \"pt\": \"\"",
+         "GRAPPLE_TUTORIAL_LINE4 has no \"en\": its key is a name that no font draws, so give its English text under "
+         "\"en\"; the game knows en, es, pt or fr"},
+        // Signs as they were typed.
+        {kTranslations, "\"TOCA PARA EMPEZAR\",", "\"TOCA PARA EMPEZAR\u201D,",
+         "the curly quote \u201D at line 3, column 29 stands where a straight \" closes a text"},
+        {kTranslations, "\"CR\u00C9DITOS\"", "\"CRE\u0301DITOS\"",
+         "the accent U+0301 is typed apart from its letter in \"CRE<U+0301>DITOS\": type the letter and its accent"},
+        {kTranslations, "\"TOCA PARA EMPEZAR\"", "\"\u2022 TOCA PARA EMPEZAR\"",
+         "no font draws the bullet \u2022 in \"\u2022 TOCA PARA EMPEZAR\""},
+        {kTranslations, "\"TOCA PARA EMPEZAR\"", "\"TOCA\u00A0PARA EMPEZAR\"", nullptr},
+        // The settings: names that the game draws, and settings that it does not know.
+        {kSettings, "{\"languageCode\": \"pt\"", "{\"languageCode\": \"es\"",
+         "localization.languages[2].languageCode gives \"es\" a second time: write one of en, es, pt or fr, each once",
+         true},
+        {kSettings, "{\"languageCode\": \"pt\"", "{\"languageCode\": \"de\"",
+         "localization.languages[2].languageCode is \"de\", which the game lacks: write one of en, es, pt or fr", true},
+        {kSettings, "\"debugMode\"", "\"debugMod\"",
+         "debugMode is missing, and \"debugMod\" at line 2 is nearly that: write it \"debugMode\""},
+        {kSettings, "\"footageMode\": false,", "\"footageMode\": false, \"fotageMode\": true,",
+         "the game knows no \"fotageMode\" at the top: write \"footageMode\", the nearest name that it knows", true},
+        {kSettings, "\"maxTimeInSec\": 180", "\"maxTimeInSecs\": 180",
+         "the game knows no \"maxTimeInSecs\" in worlds[0].levels[0]: write \"maxTimeInSec\"", true},
+        {kSettings, "\"iOSAppId\": \"100000001\"", "\"iOSAppId\": null", "iOSAppId must be a text in quotes, not null",
+         true},
+        {kSettings, "\"homepage\": \"https://duzizoza.example.org\"", "\"homepage\": \"https://caf\u00E9.example.org\"",
+         nullptr},
+        {kSettings, "\"homepage\": \"https://duzizoza.example.org\"", "\"homepage\": \"https://duzi_zoza.example.org\"",
+         "website.homepage: no font has the \"_\" of \"DUZI_ZOZA.EXAMPLE.ORG\": write it with other signs", true},
+        {kSettings, "\"worldName\": \"JUNKYARD\"", "\"worldName\": \"\u2022 JUNKYARD\"",
+         "worlds[0].worldName: no font draws the bullet \u2022"},
+        // The template of a new game.
+        {kTemplate, "\"grapple\":false", "\"grapples\":false",
+         "items.grapples names no ability that the game has: write \"grapple\", the nearest, or take it out"},
+        {kTemplate, "\"language\":\"en\"", "\"language\":\"de\"",
+         "gameSettings.language is no language that the game has: write en, es, pt or fr"},
+        {kTemplate, "\"totalHearts\":3", "\"totalHearts\":null",
+         "saveData.totalHearts must be a whole number, not null"},
+        {kTemplate, "\"upgrades\"", "\"upgrade\"", "saveDataTemplate.json:1: upgrades is missing, and \"upgrade\""},
+        {kTemplate, "\"ads\":0", "\"ads\":0,\"adverts\":0", "the game knows no \"adverts\" in saveData: write \"ads\""},
+    };
+    for (const auto& [file, from, to, refusal, hasLine] : cases) {
+        TestRuntime test;
+        const std::string shipped = test.files.read(Folder::Resource, std::string(file));
+        const std::size_t at = shipped.find(from);
+        ASSERT_NE(at, std::string::npos) << from;
+        const std::string edited = std::string(shipped).replace(at, from.size(), to);
+        test.files.write(Folder::Resource, std::string(file), edited);
+        SCOPED_TRACE(to);
+        // The translations are set aside, and the game goes on in English and says why; any other file ends the start.
+        std::string refused;
+        try {
+            App app(test.runtime);
+            registerScreens(app);
+            app.startServices();
+            if (!refusal) {
+                EXPECT_THAT(app.config().website.shownHomepage,
+                            testing::AnyOf("DUZIZOZA.EXAMPLE.ORG", "CAF\xE9.EXAMPLE.ORG"));
+            }
+            if (const auto& why = app.localization().refusal()) {
+                refused = *why;
+                EXPECT_EQ(file, kTranslations);
+                EXPECT_THAT(test.reported, testing::ElementsAre(refused));
+                const Alert* alert = test.runtime.services().alert();
+                ASSERT_NE(alert, nullptr);
+                EXPECT_EQ(alert->message, refused + ".\nTHE GAME IS SHOWN IN ENGLISH.");
+            }
+        } catch (const Failure& failure) {
+            refused = failure.what();
+            EXPECT_NE(file, kTranslations);
+        }
+        if (!refusal) {
+            EXPECT_EQ(refused, "");
+            continue;
+        }
+        const std::string place = hasLine ? fmt::format("{}:{}: ", file, lineOf(edited, at)) : std::string(file);
+        EXPECT_THAT(refused, testing::AllOf(testing::StartsWith(place), HasSubstr(refusal),
+                                            testing::Not(HasSubstr("json.exception"))));
+    }
+}
+
+} // namespace
+} // namespace dz
