@@ -15,6 +15,10 @@ int TilesetRecord::columns() const {
     return tilesAcross(imagewidth, tilewidth, margin, spacing);
 }
 
+int TilesetRecord::columnsIn(int width) const {
+    return tilesAcross(width, tilewidth, margin, spacing);
+}
+
 int TilesetRecord::numFrames() const {
     return columns() * tilesAcross(imageheight, tileheight, margin, spacing);
 }

@@ -50,6 +50,8 @@ struct TilesetRecord {
     std::map<int, TileAnimation> animations;
 
     int columns() const;
+    // The tiles a row of a picture of that width holds.
+    int columnsIn(int width) const;
     int numFrames() const;
 };
 

@@ -12,7 +12,7 @@ namespace dz::ostrel {
 
 // One object of a map's object layer.
 struct ObjectRecord {
-    enum class Outline { Rectangle, Ellipse, Polygon, Polyline };
+    enum class Outline { Rectangle, Ellipse, Polygon, Polyline, Point };
 
     std::string name;
     std::string type;

@@ -171,6 +171,9 @@ void Game::buildLevel(const Entry& entry) {
     });
 
     level_.emplace(app_, ostrel_, *this, change ? std::optional(change->carryOver) : std::nullopt);
+    // A tile that the editor flipped or turned carries that in the top bits of its number, which are read with the
+    // map; `cleanup` forgets the switch, so it is set again before every map is read.
+    ostrel_.enableTileFlipAndRotation();
     level_->loadMap(change ? change->sceneProperties : Properties(), world_);
     if (change) level_->player().initializeAfterSceneChange(change->player);
 }
@@ -501,6 +504,7 @@ void Game::restartLevel(bool fromScript) {
     const bool hasFailed = level_->outcome().value_or(LevelOutcome::Completed) != LevelOutcome::Completed;
     tearDown(false);
     if (number == kBossLevel) {
+        ostrel_.enableTileFlipAndRotation();
         ostrel_.preloadMap(map);
         const auto rebuild = [this, entry] {
             sceneTransition_.reset();
@@ -513,6 +517,7 @@ void Game::restartLevel(bool fromScript) {
         return;
     }
     const auto rebuild = [this, entry, map] {
+        ostrel_.enableTileFlipAndRotation();
         ostrel_.preloadMap(map);
         build(entry);
         loading_->onBeforeComplete();

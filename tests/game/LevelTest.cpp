@@ -4,6 +4,8 @@
 #include "game/sprite/enemies/PatrolBot.h"
 #include "game/sprite/util/CollisionBox.h"
 #include "maps/MapBaker.h"
+#include "ostrel/DrawnTile.h"
+#include "ostrel/Ostrel.h"
 #include "ostrel/map/JsonMap.h"
 #include "platform/core/Failure.h"
 #include "platform/files/Files.h"
@@ -194,6 +196,37 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
          {"the camera \"camera-1\" at (", "has no cameraType; give it the cameraType followPlayer, movingCamera"}},
         {[](auto& map) { objectOf(map, "camera")["properties"]["cameraType"] = "follow"; },
          {"the cameraType \"follow\""}},
+        // What the editor draws otherwise than the level plays it.
+        {[](auto& map) {
+             layerNamed(map, "extra")["objects"].push_back(
+                 {{"name", "floor"},
+                  {"type", "sprite"},
+                  {"x", 24},
+                  {"y", 48},
+                  {"polygon", {{{"x", 0}, {"y", 0}}, {{"x", 48}, {"y", 0}}, {{"x", 48}, {"y", 24}}}}});
+         },
+         {"the object \"floor\" at (24, 48) is drawn as a polygon; the level's objects are rectangles: draw it anew "
+          "with Insert Rectangle (R)"}},
+        {[](auto& map) {
+             objectOf(map, "heart")["polyline"] = {{{"x", 0}, {"y", 0}}, {{"x", 24}, {"y", 0}}};
+         },
+         {"the heart \"heart-1\" at (", "is drawn as a polyline"}},
+        {[](auto& map) { objectOf(map, "heart")["ellipse"] = true; },
+         {"the heart \"heart-1\"", "is drawn as an ellipse"}},
+        {[](auto& map) { objectOf(map, "heart")["point"] = true; }, {"the heart \"heart-1\"", "is drawn as a point"}},
+        {[](auto& map) { objectOf(map, "gear")["rotation"] = 30; },
+         {"the gear \"gear-1\" at (", "is turned by 30 degrees; the level's objects stand upright: set its Rotation "
+                                      "to 0"}},
+        {[](auto& map) { objectOf(map, "heart")["gid"] = 3; },
+         {"the heart \"heart-1\"", "is a tile object (of the tile 3); the level draws an object by its kind"}},
+        {[](auto& map) { map["orientation"] = "isometric"; },
+         {"orientation is isometric; choose Orthogonal in Map > Map Properties..."}},
+        {[](auto& map) { map["orientation"] = "staggered"; }, {"orientation is staggered; choose Orthogonal"}},
+        {[](auto& map) {
+             map["layers"].push_back({{"name", "backdrop"}, {"type", "imagelayer"}, {"image", "sky.png"}});
+         },
+         {"the layer \"backdrop\" is an image layer, which the level does not draw; lay the picture in tiles of a "
+          "tileset instead, or delete the layer"}},
     };
     for (const MapSlip& slip : slips) {
         nlohmann::json map =
@@ -213,6 +246,31 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
         for (const std::string& said : slip.said)
             EXPECT_THAT(player.reported().front(), HasSubstr(said));
     }
+}
+
+// The editor keeps a flip in the top bits of a tile's number: H across, V up and down, D over the diagonal.
+TEST(Level, ATileFlippedInTheEditorIsDrawnFlipped) {
+    nlohmann::json map = nlohmann::json::parse(bake::bakeMap("camera\ngrid\n..........\n.P........\n##########\nend"));
+    nlohmann::json& ground = layerNamed(map, "ground");
+    const int width = map["width"];
+    const std::size_t cell = static_cast<std::size_t>(width) * (map["height"].get<int>() - 1) + 3;
+    ASSERT_NE(ground["data"][cell], 0);
+    ground["data"][cell] = ground["data"][cell].get<std::uint32_t>() | 1U << 31;
+    ground["data"][cell + 1] = ground["data"][cell + 1].get<std::uint32_t>() | 1U << 31 | 1U << 29;
+    const TemporaryFolder resources;
+    Files({.resources = {resources.path()}}).write(Folder::Resource, "map/w1-l2.json", map.dump());
+    drive::Driver player({.launch = {.resources = resources.path().string()}, .level = drive::LevelId{1, 2}});
+    player.stepUntil([&] { return Game::of(player.app())->level() != nullptr; }, 60);
+    ASSERT_NE(Game::of(player.app())->level(), nullptr);
+    const ostrel::Ostrel& engine = Game::of(player.app())->level()->ostrel;
+    const int row = map["height"];
+    const int layer = 1 + static_cast<int>(&ground - &map["layers"][0]);
+    const ostrel::DrawnTile* across = engine.getTileObj({4, row}, layer);
+    const ostrel::DrawnTile* turned = engine.getTileObj({5, row}, layer);
+    ASSERT_TRUE(across && across->image && turned && turned->image);
+    EXPECT_EQ(std::tuple(across->image->xScale, across->image->yScale, across->image->rotation), std::tuple(-1, 1, 0));
+    EXPECT_EQ(std::tuple(turned->image->xScale, turned->image->yScale, turned->image->rotation), std::tuple(1, 1, 90));
+    EXPECT_TRUE(player.reported().empty());
 }
 
 TEST(Level, AnObjectDrawnInPiecesThatReachesFarBeyondTheMapIsRefusedByName) {

@@ -135,6 +135,30 @@ TEST_F(Loading, AMapFromTheEditorLoadsOrSaysWhichChoiceToMake) {
         {"tileset-tsx.json", "tilesets[1].source is \"small.tsx\"" + apart},
         {"tileset-json.json", "tilesets[1].source is \"small-set.json\"" + apart},
         {"hexagonal.json", "orientation is hexagonal; choose Orthogonal in Map > Map Properties..."},
+        {"offset.json", "layers[1].offsetx is 12; the game draws a layer in its cells: set its Offset to 0, 0 in its "
+                        "Properties and move its tiles or objects instead"},
+        {"opacity.json", "layers[1].opacity is 0.5; the game draws a layer whole: set its Opacity to 1 in its "
+                         "Properties"},
+        {"parallax.json", "layers[1].parallaxx is 0.5; the game scrolls every layer with the map: set its Parallax "
+                          "Factor to 1, 1 in its Properties"},
+        {"tint.json", "layers[1].tintcolor is \"#ff8000\"; the game draws a layer in its own colours: clear its Tint "
+                      "Color in its Properties"},
+        {"hidden.json", "layers[1].visible is false: the editor hides the layer \"ground\", which the game shows; show "
+                        "it with its eye in the Layers view, or delete it"},
+        {"hidden-object.json", "layers[2].objects[1].visible is false: the editor hides the object \"floor\", which "
+                               "the game plays; show it with its eye in the Objects view, or delete it"},
+        {"text.json", "layers[2].objects[1].text makes the object \"floor\" a text, which the game does not draw; "
+                      "delete it, or draw a rectangle (Insert Rectangle) in its place"},
+        {"background.json", "backgroundcolor is \"#102030\"; the level shows its backdrop behind the map: clear the "
+                            "Background Color in Map > Map Properties..."},
+        {"tile-offset.json", "tilesets[1].tileoffset is 2, -3; the game draws a tile in its cell: set the tileset's "
+                             "Drawing Offset to 0, 0 in its Properties"},
+        {"transparent.json", "tilesets[1].transparentcolor is \"#ffffff\"; the game shows a picture's own "
+                             "transparency: clear the tileset's Transparent Color in its Properties, and make that "
+                             "colour transparent in the picture"},
+        {"animation.json", "tilesets[1].tiles.1.animation is an animation of the editor's, which the game does not "
+                           "play; clear it in the Tile Animation Editor, and give the tile the properties animFrames, "
+                           "animFrameSelect and animDelay instead"},
     };
     for (const auto& [name, message] : cases)
         EXPECT_EQ(refusal(name, saved(name)), name + ": " + message);
@@ -151,11 +175,55 @@ TEST_F(Loading, AMapFromTheEditorLoadsOrSaysWhichChoiceToMake) {
                 replaced(saved("json1.json"), R"({"draworder":"topdown","id":2,)",
                          R"({"id":3,"layers":[],"name":"Group 1","type":"group"},{"draworder":"topdown","id":2,)")),
         "group.json: layers[2] is a group of layers; take them out of it with Layer > Group > Ungroup Layers");
+
+    // A slip in a key or a value names the key, with what to write.
+    const std::pair<std::pair<std::string_view, std::string_view>, std::string> slips[] = {
+        {{R"("opacity":1,"properties":{"level":"1"})", R"("opactiy":1,"properties":{"level":"1"})"},
+         "layers[1].opactiy is no key of a layer; write opacity"},
+        {{R"("name":"ground")", R"("name":"ground","loop":true)"}, "layers[1].loop is no key of a layer; take it out"},
+        {{R"("name":"ground")", R"("name":5)"}, "layers[1].name is the number 5; write a text in quotes"},
+        {{R"("tilewidth":24,"type":"map")", R"("tilewidth":null,"type":"map")"},
+         "tilewidth must be a whole number from 1 to 32768"},
+        {{R"("imagewidth":96)", R"("imagewidth":"96")"}, "tilesets[1].imagewidth is the text \"96\"; write a number"},
+        {{R"("rotation":0)", R"("rotation":[0])"}, "layers[2].objects[1].rotation is a list; write a number"},
+        {{R"("visible":true,"width":72)", R"("visible":"true","width":72)"},
+         "layers[2].objects[1].visible is the text \"true\"; write true or false"},
+    };
+    for (const auto& [edit, message] : slips)
+        EXPECT_EQ(refusal("slip.json", replaced(saved("json1.json"), edit.first, edit.second)),
+                  "slip.json: " + message);
+}
+
+// A tile that the editor flipped is drawn flipped, and a point stays a point.
+TEST_F(Loading, FlipsAndPointsFromTheEditorAreKept) {
+    const auto saved = [](const std::string& name) {
+        return readFileIfPresent(sourcePath("tests/ostrel/editor/" + name)).value_or("");
+    };
+    ostrel.enableTileFlipAndRotation();
+    ASSERT_EQ(refusal("flipped.json", saved("flipped.json")), "");
+    const LayerRecord& ground = ostrel.getMap()->layer(1);
+    const std::pair<Cell, FlipCode> flips[] = {{{1, 1}, 4}, {{2, 1}, 2}, {{3, 1}, 1},
+                                               {{1, 2}, 6}, {{2, 2}, 5}, {{3, 2}, 3}};
+    for (const auto& [cell, code] : flips) {
+        EXPECT_EQ(ground.flipRotation.get(cell), code);
+        EXPECT_LE(ostrel.getTileAt(cell, 1).value_or(0), 2);
+    }
+    ostrel.setCamera({.levelPosX = 36, .levelPosY = 24});
+    const Image& across = *ostrel.getTileObj({1, 1})->image;
+    EXPECT_EQ(std::tuple(across.xScale, across.yScale, across.rotation), std::tuple(-1, 1, 0));
+    const Image& turned = *ostrel.getTileObj({2, 2})->image;
+    EXPECT_EQ(std::tuple(turned.xScale, turned.yScale, turned.rotation), std::tuple(1, 1, 90));
+
+    ASSERT_EQ(refusal("point.json", saved("point.json")), "");
+    EXPECT_EQ(ostrel.getObject().at(0)->outline, ObjectRecord::Outline::Point);
+    EXPECT_THAT(writeJsonMap(*ostrel.getMap()), HasSubstr(R"("point":true)"));
 }
 
 TEST_F(Loading, ATilesetPictureThatCannotServeTheTilesShownIsReportedAsDamage) {
     write("corner.png", "");
     codec.savePng({24, 24, std::vector(24 * 24, colorOfTile(1))}, files.locate(Folder::Resource, "corner.png"));
+    write("narrow.png", "");
+    codec.savePng({48, 96, std::vector(48 * 96, colorOfTile(1))}, files.locate(Folder::Resource, "narrow.png"));
     write("junk.png", "junk");
     const auto mapOf = [](std::string_view picture, const MapText& map) {
         return replaced(map.json(), "tiles.png", picture);
@@ -171,6 +239,12 @@ TEST_F(Loading, ATilesetPictureThatCannotServeTheTilesShownIsReportedAsDamage) {
         // Tiles marked `noDraw`, by themselves or by their layer, are not shown.
         {mapOf("corner.png", {.layers = {{"{}", {1, 16}}}, .tileproperties = R"({"15": {"noDraw": true}})"}), nullptr},
         {mapOf("corner.png", {.layers = {{"{}", {1}}, {R"({"noDraw": true})", {16}}}}), nullptr},
+        // Two tiles a row, where the tileset says four: the editor cuts the fifth tile from the third row.
+        {mapOf("narrow.png", {.layers = {{"{}", {1, 2}}}}), nullptr},
+        {mapOf("narrow.png", {.layers = {{"{}", {1, 5}}}}),
+         "the tileset image narrow.png is 48 x 96, but the tileset \"small\" gives 96 x 96, so the editor cuts its "
+         "tiles from other places; open the map in the editor, let it adjust the tile references, and export it "
+         "again, or give back the picture of 96 x 96"},
     };
     Textures& textures = runtime.display().textures();
     for (const auto& [text, problem] : cases) {

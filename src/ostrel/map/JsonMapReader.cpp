@@ -1,3 +1,4 @@
+#include "ostrel/map/JsonKeys.h"
 #include "ostrel/map/JsonMap.h"
 #include "ostrel/map/JsonValues.h"
 #include "ostrel/map/MapPath.h"
@@ -18,6 +19,19 @@ constexpr std::string_view kListFormProblem =
     "is in the editor's list form; export the map as \"JSON map files [Tiled 1.1]\", which Edit > Preferences > "
     "Plugins offers once libjson1.so is ticked";
 constexpr int kLargestFlipCode = 7;
+
+void refuseUnshownParts(const json& source, const Properties& values, const std::string& field) {
+    const Properties shift = plainValuesOf(source.value("tileoffset", json::object()));
+    refuseUnshownTileset(values, field, {shift.number("x", 0), shift.number("y", 0)}, values.text("transparentcolor"));
+    const json* tiles = memberOf(source, "tiles");
+    if (!tiles || !tiles->is_object()) return;
+    for (const auto& [id, tile] : tiles->items()) {
+        const std::string name = fmt::format("{}.tiles.{}", field, excerptOf(id));
+        if (!tile.is_object()) failField(name, "must be an object");
+        checkKeys(tile, name, "a tile", kTileKeys);
+        refuseUnshownTile(name, memberOf(tile, "animation") != nullptr, memberOf(tile, "image") != nullptr);
+    }
+}
 
 const json& listOf(const json* value, std::string_view field) {
     if (!value || !value->is_array()) failField(field, "must be a list");
@@ -107,6 +121,8 @@ TilesetRecord readTileset(const json& source, const std::string& field, std::str
                   fmt::format("is \"{}\", a tileset saved apart; embed it with Embed Tileset under the Tilesets view",
                               excerptOf(*apart)));
     }
+    checkKeys(source, field, "a tileset", kTilesetKeys);
+    refuseUnshownParts(source, values, field);
     if (!values.find("image")) failField(field + ".image", "is missing");
     tileset.image = pathInside(folder, values.text("image", ""), field + ".image");
     readTilesetFields(values, field, tileset);
@@ -124,6 +140,9 @@ ObjectRecord readObject(const json& source, const std::string& field) {
                               "export again",
                               excerptOf(*made)));
     }
+    checkKeys(source, field, "an object", kObjectKeys);
+    refuseUnshownObject(values, field, values.find("visible") && !values.isTrueBoolean("visible"),
+                        memberOf(source, "text") != nullptr);
     ObjectRecord object;
     readObjectFields(values, field, object);
     object.properties = readProperties(memberOf(source, "properties"), field + ".properties");
@@ -138,6 +157,8 @@ ObjectRecord readObject(const json& source, const std::string& field) {
     };
     if (values.has("ellipse"))
         object.outline = ObjectRecord::Outline::Ellipse;
+    else if (values.has("point"))
+        object.outline = ObjectRecord::Outline::Point;
     else if (memberOf(source, "polygon"))
         readPoints("polygon", ObjectRecord::Outline::Polygon);
     else if (memberOf(source, "polyline"))
@@ -170,6 +191,8 @@ void readLayer(const json& source, const std::string& field, MapFile& file) {
     LayerRecord& layer = file.map.layers.emplace_back();
     std::vector<Gid>& data = file.data.emplace_back();
     layer.kind = kindOf(source, values, field);
+    checkKeys(source, field, "a layer", kLayerKeys);
+    refuseUnshownLayer(values, field, values.find("visible") && !values.isTrueBoolean("visible"));
     layer.image = values.text("image", "");
     readLayerFields(values, field, file.map, layer);
     layer.properties = readProperties(memberOf(source, "properties"), field + ".properties");
@@ -243,6 +266,12 @@ MapFile readJsonMap(std::string_view text, std::string_view folder) {
     MapRecord& map = file.map;
     if (values.isTrueBoolean("infinite"))
         failField("infinite", "is ticked; untick Infinite in Map > Map Properties...");
+    checkKeys(root, "", "a map", kMapKeys);
+    if (const auto colour = values.text("backgroundcolor")) {
+        failField("backgroundcolor", fmt::format("is \"{}\"; the level shows its backdrop behind the map: clear the "
+                                                 "Background Color in Map > Map Properties...",
+                                                 excerptOf(*colour)));
+    }
     readMapFields(values, map);
     map.properties = readProperties(memberOf(root, "properties"), "properties");
 

@@ -71,6 +71,7 @@ json toJson(const ObjectRecord& object) {
     case ObjectRecord::Outline::Ellipse: result["ellipse"] = true; break;
     case ObjectRecord::Outline::Polygon: result["polygon"] = points; break;
     case ObjectRecord::Outline::Polyline: result["polyline"] = points; break;
+    case ObjectRecord::Outline::Point: result["point"] = true; break;
     }
     return result;
 }

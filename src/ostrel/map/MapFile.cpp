@@ -1,9 +1,11 @@
 #include "ostrel/map/MapFile.h"
 
 #include "platform/core/Failure.h"
+#include "platform/core/Utf8.h"
 
 #include <fmt/core.h>
 
+#include <array>
 #include <cmath>
 
 namespace dz::ostrel {
@@ -40,7 +42,98 @@ Orientation orientationOf(const std::string& text) {
     return Orientation::Orthogonal;
 }
 
+// The editor draws a layer otherwise than the game unless each of these has the value given.
+struct Unshown {
+    const char* key;
+    double drawnAlike;
+    const char* remedy;
+};
+constexpr const char* kInCells = "the game draws a layer in its cells: set its Offset to 0, 0 in its Properties "
+                                 "and move its tiles or objects instead";
+constexpr const char* kWithTheMap =
+    "the game scrolls every layer with the map: set its Parallax Factor to 1, 1 in its Properties";
+constexpr std::array kUnshownLayerNumbers{
+    Unshown{"opacity", 1, "the game draws a layer whole: set its Opacity to 1 in its Properties"},
+    Unshown{"offsetx", 0, kInCells},
+    Unshown{"offsety", 0, kInCells},
+    Unshown{"parallaxx", 1, kWithTheMap},
+    Unshown{"parallaxy", 1, kWithTheMap},
+};
+
+std::string quoted(const Properties& values) {
+    const std::string name = values.text("name", "");
+    return name.empty() ? "" : fmt::format(" \"{}\"", excerptOf(name));
+}
+
 } // namespace
+
+void refuseUnshownLayer(const Properties& values, const std::string& field, bool isHidden) {
+    for (const Unshown& unshown : kUnshownLayerNumbers) {
+        if (!values.find(unshown.key)) continue;
+        const std::optional<double> value = values.number(unshown.key);
+        if (!value) failField(fmt::format("{}.{}", field, unshown.key), "must be a number");
+        if (*value != unshown.drawnAlike)
+            failField(fmt::format("{}.{}", field, unshown.key), fmt::format("is {}; {}", *value, unshown.remedy));
+    }
+    if (const auto tint = values.text("tintcolor"); tint && *tint != "#ffffff" && *tint != "#ffffffff") {
+        failField(field + ".tintcolor", fmt::format("is \"{}\"; the game draws a layer in its own colours: clear its "
+                                                    "Tint Color in its Properties",
+                                                    excerptOf(*tint)));
+    }
+    if (isHidden) {
+        failField(field + ".visible",
+                  fmt::format("is false: the editor hides the layer{}, which the game shows; show it "
+                              "with its eye in the Layers view, or delete it",
+                              quoted(values)));
+    }
+}
+
+void refuseUnshownObject(const Properties& values, const std::string& field, bool isHidden, bool isText) {
+    if (isHidden) {
+        failField(field + ".visible", fmt::format("is false: the editor hides the object{}, which the game plays; show "
+                                                  "it with its eye in the Objects view, or delete it",
+                                                  quoted(values)));
+    }
+    if (isText) {
+        failField(field + ".text", fmt::format("makes the object{} a text, which the game does not draw; delete it, or "
+                                               "draw a rectangle (Insert Rectangle) in its place",
+                                               quoted(values)));
+    }
+}
+
+void refuseUnshownTileset(const Properties& values, const std::string& field, Vec2 drawingOffset,
+                          const std::optional<std::string>& transparentColour) {
+    if (drawingOffset.x != 0 || drawingOffset.y != 0) {
+        failField(field + ".tileoffset", fmt::format("is {}, {}; the game draws a tile in its cell: set the tileset's "
+                                                     "Drawing Offset to 0, 0 in its Properties",
+                                                     drawingOffset.x, drawingOffset.y));
+    }
+    if (transparentColour) {
+        failField(field + ".transparentcolor",
+                  fmt::format("is \"{}\"; the game shows a picture's own transparency: clear the tileset's "
+                              "Transparent Color in its Properties, and make that colour transparent in the picture",
+                              excerptOf(*transparentColour)));
+    }
+    if (const auto alignment = values.text("objectalignment");
+        alignment && *alignment != "unspecified" && *alignment != "bottomleft") {
+        failField(field + ".objectalignment",
+                  fmt::format("is \"{}\"; the game stands a tile object on its bottom left corner: choose Object "
+                              "Alignment Unspecified or Bottom Left in the tileset's Properties",
+                              excerptOf(*alignment)));
+    }
+}
+
+void refuseUnshownTile(const std::string& field, bool isAnimated, bool hasOwnImage) {
+    if (isAnimated) {
+        failField(field + ".animation",
+                  "is an animation of the editor's, which the game does not play; clear it in the Tile Animation "
+                  "Editor, and give the tile the properties animFrames, animFrameSelect and animDelay instead");
+    }
+    if (hasOwnImage) {
+        failField(field + ".image", "makes the tileset a collection of images; the game cuts its tiles from one "
+                                    "picture: make a tileset Based on Tileset Image");
+    }
+}
 
 void failField(std::string_view field, std::string_view problem) {
     throw Failure(fmt::format("{} {}", field, problem));

@@ -42,4 +42,12 @@ void readTilesetFields(const Properties& values, const std::string& field, Tiles
 void readLayerFields(const Properties& values, const std::string& field, const MapRecord& map, LayerRecord& layer);
 void readObjectFields(const Properties& values, const std::string& field, ObjectRecord& object);
 
+// A Failure for what the editor draws otherwise than the game can, with the setting in the editor that makes the two
+// agree. `values` are the owner's plain fields, of either form.
+void refuseUnshownLayer(const Properties& values, const std::string& field, bool isHidden);
+void refuseUnshownObject(const Properties& values, const std::string& field, bool isHidden, bool isText);
+void refuseUnshownTileset(const Properties& values, const std::string& field, Vec2 drawingOffset,
+                          const std::optional<std::string>& transparentColour);
+void refuseUnshownTile(const std::string& field, bool isAnimated, bool hasOwnImage);
+
 } // namespace dz::ostrel

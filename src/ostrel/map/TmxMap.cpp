@@ -86,11 +86,15 @@ std::vector<Gid> readData(const XmlElement* data, const std::string& field) {
 ObjectRecord readObject(const XmlElement& element, const std::string& field) {
     ObjectRecord object;
     readObjectFields(element.properties, field, object);
+    refuseUnshownObject(element.properties, field, element.properties.text("visible") == "0",
+                        element.find("text") != nullptr);
     object.properties = propertiesOf(element);
 
     const XmlElement* polygon = element.find("polygon");
     if (element.find("ellipse")) {
         object.outline = ObjectRecord::Outline::Ellipse;
+    } else if (element.find("point")) {
+        object.outline = ObjectRecord::Outline::Point;
     } else if (const XmlElement* line = polygon ? polygon : element.find("polyline")) {
         object.outline = polygon ? ObjectRecord::Outline::Polygon : ObjectRecord::Outline::Polyline;
         split(line->properties.text("points", ""), ' ', [&](std::string_view pair) {
@@ -109,6 +113,7 @@ void readLayer(const XmlElement& element, LayerRecord::Kind kind, MapFile& file)
     const std::string field = fmt::format("layers[{}]", file.map.layerCount());
     layer.kind = kind;
     readLayerFields(element.properties, field, file.map, layer);
+    refuseUnshownLayer(element.properties, field, element.properties.text("visible") == "0");
     layer.properties = propertiesOf(element);
     file.data.push_back(kind == LayerRecord::Kind::Tiles ? readData(element.find("data"), field + ".data")
                                                          : std::vector<Gid>{});
@@ -151,6 +156,16 @@ TilesetRecord readTileset(const XmlElement& element, const std::string& field, s
     values.set("imageheight", image->properties.text("height", ""));
     TilesetRecord tileset;
     readTilesetFields(values, field, tileset);
+    const XmlElement* offset = description.find("tileoffset");
+    const Vec2 drawingOffset =
+        offset ? Vec2{offset->properties.number("x", 0), offset->properties.number("y", 0)} : Vec2{};
+    refuseUnshownTileset(values, field, drawingOffset, image->properties.text("trans"));
+    for (const XmlElement& tile : description.child) {
+        if (tile.name == "tile") {
+            refuseUnshownTile(fmt::format("{}.tiles.{}", field, tile.properties.text("id", "")),
+                              tile.find("animation") != nullptr, tile.find("image") != nullptr);
+        }
+    }
     const std::string source = image->properties.text("source", "");
     tileset.image = pathInside(imageFolder, source, field + ".image");
     if (external && !source.starts_with("..") && !files.exists(Folder::Resource, tileset.image)) {

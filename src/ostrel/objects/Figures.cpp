@@ -57,7 +57,8 @@ public:
         group.rotation = object_.rotation;
         Figure figure{&group, setupAt(place_, size_, size_)};
         const Vec2 middle{size_.width / 2, size_.height / 2};
-        if (object_.outline == Outline::Rectangle) {
+        // A point is a rectangle without size.
+        if (object_.outline == Outline::Rectangle || object_.outline == Outline::Point) {
             style(group.add<RectShape>(middle, size_));
             figure.pieces = {cornersOf({0, 0, size_.width, size_.height})};
         } else if (object_.outline != Outline::Ellipse) {
@@ -81,7 +82,7 @@ public:
         Figure figure{&home_.add<Group>()};
         const double drop = map_.tilewidth / (4 * isoScaleMod_);
         if (object_.outline != Outline::Ellipse) {
-            const bool isRectangle = object_.outline == Outline::Rectangle;
+            const bool isRectangle = object_.outline == Outline::Rectangle || object_.outline == Outline::Point;
             const Polygon points = isRectangle ? cornersOf({0, 0, size_.width, size_.height}) : object_.points;
             trace(figure, slanted(points, halfCell(), drop), place_ + halfCell());
             return figure;

@@ -35,13 +35,20 @@ std::optional<Rect> sourceOf(const TilesetRecord& tileset, int localId) {
 }
 
 // How far right and down in the tileset's picture the tiles reach that the map shows, with the frames of their
-// animations. A tile marked `noDraw`, by itself, its tileset or its layer, is not shown.
-Size reachOfTiles(MapRecord& map, const TilesetRecord& tileset) {
-    Size reach;
+// animations, and the last of them. A tile marked `noDraw`, by itself, its tileset or its layer, is not shown.
+struct Reach {
+    Size size;
+    int lastTile = -1;
+};
+
+Reach reachOfTiles(MapRecord& map, const TilesetRecord& tileset) {
+    Reach reach;
     if (tileset.properties.has("noDraw")) return reach;
     const auto note = [&](int localId) {
-        if (const std::optional<Rect> source = sourceOf(tileset, localId))
-            reach = {std::max(reach.width, source->right()), std::max(reach.height, source->bottom())};
+        if (const std::optional<Rect> source = sourceOf(tileset, localId)) {
+            reach.size = {std::max(reach.size.width, source->right()), std::max(reach.size.height, source->bottom())};
+            reach.lastTile = std::max(reach.lastTile, localId);
+        }
     };
     Gid last = 0;
     for (LayerRecord& layer : map.layers) {
@@ -104,12 +111,24 @@ TileSheets::Sheet TileSheets::load(TilesetRecord& tileset) {
     if (!sheet.picture && !isReplaced && !isThere) sheet.picture = search(path);
     // A picture of the size that the tileset declares holds all its tiles, and needs no look at the map.
     const Size size = sheet.picture ? sheet.picture->size : Size{};
-    if (sheet.picture && (size.width < tileset.imagewidth || size.height < tileset.imageheight)) {
-        const Size reach = reachOfTiles(view_.map, tileset);
-        if (size.width < reach.width || size.height < reach.height) {
+    if (sheet.picture && (size.width != tileset.imagewidth || size.height != tileset.imageheight)) {
+        const Reach reach = reachOfTiles(view_.map, tileset);
+        // One of another width holds another number of tiles a row, and the editor cuts each tile after the first
+        // row from there, not where the map's numbers say.
+        const int columns = tileset.columnsIn(static_cast<int>(size.width));
+        if (size.width < reach.size.width || size.height < reach.size.height) {
             constexpr std::string_view kTooSmall = "{}: the tileset image {} is {} x {}, too small for the tiles that "
                                                    "the map shows ({} x {})";
-            refuse(path, fmt::format(kTooSmall, mapPath_, path, size.width, size.height, reach.width, reach.height));
+            refuse(path, fmt::format(kTooSmall, mapPath_, path, size.width, size.height, reach.size.width,
+                                     reach.size.height));
+            sheet.picture.reset();
+        } else if (columns != tileset.columns() && reach.lastTile >= std::min(columns, tileset.columns())) {
+            constexpr std::string_view kOtherWidth =
+                "{}: the tileset image {} is {} x {}, but the tileset \"{}\" gives {} x {}, so the editor cuts its "
+                "tiles from other places; open the map in the editor, let it adjust the tile references, and export "
+                "it again, or give back the picture of {} x {}";
+            refuse(path, fmt::format(kOtherWidth, mapPath_, path, size.width, size.height, tileset.name,
+                                     tileset.imagewidth, tileset.imageheight, tileset.imagewidth, tileset.imageheight));
             sheet.picture.reset();
         }
     }

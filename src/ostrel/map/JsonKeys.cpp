@@ -1,0 +1,225 @@
+#include "ostrel/map/JsonKeys.h"
+
+#include "ostrel/map/MapFile.h"
+#include "platform/core/Utf8.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <numeric>
+#include <vector>
+
+namespace dz::ostrel {
+namespace {
+
+using nlohmann::json;
+using enum JsonForm;
+
+// Of each owner, what the editor writes in its JSON form of Tiled 1.1, what `writeJsonMap` writes, and what earlier
+// maps of the game hold. Whether a value is drawn as the editor shows it is the reader's affair.
+constexpr std::array kMap{
+    JsonKey{"backgroundcolor", Text},
+    JsonKey{"compressionlevel", Number},
+    JsonKey{"editorsettings", Object},
+    JsonKey{"height", Number},
+    JsonKey{"hexsidelength", Number},
+    JsonKey{"infinite", Boolean},
+    JsonKey{"layers", List},
+    JsonKey{"nextlayerid", Number},
+    JsonKey{"nextobjectid", Number},
+    JsonKey{"orientation", TextOrNumber},
+    JsonKey{"properties", Any},
+    JsonKey{"propertytypes", Object},
+    JsonKey{"renderorder", Text},
+    JsonKey{"staggeraxis", Text},
+    JsonKey{"staggerindex", Text},
+    JsonKey{"tiledversion", Text},
+    JsonKey{"tileheight", Number},
+    JsonKey{"tilesets", List},
+    JsonKey{"tilewidth", Number},
+    JsonKey{"type", Text},
+    JsonKey{"version", TextOrNumber},
+    JsonKey{"width", Number},
+    // The game's own.
+    JsonKey{"adjustGID", Object},
+    JsonKey{"heightMap", List},
+    JsonKey{"isoRatio", Number},
+    JsonKey{"locOffsetX", Number},
+    JsonKey{"locOffsetY", Number},
+    JsonKey{"modified", Any},
+    JsonKey{"perlinLighting", List},
+};
+
+constexpr std::array kTileset{
+    JsonKey{"columns", Number},
+    JsonKey{"firstgid", Number},
+    JsonKey{"grid", Object},
+    JsonKey{"image", Text},
+    JsonKey{"imageheight", Number},
+    JsonKey{"imagewidth", Number},
+    JsonKey{"margin", Number},
+    JsonKey{"name", Text},
+    JsonKey{"objectalignment", Text},
+    JsonKey{"properties", Any},
+    JsonKey{"propertytypes", Object},
+    JsonKey{"source", Text},
+    JsonKey{"spacing", Number},
+    JsonKey{"terrains", List},
+    JsonKey{"tilecount", Number},
+    JsonKey{"tiledversion", Text},
+    JsonKey{"tileheight", Number},
+    JsonKey{"tileoffset", Object},
+    JsonKey{"tileproperties", Any},
+    JsonKey{"tilepropertytypes", Object},
+    JsonKey{"tiles", Any},
+    JsonKey{"tilewidth", Number},
+    JsonKey{"transparentcolor", Text},
+    JsonKey{"type", Text},
+    JsonKey{"version", TextOrNumber},
+    JsonKey{"wangsets", List},
+};
+
+constexpr std::array kTile{
+    JsonKey{"animation", List},     JsonKey{"id", Number},         JsonKey{"image", Text},
+    JsonKey{"imageheight", Number}, JsonKey{"imagewidth", Number}, JsonKey{"objectgroup", Object},
+    JsonKey{"probability", Number}, JsonKey{"properties", Any},    JsonKey{"terrain", List},
+    JsonKey{"type", Text},
+};
+
+constexpr std::array kLayer{
+    JsonKey{"chunks", List},
+    JsonKey{"color", Text},
+    JsonKey{"compression", Text},
+    JsonKey{"data", Any},
+    JsonKey{"draworder", Text},
+    JsonKey{"encoding", Text},
+    JsonKey{"height", Number},
+    JsonKey{"id", Number},
+    JsonKey{"image", Text},
+    JsonKey{"layers", List},
+    JsonKey{"locked", Boolean},
+    JsonKey{"name", Text},
+    JsonKey{"objects", List},
+    JsonKey{"offsetx", Number},
+    JsonKey{"offsety", Number},
+    JsonKey{"opacity", Number},
+    JsonKey{"parallaxx", Number},
+    JsonKey{"parallaxy", Number},
+    JsonKey{"properties", Any},
+    JsonKey{"propertytypes", Object},
+    JsonKey{"repeatx", Boolean},
+    JsonKey{"repeaty", Boolean},
+    JsonKey{"startx", Number},
+    JsonKey{"starty", Number},
+    JsonKey{"tintcolor", Text},
+    JsonKey{"transparentcolor", Text},
+    JsonKey{"type", Text},
+    JsonKey{"visible", Boolean},
+    JsonKey{"width", Number},
+    JsonKey{"x", Number},
+    JsonKey{"y", Number},
+    // The game's own.
+    JsonKey{"flipRotation", List},
+    JsonKey{"heightMap", List},
+    JsonKey{"perlinLighting", List},
+    JsonKey{"world", List},
+};
+
+constexpr std::array kObject{
+    JsonKey{"ellipse", Boolean},      JsonKey{"gid", Number},      JsonKey{"height", Number},
+    JsonKey{"id", TextOrNumber},      JsonKey{"name", Text},       JsonKey{"point", Boolean},
+    JsonKey{"polygon", List},         JsonKey{"polyline", List},   JsonKey{"properties", Any},
+    JsonKey{"propertytypes", Object}, JsonKey{"rotation", Number}, JsonKey{"template", Text},
+    JsonKey{"text", Object},          JsonKey{"type", Text},       JsonKey{"visible", Boolean},
+    JsonKey{"width", Number},         JsonKey{"x", Number},        JsonKey{"y", Number},
+};
+
+bool fits(const json& value, JsonForm form) {
+    switch (form) {
+    case Number: return value.is_number();
+    case Text: return value.is_string();
+    case Boolean: return value.is_boolean();
+    case Object: return value.is_object();
+    case List: return value.is_array();
+    case TextOrNumber: return value.is_string() || value.is_number();
+    case Any: return true;
+    }
+    return false;
+}
+
+std::string_view formText(JsonForm form) {
+    switch (form) {
+    case Number: return "a number";
+    case Text: return "a text in quotes";
+    case Boolean: return "true or false";
+    case Object: return "an object in braces";
+    case List: return "a list in brackets";
+    case TextOrNumber: return "a number or a text in quotes";
+    case Any: break;
+    }
+    return "a value";
+}
+
+// Edits apart, a letter's case counting as half an edit, doubled.
+std::size_t distance(std::string_view from, std::string_view to) {
+    std::vector<std::size_t> row(to.size() + 1);
+    std::iota(row.begin(), row.end(), std::size_t{0});
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        std::size_t diagonal = std::exchange(row[0], i * 2);
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const char a = from[i - 1];
+            const char b = to[j - 1];
+            const bool sameLetter =
+                std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+            const std::size_t change = a == b ? 0 : sameLetter ? 1 : 2;
+            diagonal = std::min({row[j] + 2, row[j - 1] + 2, diagonal + change});
+            std::swap(diagonal, row[j]);
+        }
+        row[0] = i * 2;
+    }
+    return row[to.size()];
+}
+
+} // namespace
+
+const std::span<const JsonKey> kMapKeys{kMap};
+const std::span<const JsonKey> kTilesetKeys{kTileset};
+const std::span<const JsonKey> kTileKeys{kTile};
+const std::span<const JsonKey> kLayerKeys{kLayer};
+const std::span<const JsonKey> kObjectKeys{kObject};
+
+std::string describedJson(const json& value) {
+    if (value.is_string()) return fmt::format("the text \"{}\"", excerptOf(value.get_ref<const std::string&>()));
+    if (value.is_number()) return fmt::format("the number {}", value.dump());
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
+    return value.dump();
+}
+
+void checkKeys(const json& owner, const std::string& field, std::string_view what, std::span<const JsonKey> keys) {
+    if (!owner.is_object()) return;
+    for (const auto& item : owner.items()) {
+        const std::string& name = item.key();
+        const json& value = item.value();
+        const auto key =
+            std::find_if(keys.begin(), keys.end(), [&](const JsonKey& known) { return known.name == name; });
+        const auto path = [&] { return fmt::format("{}{}{}", field, field.empty() ? "" : ".", excerptOf(name)); };
+        if (key == keys.end()) {
+            const auto nearest = std::min_element(keys.begin(), keys.end(), [&](const JsonKey& a, const JsonKey& b) {
+                return distance(name, a.name) < distance(name, b.name);
+            });
+            // Nothing that is more than a third another word is offered in its place.
+            const bool isNear = distance(name, nearest->name) <= std::max<std::size_t>(2, nearest->name.size() * 2 / 3);
+            failField(path(), isNear ? fmt::format("is no key of {}; write {}", what, nearest->name)
+                                     : fmt::format("is no key of {}; take it out", what));
+        }
+        // Null stands for a value not given, as everywhere in the reader.
+        if (!value.is_null() && !fits(value, key->form))
+            failField(path(), fmt::format("is {}; write {}", describedJson(value), formText(key->form)));
+    }
+}
+
+} // namespace dz::ostrel
