@@ -135,14 +135,18 @@ TEST_F(Loading, AMapFromTheEditorLoadsOrSaysWhichChoiceToMake) {
         {"tileset-tsx.json", "tilesets[1].source is \"small.tsx\"" + apart},
         {"tileset-json.json", "tilesets[1].source is \"small-set.json\"" + apart},
         {"hexagonal.json", "orientation is hexagonal; choose Orthogonal in Map > Map Properties..."},
-        {"offset.json", "layers[1].offsetx is 12; the game draws a layer in its cells: set its Offset to 0, 0 in its "
-                        "Properties and move its tiles or objects instead"},
-        {"opacity.json", "layers[1].opacity is 0.5; the game draws a layer whole: set its Opacity to 1 in its "
-                         "Properties"},
-        {"parallax.json", "layers[1].parallaxx is 0.5; the game scrolls every layer with the map: set its Parallax "
-                          "Factor to 1, 1 in its Properties"},
-        {"tint.json", "layers[1].tintcolor is \"#ff8000\"; the game draws a layer in its own colours: clear its Tint "
-                      "Color in its Properties"},
+        {"offset.json",
+         "layers[1].offsetx is 12; the game draws the layer \"ground\" in its cells: set its Offset to 0, 0 in its "
+         "Properties and move its tiles or objects instead"},
+        {"opacity.json",
+         "layers[1].opacity is 0.5; the game draws the layer \"ground\" whole: set its Opacity to 1 in its "
+         "Properties"},
+        {"parallax.json",
+         "layers[1].parallaxx is 0.5; the game scrolls the layer \"ground\" with the map: set its Parallax "
+         "Factor to 1, 1 in its Properties"},
+        {"tint.json",
+         "layers[1].tintcolor is \"#ff8000\"; the game draws the layer \"ground\" in its own colours: clear its Tint "
+         "Color in its Properties"},
         {"hidden.json", "layers[1].visible is false: the editor hides the layer \"ground\", which the game shows; show "
                         "it with its eye in the Layers view, or delete it"},
         {"hidden-object.json", "layers[2].objects[1].visible is false: the editor hides the object \"floor\", which "
@@ -188,6 +192,10 @@ TEST_F(Loading, AMapFromTheEditorLoadsOrSaysWhichChoiceToMake) {
         {{R"("rotation":0)", R"("rotation":[0])"}, "layers[2].objects[1].rotation is a list; write a number"},
         {{R"("visible":true,"width":72)", R"("visible":"true","width":72)"},
          "layers[2].objects[1].visible is the text \"true\"; write true or false"},
+        {{R"("type":"tilelayer")", R"("type":"tile layer")"},
+         "layers[1].type is \"tile layer\"; write tilelayer, objectgroup or imagelayer"},
+        {{R"("orientation":"orthogonal")", R"("orientation":"orthographic")"},
+         "orientation is \"orthographic\"; write orthogonal"},
     };
     for (const auto& [edit, message] : slips)
         EXPECT_EQ(refusal("slip.json", replaced(saved("json1.json"), edit.first, edit.second)),
@@ -323,6 +331,13 @@ TEST_F(Loading, RefusesFaultyTmx) {
         {tmx("<objectgroup/>", R"(<tileset firstgid="1" source="../t.tsx"/>)"), "tilesets[1].source"},
         {tmx(R"(<group name="Group 1"><objectgroup/></group>)"),
          "group is a group of layers; take them out of it with Layer > Group > Ungroup Layers"},
+        {tmx(R"(<layer opactiy="0.5"><data encoding="csv">1,2,3</data></layer>)"),
+         "layers[1].opactiy is no attribute of a layer; write opacity"},
+        {tmx(R"(<layer visible="0"><data encoding="csv">1,2,3</data></layer>)"), "layers[1].visible is false"},
+        {tmx(R"(<layer opacity="half"><data encoding="csv">1,2,3</data></layer>)"),
+         "layers[1].opacity must be a number"},
+        {tmx(R"(<objectgroup><object id="1" x="2"><text>note</text></object></objectgroup>)"),
+         "layers[1].objects[1].text makes the object a text"},
     };
     for (const auto& [text, culprit] : cases)
         EXPECT_THAT(refusal("bad.tmx", text), HasSubstr(culprit));

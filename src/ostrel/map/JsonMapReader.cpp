@@ -1,6 +1,6 @@
-#include "ostrel/map/JsonKeys.h"
 #include "ostrel/map/JsonMap.h"
 #include "ostrel/map/JsonValues.h"
+#include "ostrel/map/MapKeys.h"
 #include "ostrel/map/MapPath.h"
 #include "platform/core/Counted.h"
 #include "platform/core/Utf8.h"
@@ -170,6 +170,10 @@ LayerRecord::Kind kindOf(const json& source, const Properties& values, const std
     const std::string type = values.text("type", "");
     if (type == "group")
         failField(field, "is a group of layers; take them out of it with Layer > Group > Ungroup Layers");
+    if (!type.empty() && type != "tilelayer" && type != "objectgroup" && type != "imagelayer") {
+        failField(field + ".type",
+                  fmt::format("is \"{}\"; write tilelayer, objectgroup or imagelayer", excerptOf(type)));
+    }
     if (type == "tilelayer" || memberOf(source, "data")) return LayerRecord::Kind::Tiles;
     return values.find("image") ? LayerRecord::Kind::Image : LayerRecord::Kind::Objects;
 }

@@ -39,21 +39,25 @@ Orientation orientationOf(const std::string& text) {
     if (text == "staggered" || text == "2") return Orientation::Staggered;
     // The editor's hexagonal maps would be shown as rows of squares.
     if (text == "hexagonal") failField("orientation", "is hexagonal; choose Orthogonal in Map > Map Properties...");
+    if (!text.empty() && text != "orthogonal" && text != "0") {
+        failField("orientation", fmt::format("is \"{}\"; write orthogonal", excerptOf(text)));
+    }
     return Orientation::Orthogonal;
 }
 
-// The editor draws a layer otherwise than the game unless each of these has the value given.
+// The editor draws a layer otherwise than the game unless each of these has the value given. `remedy` has the
+// layer's name put in.
 struct Unshown {
     const char* key;
     double drawnAlike;
     const char* remedy;
 };
-constexpr const char* kInCells = "the game draws a layer in its cells: set its Offset to 0, 0 in its Properties "
+constexpr const char* kInCells = "the game draws the layer{} in its cells: set its Offset to 0, 0 in its Properties "
                                  "and move its tiles or objects instead";
 constexpr const char* kWithTheMap =
-    "the game scrolls every layer with the map: set its Parallax Factor to 1, 1 in its Properties";
+    "the game scrolls the layer{} with the map: set its Parallax Factor to 1, 1 in its Properties";
 constexpr std::array kUnshownLayerNumbers{
-    Unshown{"opacity", 1, "the game draws a layer whole: set its Opacity to 1 in its Properties"},
+    Unshown{"opacity", 1, "the game draws the layer{} whole: set its Opacity to 1 in its Properties"},
     Unshown{"offsetx", 0, kInCells},
     Unshown{"offsety", 0, kInCells},
     Unshown{"parallaxx", 1, kWithTheMap},
@@ -72,13 +76,15 @@ void refuseUnshownLayer(const Properties& values, const std::string& field, bool
         if (!values.find(unshown.key)) continue;
         const std::optional<double> value = values.number(unshown.key);
         if (!value) failField(fmt::format("{}.{}", field, unshown.key), "must be a number");
-        if (*value != unshown.drawnAlike)
-            failField(fmt::format("{}.{}", field, unshown.key), fmt::format("is {}; {}", *value, unshown.remedy));
+        if (*value != unshown.drawnAlike) {
+            failField(fmt::format("{}.{}", field, unshown.key),
+                      fmt::format("is {}; {}", *value, fmt::format(fmt::runtime(unshown.remedy), quoted(values))));
+        }
     }
     if (const auto tint = values.text("tintcolor"); tint && *tint != "#ffffff" && *tint != "#ffffffff") {
-        failField(field + ".tintcolor", fmt::format("is \"{}\"; the game draws a layer in its own colours: clear its "
-                                                    "Tint Color in its Properties",
-                                                    excerptOf(*tint)));
+        failField(field + ".tintcolor", fmt::format("is \"{}\"; the game draws the layer{} in its own colours: clear "
+                                                    "its Tint Color in its Properties",
+                                                    excerptOf(*tint), quoted(values)));
     }
     if (isHidden) {
         failField(field + ".visible",

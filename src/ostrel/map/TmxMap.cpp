@@ -1,6 +1,7 @@
 #include "ostrel/map/TmxMap.h"
 
 #include "ostrel/map/MapFile.h"
+#include "ostrel/map/MapKeys.h"
 #include "ostrel/map/MapPath.h"
 #include "ostrel/map/PropertyValues.h"
 #include "ostrel/map/Xml.h"
@@ -13,6 +14,12 @@
 
 namespace dz::ostrel {
 namespace {
+
+void checkAttributes(const XmlElement& element, const std::string& field, std::string_view what,
+                     std::span<const JsonKey> known) {
+    for (const auto& entry : element.properties.all())
+        checkName(entry.first, field, what, known, "attribute");
+}
 
 Properties propertiesOf(const XmlElement& owner) {
     Properties properties;
@@ -85,6 +92,7 @@ std::vector<Gid> readData(const XmlElement* data, const std::string& field) {
 
 ObjectRecord readObject(const XmlElement& element, const std::string& field) {
     ObjectRecord object;
+    checkAttributes(element, field, "an object", kXmlObjectAttributes);
     readObjectFields(element.properties, field, object);
     refuseUnshownObject(element.properties, field, element.properties.text("visible") == "0",
                         element.find("text") != nullptr);
@@ -112,6 +120,7 @@ void readLayer(const XmlElement& element, LayerRecord::Kind kind, MapFile& file)
     LayerRecord& layer = file.map.layers.emplace_back();
     const std::string field = fmt::format("layers[{}]", file.map.layerCount());
     layer.kind = kind;
+    checkAttributes(element, field, "a layer", kXmlLayerAttributes);
     readLayerFields(element.properties, field, file.map, layer);
     refuseUnshownLayer(element.properties, field, element.properties.text("visible") == "0");
     layer.properties = propertiesOf(element);
@@ -147,6 +156,8 @@ TilesetRecord readTileset(const XmlElement& element, const std::string& field, s
         imageFolder = folderOf(path);
     }
     const XmlElement& description = external ? *external : element;
+    checkAttributes(element, field, "a tileset", kXmlTilesetAttributes);
+    if (external) checkAttributes(*external, field, "a tileset", kXmlTilesetAttributes);
     const XmlElement* image = description.find("image");
     if (!image) failField(field + ".image", "is missing");
 
@@ -183,6 +194,7 @@ MapFile readTmxMap(std::string_view text, std::string_view folder, const Files& 
     if (root.name != "map") failField("the outermost element", "must be a map");
     MapFile file;
     MapRecord& map = file.map;
+    checkAttributes(root, "", "a map", kXmlMapAttributes);
     readMapFields(root.properties, map);
     map.properties = propertiesOf(root);
     for (const XmlElement& element : root.child) {

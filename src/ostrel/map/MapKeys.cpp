@@ -1,4 +1,4 @@
-#include "ostrel/map/JsonKeys.h"
+#include "ostrel/map/MapKeys.h"
 
 #include "ostrel/map/MapFile.h"
 #include "platform/core/Utf8.h"
@@ -31,6 +31,8 @@ constexpr std::array kMap{
     JsonKey{"nextlayerid", Number},
     JsonKey{"nextobjectid", Number},
     JsonKey{"orientation", TextOrNumber},
+    JsonKey{"parallaxoriginx", Number},
+    JsonKey{"parallaxoriginy", Number},
     JsonKey{"properties", Any},
     JsonKey{"propertytypes", Object},
     JsonKey{"renderorder", Text},
@@ -54,6 +56,7 @@ constexpr std::array kMap{
 };
 
 constexpr std::array kTileset{
+    JsonKey{"backgroundcolor", Text},
     JsonKey{"columns", Number},
     JsonKey{"firstgid", Number},
     JsonKey{"grid", Object},
@@ -137,6 +140,37 @@ constexpr std::array kObject{
     JsonKey{"width", Number},         JsonKey{"x", Number},        JsonKey{"y", Number},
 };
 
+// The attributes of each element of the XML form; all are texts.
+constexpr std::array kXmlMap{
+    JsonKey{"backgroundcolor", Text}, JsonKey{"class", Text},           JsonKey{"compressionlevel", Text},
+    JsonKey{"height", Text},          JsonKey{"hexsidelength", Text},   JsonKey{"infinite", Text},
+    JsonKey{"isoRatio", Text},        JsonKey{"locOffsetX", Text},      JsonKey{"locOffsetY", Text},
+    JsonKey{"nextlayerid", Text},     JsonKey{"nextobjectid", Text},    JsonKey{"orientation", Text},
+    JsonKey{"parallaxoriginx", Text}, JsonKey{"parallaxoriginy", Text}, JsonKey{"renderorder", Text},
+    JsonKey{"staggeraxis", Text},     JsonKey{"staggerindex", Text},    JsonKey{"tiledversion", Text},
+    JsonKey{"tileheight", Text},      JsonKey{"tilewidth", Text},       JsonKey{"version", Text},
+    JsonKey{"width", Text},
+};
+constexpr std::array kXmlTileset{
+    JsonKey{"backgroundcolor", Text}, JsonKey{"class", Text},        JsonKey{"columns", Text},
+    JsonKey{"firstgid", Text},        JsonKey{"margin", Text},       JsonKey{"name", Text},
+    JsonKey{"objectalignment", Text}, JsonKey{"source", Text},       JsonKey{"spacing", Text},
+    JsonKey{"tilecount", Text},       JsonKey{"tiledversion", Text}, JsonKey{"tileheight", Text},
+    JsonKey{"tilewidth", Text},       JsonKey{"version", Text},
+};
+constexpr std::array kXmlLayer{
+    JsonKey{"class", Text},   JsonKey{"color", Text},   JsonKey{"draworder", Text}, JsonKey{"height", Text},
+    JsonKey{"id", Text},      JsonKey{"locked", Text},  JsonKey{"name", Text},      JsonKey{"offsetx", Text},
+    JsonKey{"offsety", Text}, JsonKey{"opacity", Text}, JsonKey{"parallaxx", Text}, JsonKey{"parallaxy", Text},
+    JsonKey{"repeatx", Text}, JsonKey{"repeaty", Text}, JsonKey{"tintcolor", Text}, JsonKey{"visible", Text},
+    JsonKey{"width", Text},   JsonKey{"x", Text},       JsonKey{"y", Text},
+};
+constexpr std::array kXmlObject{
+    JsonKey{"class", Text},   JsonKey{"gid", Text},      JsonKey{"height", Text},   JsonKey{"id", Text},
+    JsonKey{"name", Text},    JsonKey{"rotation", Text}, JsonKey{"template", Text}, JsonKey{"type", Text},
+    JsonKey{"visible", Text}, JsonKey{"width", Text},    JsonKey{"x", Text},        JsonKey{"y", Text},
+};
+
 bool fits(const json& value, JsonForm form) {
     switch (form) {
     case Number: return value.is_number();
@@ -190,6 +224,10 @@ const std::span<const JsonKey> kTilesetKeys{kTileset};
 const std::span<const JsonKey> kTileKeys{kTile};
 const std::span<const JsonKey> kLayerKeys{kLayer};
 const std::span<const JsonKey> kObjectKeys{kObject};
+const std::span<const JsonKey> kXmlMapAttributes{kXmlMap};
+const std::span<const JsonKey> kXmlTilesetAttributes{kXmlTileset};
+const std::span<const JsonKey> kXmlLayerAttributes{kXmlLayer};
+const std::span<const JsonKey> kXmlObjectAttributes{kXmlObject};
 
 std::string describedJson(const json& value) {
     if (value.is_string()) return fmt::format("the text \"{}\"", excerptOf(value.get_ref<const std::string&>()));
@@ -199,6 +237,19 @@ std::string describedJson(const json& value) {
     return value.dump();
 }
 
+void checkName(std::string_view name, const std::string& field, std::string_view what, std::span<const JsonKey> keys,
+               std::string_view member) {
+    if (std::any_of(keys.begin(), keys.end(), [&](const JsonKey& known) { return known.name == name; })) return;
+    const auto nearest = std::min_element(keys.begin(), keys.end(), [&](const JsonKey& a, const JsonKey& b) {
+        return distance(name, a.name) < distance(name, b.name);
+    });
+    // Nothing that is more than a third another word is offered in its place.
+    const bool isNear = distance(name, nearest->name) <= std::max<std::size_t>(2, nearest->name.size() * 2 / 3);
+    const std::string path = fmt::format("{}{}{}", field, field.empty() ? "" : ".", excerptOf(name));
+    failField(path, isNear ? fmt::format("is no {} of {}; write {}", member, what, nearest->name)
+                           : fmt::format("is no {} of {}; take it out", member, what));
+}
+
 void checkKeys(const json& owner, const std::string& field, std::string_view what, std::span<const JsonKey> keys) {
     if (!owner.is_object()) return;
     for (const auto& item : owner.items()) {
@@ -206,19 +257,12 @@ void checkKeys(const json& owner, const std::string& field, std::string_view wha
         const json& value = item.value();
         const auto key =
             std::find_if(keys.begin(), keys.end(), [&](const JsonKey& known) { return known.name == name; });
-        const auto path = [&] { return fmt::format("{}{}{}", field, field.empty() ? "" : ".", excerptOf(name)); };
-        if (key == keys.end()) {
-            const auto nearest = std::min_element(keys.begin(), keys.end(), [&](const JsonKey& a, const JsonKey& b) {
-                return distance(name, a.name) < distance(name, b.name);
-            });
-            // Nothing that is more than a third another word is offered in its place.
-            const bool isNear = distance(name, nearest->name) <= std::max<std::size_t>(2, nearest->name.size() * 2 / 3);
-            failField(path(), isNear ? fmt::format("is no key of {}; write {}", what, nearest->name)
-                                     : fmt::format("is no key of {}; take it out", what));
-        }
+        if (key == keys.end()) checkName(name, field, what, keys);
         // Null stands for a value not given, as everywhere in the reader.
-        if (!value.is_null() && !fits(value, key->form))
-            failField(path(), fmt::format("is {}; write {}", describedJson(value), formText(key->form)));
+        if (!value.is_null() && !fits(value, key->form)) {
+            failField(fmt::format("{}{}{}", field, field.empty() ? "" : ".", excerptOf(name)),
+                      fmt::format("is {}; write {}", describedJson(value), formText(key->form)));
+        }
     }
 }
 
