@@ -217,7 +217,7 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
         {[](auto& map) { objectOf(map, "gear")["rotation"] = 30; },
          {"the gear \"gear-1\" at (", "is turned by 30 degrees; the level's objects stand upright: set its Rotation "
                                       "to 0"}},
-        {[](auto& map) { objectOf(map, "heart")["gid"] = 3; },
+        {[](auto& map) { objectOf(map, "heart")["gid"] = 3U | 1U << 31; },
          {"the heart \"heart-1\"", "is a tile object (of the tile 3); the level draws an object by its kind"}},
         {[](auto& map) { map["orientation"] = "isometric"; },
          {"orientation is isometric; choose Orthogonal in Map > Map Properties..."}},

@@ -192,6 +192,8 @@ TEST_F(Loading, AMapFromTheEditorLoadsOrSaysWhichChoiceToMake) {
         {{R"("rotation":0)", R"("rotation":[0])"}, "layers[2].objects[1].rotation is a list; write a number"},
         {{R"("visible":true,"width":72)", R"("visible":"true","width":72)"},
          "layers[2].objects[1].visible is the text \"true\"; write true or false"},
+        {{R"("rotation":0)", R"("polygon":[{"x":0,"y":0,"z":1}],"rotation":0)"},
+         "layers[2].objects[1].polygon[1].z is no key of a point; take it out"},
         {{R"("type":"tilelayer")", R"("type":"tile layer")"},
          "layers[1].type is \"tile layer\"; write tilelayer, objectgroup or imagelayer"},
         {{R"("orientation":"orthogonal")", R"("orientation":"orthographic")"},

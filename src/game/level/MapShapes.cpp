@@ -9,6 +9,8 @@ namespace {
 
 using ostrel::ObjectRecord;
 
+// A tile object's gid carries the editor's flips in its top three bits.
+constexpr ostrel::Gid kTileNumber = (ostrel::Gid{1} << 29) - 1;
 constexpr std::string_view kDrawRectangle = "draw it anew with Insert Rectangle (R)";
 
 // What the editor draws the object as, where that is not the rectangle that the level makes of it.
@@ -16,7 +18,7 @@ std::optional<std::string> shapeOf(const ObjectRecord& object) {
     if (object.gid) {
         return fmt::format("is a tile object (of the tile {}); the level draws an object by its kind: {}, and lay the "
                            "tile in a tile layer if it is to be seen",
-                           *object.gid, kDrawRectangle);
+                           *object.gid & kTileNumber, kDrawRectangle);
     }
     const auto shape = [](std::string_view name) {
         return fmt::format("is drawn as {}; the level's objects are rectangles: {}", name, kDrawRectangle);

@@ -21,7 +21,9 @@ constexpr std::string_view kListFormProblem =
 constexpr int kLargestFlipCode = 7;
 
 void refuseUnshownParts(const json& source, const Properties& values, const std::string& field) {
-    const Properties shift = plainValuesOf(source.value("tileoffset", json::object()));
+    const json offset = source.value("tileoffset", json::object());
+    checkKeys(offset, field + ".tileoffset", "a drawing offset", kPointKeys);
+    const Properties shift = plainValuesOf(offset);
     refuseUnshownTileset(values, field, {shift.number("x", 0), shift.number("y", 0)}, values.text("transparentcolor"));
     const json* tiles = memberOf(source, "tiles");
     if (!tiles || !tiles->is_object()) return;
@@ -150,6 +152,7 @@ ObjectRecord readObject(const json& source, const std::string& field) {
     const auto readPoints = [&](const char* name, ObjectRecord::Outline outline) {
         object.outline = outline;
         forEachEntry(memberOf(source, name), field + "." + name, [&](const json& entry, const std::string& point) {
+            checkKeys(entry, point, "a point", kPointKeys);
             const Properties place = plainValuesOf(entry);
             if (!place.number("x") || !place.number("y")) failField(point, "must have the numbers x and y");
             object.points.push_back({place.number("x", 0), place.number("y", 0)});

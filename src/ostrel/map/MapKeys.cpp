@@ -140,6 +140,9 @@ constexpr std::array kObject{
     JsonKey{"width", Number},         JsonKey{"x", Number},        JsonKey{"y", Number},
 };
 
+// Of a point of a polygon or polyline, and of a tileset's drawing offset.
+constexpr std::array kPoint{JsonKey{"x", Number}, JsonKey{"y", Number}};
+
 // The attributes of each element of the XML form; all are texts.
 constexpr std::array kXmlMap{
     JsonKey{"backgroundcolor", Text}, JsonKey{"class", Text},           JsonKey{"compressionlevel", Text},
@@ -224,6 +227,7 @@ const std::span<const JsonKey> kTilesetKeys{kTileset};
 const std::span<const JsonKey> kTileKeys{kTile};
 const std::span<const JsonKey> kLayerKeys{kLayer};
 const std::span<const JsonKey> kObjectKeys{kObject};
+const std::span<const JsonKey> kPointKeys{kPoint};
 const std::span<const JsonKey> kXmlMapAttributes{kXmlMap};
 const std::span<const JsonKey> kXmlTilesetAttributes{kXmlTileset};
 const std::span<const JsonKey> kXmlLayerAttributes{kXmlLayer};
@@ -243,8 +247,8 @@ void checkName(std::string_view name, const std::string& field, std::string_view
     const auto nearest = std::min_element(keys.begin(), keys.end(), [&](const JsonKey& a, const JsonKey& b) {
         return distance(name, a.name) < distance(name, b.name);
     });
-    // Nothing that is more than a third another word is offered in its place.
-    const bool isNear = distance(name, nearest->name) <= std::max<std::size_t>(2, nearest->name.size() * 2 / 3);
+    // Nothing that is more than a third another word is offered in its place, nor another letter for one.
+    const bool isNear = distance(name, nearest->name) <= std::max<std::size_t>(1, nearest->name.size() * 2 / 3);
     const std::string path = fmt::format("{}{}{}", field, field.empty() ? "" : ".", excerptOf(name));
     failField(path, isNear ? fmt::format("is no {} of {}; write {}", member, what, nearest->name)
                            : fmt::format("is no {} of {}; take it out", member, what));

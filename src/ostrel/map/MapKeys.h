@@ -22,6 +22,7 @@ extern const std::span<const JsonKey> kTilesetKeys;
 extern const std::span<const JsonKey> kTileKeys;
 extern const std::span<const JsonKey> kLayerKeys;
 extern const std::span<const JsonKey> kObjectKeys;
+extern const std::span<const JsonKey> kPointKeys;
 // And the attributes of the XML form.
 extern const std::span<const JsonKey> kXmlMapAttributes;
 extern const std::span<const JsonKey> kXmlTilesetAttributes;
