@@ -4,6 +4,7 @@
 #include "game/Level.h"
 #include "game/LevelDetails.h"
 #include "game/level/KindTable.h"
+#include "game/level/MapEssentials.h"
 #include "game/sprite/Player.h"
 #include "game/sprite/effects/EffectFactory.h"
 #include "game/sprite/util/Camera.h"
@@ -133,7 +134,7 @@ void Level::initializeSprites(const Properties& sceneProperties) {
     refuseUnreadLayers(ostrel, mapFileName_);
     buildList_ = objectsOf(ostrel);
     refuseSlips(buildList_, mapFileName_);
-    if (lastOf(buildList_, "player") == nullptr) throw Failure(mapFileName_ + ": the map has no hero");
+    refuseWithoutEssentials(*this, buildList_);
 
     const ObjectRecord* settings = lastOf(buildList_, "levelSettings");
     if (settings != nullptr) levelSettings = LevelSettings(settings->properties);
@@ -153,8 +154,6 @@ void Level::initializeSprites(const Properties& sceneProperties) {
         if (object.type != "sprite") continue;
         if (object.properties.text("subType") != "player") {
             buildObject(*this, object);
-        } else if (hasPlayer()) {
-            report(object, "is a second hero");
         } else {
             spawn<Player>(object, sceneProperties, startPosition);
         }
