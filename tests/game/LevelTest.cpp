@@ -130,6 +130,21 @@ TEST(Level, AnObjectWithoutSizeIsReportedAndSkipped) {
     EXPECT_THAT(f.reported(), Contains(HasSubstr("\"sliver\"")));
 }
 
+TEST(Level, ASlipThatTheLevelPlaysOnWithIsShownOverItOneAtATime) {
+    LevelFixture f(kLedge);
+    for (const char* name : {"sliver", "sliver", "flat"})
+        f.level().spawn<CollisionBox>(ObjectRecord{.name = name, .height = name[0] == 's' ? 24.0 : 0.0});
+    ASSERT_EQ(f.reported().size(), 3U);
+    EXPECT_EQ(f.game().noticeShown(), f.reported()[0]);
+    f.step(239);
+    EXPECT_EQ(f.game().noticeShown(), f.reported()[0]);
+    f.step(1);
+    EXPECT_EQ(f.game().noticeShown(), f.reported()[2]);
+    f.step(240);
+    EXPECT_EQ(f.game().noticeShown(), "");
+    EXPECT_TRUE(f.game().isPlaying());
+}
+
 TEST(Level, ABadSceneNameIsRefusedWithAMessage) {
     for (const std::string name : {"../w1-l1", "nowhere"}) {
         LevelFixture f(kLedge);
@@ -226,6 +241,8 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
         {[](auto& map) { objectOf(map, "patrolBot")["properties"]["subType"] = "patrolbot"; },
          {"the object \"patrolBot-1\" at (", "\"patrolbot\", which names no kind; write \"patrolBot\""}},
         {[](auto& map) { objectOf(map, "heart")["properties"]["subType"] = "Heart"; }, {"write \"heart\""}},
+        {[](auto& map) { objectOf(map, "heart")["properties"]["subType"] = ""; },
+         {"the object \"heart-1\" at (", "has an empty subType; a new object needs the subType of its kind"}},
         {[](auto& map) { objectOf(map, "gear")["type"] = ""; },
          {"the gear \"gear-1\" at (", "the type \"\"", "give it the type \"sprite\""}},
         {[](auto& map) { objectOf(map, "player")["type"] = "Sprite"; }, {"the player", "the type \"Sprite\""}},
@@ -280,6 +297,8 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
         {[](auto& map) { objectOf(map, "camera")["properties"]["constraintLeft"] = "5"; },
          {"the hero \"player\" at (12, 0) starts beyond the camera's constraintLeft 5 (x 96)",
           "give the camera the constraintLeft 1"}},
+        {[](auto& map) { objectOf(map, "player")["y"] = 12; },
+         {"the hero \"player\" at (12, 12) stands in the wall \"floor\" at (0, 48), 240 by 24"}},
         {[](auto& map) { objectOf(map, "heart")["x"] = -500; },
          {"the heart \"heart-1\" at (-500, ", "lies outside the map of 240 by 72; move it into the map"}},
     };

@@ -71,6 +71,11 @@ void refuseSlips(const std::vector<ObjectRecord>& objects, const std::string& ma
         }
         if (!object.properties.has("subType")) continue;
         const std::string kind = object.properties.text("subType", "");
+        if (kind.empty()) {
+            throw Failure(fmt::format("{}: {} has an empty subType; a new object needs the subType of its kind, such "
+                                      "as heart or patrolBot, or no subType at all to be an invisible wall",
+                                      mapFile, described(object, "object")));
+        }
         if (!isKind(kind)) {
             throw Failure(
                 fmt::format("{}: {} has the subType \"{}\", which names no kind; write \"{}\" if that is meant",

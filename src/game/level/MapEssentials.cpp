@@ -35,6 +35,21 @@ std::string described(const ObjectRecord& object) {
                        object.x, object.y);
 }
 
+bool isWall(const ObjectRecord& object) {
+    return object.type == "sprite" && !object.properties.has("subType");
+}
+
+// The hero's body is the middle half of his picture, as wide as a tile.
+Rect bodyAt(const ObjectRecord& start) {
+    return {start.x + start.width / 4, start.y, start.width / 2, start.height};
+}
+
+// The boxes share more than an edge.
+bool overlaps(const Rect& body, const ObjectRecord& wall) {
+    return body.x < wall.x + wall.width && wall.x < body.right() && body.y < wall.y + wall.height &&
+           wall.y < body.bottom();
+}
+
 // Some of the box lies within the rectangle, or on its edge.
 bool meets(const ObjectRecord& object, const Rect& area) {
     return object.x <= area.right() && object.x + object.width >= area.x && object.y <= area.bottom() &&
@@ -165,6 +180,12 @@ private:
                                       "give it the deathLine {}, below the map of {} by {}, or move the start up",
                                       start.centre().y, *deathLine, described(settings), deathLineBelowMap(),
                                       area_.width, area_.height));
+        }
+        for (const ObjectRecord& wall : objects_) {
+            if (!isWall(wall) || !overlaps(bodyAt(start), wall)) continue;
+            refuse(start, fmt::format("stands in the wall \"{}\" at ({}, {}), {} by {}; move the start out of the "
+                                      "ground, onto it",
+                                      wall.name, wall.x, wall.y, wall.width, wall.height));
         }
         for (const Limit& limit : limits_) {
             const double centre = limit.isAcross ? start.centre().x : start.centre().y;
