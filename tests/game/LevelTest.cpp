@@ -267,7 +267,8 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
         {[](auto& map) { eraseAll(map, "player"); },
          {"the map has no hero; give an object of the type \"sprite\" on the layer \"player\" the name \"player\""}},
         {[](auto& map) { addCopy(map, "player", "hero2"); },
-         {"the hero \"hero2\" at (36, 0) is a second hero, beside the hero \"player\" at (12, 0)", "delete either"}},
+         {"the hero \"hero2\" at (36, 0) is a second hero, beside the hero \"player\" at (12, 0)",
+          "delete one of the two"}},
         {[](auto& map) { objectOf(map, "player")["name"] = "Kelvo"; }, {"the hero keeps the name \"player\""}},
         {[](auto& map) {
              nlohmann::json& heroes = layerNamed(map, "player")["objects"];
@@ -291,6 +292,9 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
         {[](auto& map) { resize(map, 0, 5); },
          {"the hero \"player\" at (12, 120) starts at y 144, at or below the deathLine 120 of the levelSettings",
           "give it the deathLine 240, below the map of 240 by 192"}},
+        {[](auto& map) { objectOf(map, "levelSettings")["properties"]["deathLine"] = "60"; },
+         {"the levelSettings \"levelSettings-1\" at (0, 0) has the deathLine 60, inside the map of 240 by 72",
+          "give it the deathLine 120, below the map"}},
         {[](auto& map) { resize(map, 5, 0); },
          {"at (2", "lies beyond the constraintRight 11 (x 240) of the camera \"camera-1\"",
           "give the camera the constraintRight 16, the map's edge"}},

@@ -98,6 +98,12 @@ public:
         for (const ObjectRecord& object : objects_) {
             if (isOf(object, "player") || isOf(object, "startPosition")) checkStart(object, settings, deathLine);
         }
+        // Below it the map's last rows could only be fallen through.
+        if (deathLine && *deathLine < area_.bottom()) {
+            refuse(settings, fmt::format("has the deathLine {}, inside the map of {} by {}, above its lowest rows; "
+                                         "give it the deathLine {}, below the map",
+                                         *deathLine, area_.width, area_.height, deathLineBelowMap()));
+        }
         for (const ObjectRecord& object : objects_) {
             if (!hasNoPlace(object)) checkPlace(object, camera);
         }
@@ -116,7 +122,7 @@ private:
                 first = &object;
                 continue;
             }
-            refuse(object, fmt::format("is a second {}, beside {}; a map has one, so delete either",
+            refuse(object, fmt::format("is a second {}, beside {}; a map has one, so delete one of the two",
                                        subType == "player" ? "hero" : subType, described(*first)));
         }
         if (first == nullptr) {
