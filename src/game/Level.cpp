@@ -80,8 +80,8 @@ int Level::layerOf(MapLayer layer) const {
 }
 
 void Level::report(const ObjectRecord& object, std::string_view problem) const {
-    app.log().report("{}: the {} \"{}\" at ({}, {}) {}", mapFileName_, object.properties.text("subType", "object"),
-                     object.name, object.x, object.y, problem);
+    host.notice(fmt::format("{}: the {} \"{}\" at ({}, {}) {}", mapFileName_,
+                            object.properties.text("subType", "object"), object.name, object.x, object.y, problem));
 }
 
 Rect Level::screenRect() const {
@@ -141,7 +141,7 @@ void Level::onCollectItem(std::string_view name) {
 Owned<LevelScript> Level::makeScript(std::string_view name, ScriptArgs args) {
     if (!args.restartLevel) args.restartLevel = [this] { host.restart(); };
     Owned<LevelScript> script = host.makeScript(name, *this, std::move(args));
-    if (!script) app.log().report("{}: there is no script named \"{}\"", mapFileName_, name);
+    if (!script) host.notice(fmt::format("{}: there is no script named \"{}\"", mapFileName_, name));
     return script;
 }
 

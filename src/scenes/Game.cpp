@@ -17,6 +17,7 @@
 #include "platform/scenes/SceneManager.h"
 #include "platform/services/Services.h"
 #include "scenes/game/LevelOpening.h"
+#include "scenes/game/MapNotice.h"
 #include "scenes/game/TutorialGate.h"
 #include "scripts/ScriptTable.h"
 #include "transitions/Transition.h"
@@ -96,6 +97,10 @@ std::optional<double> Game::timeRemaining() const {
     return countDown_ ? countDown_->getTimeRemaining() : std::nullopt;
 }
 
+std::string_view Game::noticeShown() const {
+    return notice_ ? std::string_view(notice_->shown()) : std::string_view();
+}
+
 void Game::create() {
     const auto* given = params<GameParams>();
     build({.onLoadComplete = given != nullptr ? given->onLoadComplete : Callback()});
@@ -132,6 +137,7 @@ void Game::build(const Entry& entry) {
         app_.dataManager().setupDefaultControls();
     }
     run_ = {};
+    notice_.reset();
     Textures& textures = runtime().display().textures();
     // Pictures drawn before are none of this level's business.
     textures.takeDamage();
@@ -153,6 +159,7 @@ void Game::build(const Entry& entry) {
         if (entry.onLoadComplete) entry.onLoadComplete();
         return abandon(fault ? *fault : *damage, !fault);
     }
+    if (notice_) notice_->toFront();
     run_.loop.emplace(*level_, *countDown_);
     level_->pause();
     prepareOpening(entry);
@@ -255,6 +262,7 @@ void Game::tearDown(bool keepInterface) {
     ostrel_.update();
     ostrel_.cleanup(true);
     sceneTransition_.reset();
+    notice_.reset();
     debugKeys_.clear();
     systemEvents_.clear();
 }
@@ -297,6 +305,13 @@ void Game::refuse(std::string problem) {
         abandon(problem, true);
         sceneTransition_->start();
     });
+}
+
+void Game::notice(std::string problem) {
+    app_.log().report("{}", problem);
+    if (isDestroyed()) return;
+    if (!notice_) notice_.emplace(app_, interface_);
+    notice_->add(std::move(problem));
 }
 
 void Game::addSystemEvent() {

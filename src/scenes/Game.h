@@ -13,6 +13,7 @@ namespace dz {
 
 class CountDownTimer;
 class LevelOpening;
+class MapNotice;
 class Loading;
 class Transition;
 enum class TransitionKind;
@@ -42,6 +43,8 @@ public:
     // The main loop is running.
     bool isPlaying() const { return mainLoop_.isAttached(); }
     std::optional<double> timeRemaining() const;
+    // The slip of the map that the plate over the level shows now, if any.
+    std::string_view noticeShown() const;
 
     void create() override;
     void show(ScenePhase phase) override;
@@ -97,6 +100,7 @@ private:
     bool hasScript(std::string_view name) const override;
     std::unique_ptr<LevelScript> makeScript(std::string_view name, Level& level, ScriptArgs args) override;
     void refuse(std::string problem) override;
+    void notice(std::string problem) override;
 
     void build(const Entry& entry);
     void buildLevel(const Entry& entry);
@@ -135,6 +139,7 @@ private:
     Owned<LevelOpening> opening_;
     Owned<Transition> sceneTransition_;
     Owned<Loading> loading_;
+    Owned<MapNotice> notice_;
     FrameListener mainLoop_;
     // Stands in for the main loop from the start of the opening until play, to watch the level's pictures.
     FrameListener openingWatch_;

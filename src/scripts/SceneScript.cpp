@@ -96,7 +96,7 @@ void SceneScript::runFrame() {
 
 void SceneScript::reportMissing(std::string_view name) {
     hasCast_ = false;
-    app().log().report("{}: the scene {} needs \"{}\"", level.mapFileName(), dialogueFile_, name);
+    level.host.notice(fmt::format("{}: the scene {} needs \"{}\"", level.mapFileName(), dialogueFile_, name));
 }
 
 void SceneScript::step(Sprite& sprite, double dx, double dy) {

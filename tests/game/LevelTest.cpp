@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "game/CountDownTimer.h"
+#include "game/LevelDetails.h"
 #include "game/sprite/effects/EffectFactory.h"
 #include "game/sprite/enemies/PatrolBot.h"
 #include "game/sprite/util/CollisionBox.h"
@@ -131,6 +132,21 @@ TEST(Level, AnObjectWithoutSizeIsReportedAndSkipped) {
     EXPECT_THAT(f.reported(), Contains(HasSubstr("\"sliver\"")));
 }
 
+TEST(Level, ASlipThatTheLevelPlaysOnWithIsShownOverItOneAtATime) {
+    LevelFixture f(kLedge);
+    for (const char* name : {"sliver", "sliver", "flat"})
+        f.level().spawn<CollisionBox>(ObjectRecord{.name = name, .height = name[0] == 's' ? 24.0 : 0.0});
+    ASSERT_EQ(f.reported().size(), 3U);
+    EXPECT_EQ(f.game().noticeShown(), f.reported()[0]);
+    f.step(239);
+    EXPECT_EQ(f.game().noticeShown(), f.reported()[0]);
+    f.step(1);
+    EXPECT_EQ(f.game().noticeShown(), f.reported()[2]);
+    f.step(240);
+    EXPECT_EQ(f.game().noticeShown(), "");
+    EXPECT_TRUE(f.game().isPlaying());
+}
+
 TEST(Level, ABadSceneNameIsRefusedWithAMessage) {
     for (const std::string name : {"../w1-l1", "nowhere"}) {
         LevelFixture f(kLedge);
@@ -164,6 +180,57 @@ nlohmann::json& objectOf(nlohmann::json& map, std::string_view subType) {
     throw std::runtime_error("no " + std::string(subType));
 }
 
+// What the editor's Map > Resize Map does with an offset: the tiles and the objects move, the numbers in the
+// properties stay.
+void resize(nlohmann::json& map, int columns, int rows) {
+    const int width = map["width"].get<int>() + columns;
+    const int height = map["height"].get<int>() + rows;
+    for (nlohmann::json& layer : map["layers"]) {
+        if (layer.contains("data")) {
+            std::vector<int> data(static_cast<std::size_t>(width * height));
+            const int oldWidth = layer["width"];
+            for (std::size_t cell = 0; cell < layer["data"].size(); ++cell) {
+                const int x = static_cast<int>(cell) % oldWidth + columns;
+                const int y = static_cast<int>(cell) / oldWidth + rows;
+                data[static_cast<std::size_t>(y * width + x)] = layer["data"][cell];
+            }
+            layer["data"] = data;
+        }
+        for (nlohmann::json& object : layer["objects"]) {
+            object["x"] = object["x"].get<double>() + columns * 24;
+            object["y"] = object["y"].get<double>() + rows * 24;
+        }
+        layer["width"] = width;
+        layer["height"] = height;
+    }
+    map["width"] = width;
+    map["height"] = height;
+}
+
+nlohmann::json& addCopy(nlohmann::json& map, std::string_view subType, std::string_view name) {
+    for (nlohmann::json& layer : map["layers"]) {
+        for (nlohmann::json& object : layer["objects"]) {
+            if (object["properties"]["subType"] != subType) continue;
+            nlohmann::json copy = object;
+            copy["name"] = name;
+            copy["x"] = object["x"].get<double>() + 24;
+            layer["objects"].push_back(copy);
+            return layer["objects"].back();
+        }
+    }
+    throw std::runtime_error("no " + std::string(subType));
+}
+
+void eraseAll(nlohmann::json& map, std::string_view subType) {
+    for (nlohmann::json& layer : map["layers"]) {
+        auto& objects = layer["objects"];
+        if (!objects.is_array()) continue;
+        for (std::size_t i = objects.size(); i-- > 0;) {
+            if (objects[i]["properties"]["subType"] == subType) objects.erase(i);
+        }
+    }
+}
+
 TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
     const auto newLayer = [](nlohmann::json& map, std::string_view name, nlohmann::json properties) {
         nlohmann::json& items = layerNamed(map, "items");
@@ -176,6 +243,8 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
         {[](auto& map) { objectOf(map, "patrolBot")["properties"]["subType"] = "patrolbot"; },
          {"the object \"patrolBot-1\" at (", "\"patrolbot\", which names no kind; write \"patrolBot\""}},
         {[](auto& map) { objectOf(map, "heart")["properties"]["subType"] = "Heart"; }, {"write \"heart\""}},
+        {[](auto& map) { objectOf(map, "heart")["properties"]["subType"] = ""; },
+         {"the object \"heart-1\" at (", "has an empty subType; a new object needs the subType of its kind"}},
         {[](auto& map) { objectOf(map, "gear")["type"] = ""; },
          {"the gear \"gear-1\" at (", "the type \"\"", "give it the type \"sprite\""}},
         {[](auto& map) { objectOf(map, "player")["type"] = "Sprite"; }, {"the player", "the type \"Sprite\""}},
@@ -227,10 +296,53 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
          },
          {"the layer \"backdrop\" is an image layer, which the level does not draw; lay the picture in tiles of a "
           "tileset instead, or delete the layer"}},
+        // What every level needs, once.
+        {[](auto& map) { eraseAll(map, "player"); },
+         {"the map has no hero; give an object of the type \"sprite\" on the layer \"player\" the name \"player\""}},
+        {[](auto& map) { addCopy(map, "player", "hero2"); },
+         {"the hero \"hero2\" at (36, 0) is a second hero, beside the hero \"player\" at (12, 0)",
+          "delete one of the two"}},
+        {[](auto& map) { objectOf(map, "player")["name"] = "Kelvo"; }, {"the hero keeps the name \"player\""}},
+        {[](auto& map) {
+             nlohmann::json& heroes = layerNamed(map, "player")["objects"];
+             layerNamed(map, "items")["objects"].push_back(heroes.at(0));
+             heroes.erase(0);
+         },
+         {"the hero \"player\" at (12, 0) is on the layer \"items\"; move him to \"player\""}},
+        {[](auto& map) { eraseAll(map, "camera"); },
+         {"the map has no camera", "the cameraType followPlayer and the constraintBottom 4"}},
+        {[](auto& map) { addCopy(map, "camera", "camera-2"); }, {"the camera \"camera-2\" at (24, 0) is a second"}},
+        {[](auto& map) { objectOf(map, "camera")["properties"].erase("constraintBottom"); },
+         {"has no constraintBottom", "give it the constraintBottom 4, the map's bottom edge"}},
+        {[](auto& map) { objectOf(map, "camera")["properties"]["constraintBottom"] = "low"; },
+         {"the constraintBottom \"low\", which is no row", "such as 4", "yPos_72"}},
+        {[](auto& map) { eraseAll(map, "levelSettings"); }, {"the map has no levelSettings", "the deathLine 120"}},
+        {[](auto& map) { objectOf(map, "levelSettings")["properties"].erase("deathLine"); },
+         {"has no deathLine, and the map no deathRectangle", "give it the deathLine 120"}},
+        {[](auto& map) { addCopy(map, "gear", "gear-9"); },
+         {"the gear \"gear-9\" at (", "has the id 1, as has the gear \"gear-1\" at (", "an id of its own"}},
+        // Places that do not fit the map, as a resize with an offset leaves them.
+        {[](auto& map) { resize(map, 0, 5); },
+         {"the hero \"player\" at (12, 120) starts at y 144, at or below the deathLine 120 of the levelSettings",
+          "give it the deathLine 240, below the map of 240 by 192"}},
+        {[](auto& map) { objectOf(map, "levelSettings")["properties"]["deathLine"] = "60"; },
+         {"the levelSettings \"levelSettings-1\" at (0, 0) has the deathLine 60, inside the map of 240 by 72",
+          "give it the deathLine 120, below the map"}},
+        {[](auto& map) { resize(map, 5, 0); },
+         {"at (2", "lies beyond the constraintRight 11 (x 240) of the camera \"camera-1\"",
+          "give the camera the constraintRight 16, the map's edge"}},
+        {[](auto& map) { objectOf(map, "camera")["properties"]["constraintLeft"] = "5"; },
+         {"the hero \"player\" at (12, 0) starts beyond the camera's constraintLeft 5 (x 96)",
+          "give the camera the constraintLeft 1"}},
+        {[](auto& map) { objectOf(map, "player")["y"] = 12; },
+         {"the hero \"player\" at (12, 12) stands in the wall \"floor\" at (0, 48), 240 by 24"}},
+        {[](auto& map) { objectOf(map, "heart")["x"] = -500; },
+         {"the heart \"heart-1\" at (-500, ", "lies outside the map of 240 by 72; move it into the map"}},
     };
     for (const MapSlip& slip : slips) {
         nlohmann::json map =
-            nlohmann::json::parse(bake::bakeMap("camera\ngrid\n..........\n.P.h.1.e..\n##########\nend"));
+            nlohmann::json::parse(bake::bakeMap("camera\nlevelSettings startScript=\ngrid\n..........\n.P.h.1.e..\n"
+                                                "##########\nend"));
         slip.edit(map);
         const TemporaryFolder resources;
         Files({.resources = {resources.path()}}).write(Folder::Resource, "map/w1-l2.json", map.dump());
@@ -250,7 +362,8 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
 
 // The editor keeps a flip in the top bits of a tile's number: H across, V up and down, D over the diagonal.
 TEST(Level, ATileFlippedInTheEditorIsDrawnFlipped) {
-    nlohmann::json map = nlohmann::json::parse(bake::bakeMap("camera\ngrid\n..........\n.P........\n##########\nend"));
+    nlohmann::json map =
+        nlohmann::json::parse(bake::bakeMap("camera\nlevelSettings\ngrid\n..........\n.P........\n##########\nend"));
     nlohmann::json& ground = layerNamed(map, "ground");
     const int width = map["width"];
     const std::size_t cell = static_cast<std::size_t>(width) * (map["height"].get<int>() - 1) + 3;
@@ -271,6 +384,44 @@ TEST(Level, ATileFlippedInTheEditorIsDrawnFlipped) {
     EXPECT_EQ(std::tuple(across->image->xScale, across->image->yScale, across->image->rotation), std::tuple(-1, 1, 0));
     EXPECT_EQ(std::tuple(turned->image->xScale, turned->image->yScale, turned->image->rotation), std::tuple(1, 1, 90));
     EXPECT_TRUE(player.reported().empty());
+}
+
+// Each level from its start, and each of its sub-scenes through an exit, as a player comes to them.
+TEST(Level, EveryShippedMapHasWhatALevelNeeds) {
+    std::vector<drive::LevelId> levels{{1, 0}};
+    {
+        drive::Driver lister(drive::DriverOptions{});
+        for (int world = 1; const WorldEntry* entry = LevelDetails(lister.app()).getWorld(world); ++world) {
+            for (const LevelEntry& level : entry->levels)
+                levels.push_back({world, level.levelNumber});
+        }
+    }
+    ASSERT_GT(levels.size(), 28U);
+    for (const drive::LevelId id : levels) {
+        drive::Driver player({.level = id});
+        const auto hasMap = [&](std::string_view file) {
+            const Game* game = Game::of(player.app());
+            return game != nullptr && game->level() != nullptr &&
+                   (file.empty() || game->level()->mapFileName() == file);
+        };
+        ASSERT_TRUE(player.stepUntil([&] { return hasMap(""); }, 300)) << id.world << "-" << id.level;
+        const std::string mapFile = Game::of(player.app())->level()->mapFileName();
+        const nlohmann::json map = nlohmann::json::parse(player.runtime().files().read(Folder::Resource, mapFile));
+        std::set<std::string> scenes;
+        for (const nlohmann::json& layer : map["layers"]) {
+            for (const nlohmann::json& object : layer.value("objects", nlohmann::json::array())) {
+                const nlohmann::json properties = object.value("properties", nlohmann::json::object());
+                if (properties.value("subType", "") == "sceneExit" && properties.value("sceneName", "") != "")
+                    scenes.insert(properties["sceneName"].get<std::string>());
+            }
+        }
+        for (const std::string& scene : scenes) {
+            Game::of(player.app())->level()->onSceneChange({{"sceneName", scene}});
+            const std::string wanted = mapFile.substr(0, mapFile.size() - 5) + "-" + scene + ".json";
+            EXPECT_TRUE(player.stepUntil([&] { return hasMap(wanted); }, 300)) << wanted;
+        }
+        EXPECT_THAT(player.reported(), testing::IsEmpty()) << mapFile;
+    }
 }
 
 TEST(Level, AnObjectDrawnInPiecesThatReachesFarBeyondTheMapIsRefusedByName) {

@@ -43,6 +43,9 @@ public:
     // A file that the level cannot do without cannot serve. The problem is reported, and the level goes as one whose
     // map is faulty does.
     virtual void refuse(std::string problem) = 0;
+    // A slip of the map that the level plays on with, such as an object that it leaves out. The problem is reported,
+    // and shown over the level.
+    virtual void notice(std::string problem) = 0;
 };
 
 } // namespace dz

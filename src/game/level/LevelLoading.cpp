@@ -4,6 +4,7 @@
 #include "game/Level.h"
 #include "game/LevelDetails.h"
 #include "game/level/KindTable.h"
+#include "game/level/MapEssentials.h"
 #include "game/level/MapShapes.h"
 #include "game/sprite/Player.h"
 #include "game/sprite/effects/EffectFactory.h"
@@ -71,6 +72,11 @@ void refuseSlips(const std::vector<ObjectRecord>& objects, const std::string& ma
         }
         if (!object.properties.has("subType")) continue;
         const std::string kind = object.properties.text("subType", "");
+        if (kind.empty()) {
+            throw Failure(fmt::format("{}: {} has an empty subType; a new object needs the subType of its kind, such "
+                                      "as heart or patrolBot, or no subType at all to be an invisible wall",
+                                      mapFile, described(object, "object")));
+        }
         if (!isKind(kind)) {
             throw Failure(
                 fmt::format("{}: {} has the subType \"{}\", which names no kind; write \"{}\" if that is meant",
@@ -135,7 +141,7 @@ void Level::initializeSprites(const Properties& sceneProperties) {
     buildList_ = objectsOf(ostrel);
     refuseSlips(buildList_, mapFileName_);
     refuseUnplayedShapes(*ostrel.getMap(), buildList_, mapFileName_);
-    if (lastOf(buildList_, "player") == nullptr) throw Failure(mapFileName_ + ": the map has no hero");
+    refuseWithoutEssentials(*this, buildList_);
 
     const ObjectRecord* settings = lastOf(buildList_, "levelSettings");
     if (settings != nullptr) levelSettings = LevelSettings(settings->properties);
@@ -155,8 +161,6 @@ void Level::initializeSprites(const Properties& sceneProperties) {
         if (object.type != "sprite") continue;
         if (object.properties.text("subType") != "player") {
             buildObject(*this, object);
-        } else if (hasPlayer()) {
-            report(object, "is a second hero");
         } else {
             spawn<Player>(object, sceneProperties, startPosition);
         }

@@ -143,10 +143,23 @@ TEST(MapBaker, NamesTheLineOfAMistake) {
         {"cannon 0,0 shootTime=soon", "expected a number"},
         {"solid cheese 0,0", "the junkyard tileset has no \"cheese\""},
         {"solid ground 5,0", "this lies outside the map"},
-        {"heart 0,0 name=player", "heart at 0,0: the name \"player\" is taken"}};
+        {"heart 0,0 name=player", "heart at 0,0: the name \"player\" is taken"},
+        {"subType= 0,0", "the subType is empty; a new object needs the name of its kind first, such as heart 12,7"},
+        {"subType=heart 0,0", "write the subType alone, as heart, where \"subType=heart\" is"},
+        {"0,0 heart", "the line starts with \"0,0\" and names no subType"}};
     for (const auto& [line, message] : cases) {
         const std::string source = "grid\n.P\nend\n" + line;
         EXPECT_THAT([&] { bakeMap(source); }, ThrowsMessage<SourceError>(HasSubstr("level:4: " + message)));
+    }
+}
+
+TEST(MapBaker, NamesASignInAGridAsTheSignItIs) {
+    for (const auto& [row, sign] :
+         {std::pair{".é.", "\"é\" (U+00E9) at 1,1"}, std::pair{"..\xE2\x80\xA2", "\"•\" (U+2022) at 2,1"},
+          std::pair{".\xC3.", "the byte C3 at 1,1"}}) {
+        EXPECT_THAT(
+            [&] { bakeMap(std::string("grid\n.P.\n") + row + "\nend"); },
+            ThrowsMessage<SourceError>(HasSubstr(std::string("level:3: ") + sign + " is no letter of the legend")));
     }
 }
 
@@ -167,11 +180,18 @@ TEST(MapBaker, RefusesALevelThatCouldNotBePlayed) {
         {"gear 3,0 id=1\ngear 4,0 id=1", "another gear"},
         {"scriptExecutor 3,0 script=StopRespawn objectName=nobody", "nothing has that name"},
         {"sceneExit 9,0 sceneName=cave startPositionName=a", "there is no w9-l1-cave.level"},
-        {"sceneExit 9,0 sceneName= startPositionName=a", "no startPosition \"a\""}};
+        {"sceneExit 9,0 sceneName= startPositionName=a", "no startPosition \"a\""},
+        {"solid ground 0,0", "player at -1,0: he stands in the ground at 0,0"}};
     for (const auto& [more, message] : cases) {
         const std::string lines = foundation + more;
         EXPECT_THAT([&] { bake(lines); }, ThrowsMessage<SourceError>(HasSubstr(message)));
     }
+    // A P written into the row of the ground.
+    writeBaked(folder.path() / "w9-l2.level",
+               "camera\nlevelSettings\ngrid\n..........\n..........\n#P######FT\nend\nsolid ground 0,3 10x12\n");
+    EXPECT_THAT(
+        [&] { bakeLevelFile(folder.path() / "w9-l2.level"); },
+        ThrowsMessage<SourceError>(HasSubstr("level:6: player at 0,1: he stands inside a row of ground, at 1,2")));
 }
 
 TEST(MapBaker, ReadsALevelSavedWithAByteOrderMarkAsOneWithout) {

@@ -2,6 +2,7 @@
 
 #include "game/Controls.h"
 #include "game/sprite/util/Grapple.h"
+#include "scenes/Game.h"
 #include "support/Dummy.h"
 #include "support/Yard.h"
 
@@ -28,6 +29,14 @@ struct Swing : Yard {
         return stepUntil([this] { return grapple().isAttached(); }, 30);
     }
 };
+
+TEST(Grapple, AZoneOverNoAnchorIsNamedOnTheScreen) {
+    Yard yard("grappleTrigger 15,10 11x5");
+    ASSERT_THAT(yard.reported(),
+                testing::ElementsAre(testing::HasSubstr(
+                    "the grappleTrigger \"grappleTrigger-1\" at (360, 240) overlaps no grappleAnchor")));
+    EXPECT_EQ(yard.game().noticeShown(), yard.reported()[0]);
+}
 
 TEST(Pendulum, BrakesHarderRisingThanItGainsFalling) {
     Pendulum pendulum{.angle = 80, .speed = -0.5};

@@ -17,7 +17,10 @@ constexpr int kFramesUntilAwake = 10;
 
 void writeMap(const std::filesystem::path& folder, const std::string& name, std::string_view source) {
     const bool hasCamera = source.find("camera") != std::string_view::npos;
-    const std::string whole = std::string(hasCamera ? "" : "camera\n").append(source);
+    const bool hasSettings = source.find("levelSettings") != std::string_view::npos;
+    const std::string whole = std::string(hasCamera ? "" : "camera\n")
+                                  .append(hasSettings ? "" : "levelSettings startScript=\n")
+                                  .append(source);
     Files({.resources = {folder}}).write(Folder::Resource, "map/" + name + ".json", bake::bakeMap(whole));
 }
 

@@ -82,6 +82,21 @@ void checkNamesInProperties(const LevelPlan& plan, const MapObject& object) {
     }
 }
 
+// The hero's body fills his cell and the one above. A P written into the row of the ground stands him in a hole of it,
+// with ground on both sides.
+void checkHeroRoom(const LevelPlan& plan, const MapObject& hero) {
+    constexpr std::string_view kRemedy = "write P in the row above the floor he is to stand on";
+    const auto isWall = [&](Cell cell) { return plan.plots.bounds().contains(cell) && plan.plots(cell).isWall; };
+    const Box& box = hero.box;
+    for (const Cell cell : Box{box.x + box.width / 4, box.y, box.width / 2, box.height}.coveredCells().cells()) {
+        if (isWall(cell))
+            hero.failInPlace(fmt::format("he stands in the ground at {},{}; {}", cell.x, cell.y, kRemedy));
+    }
+    const Cell feet = cellAt(box.x + box.width / 2, box.bottom() - 1);
+    if (isWall(feet + kLeft) && isWall(feet + kRight))
+        hero.failInPlace(fmt::format("he stands inside a row of ground, at {},{}; {}", feet.x, feet.y, kRemedy));
+}
+
 void checkObject(const LevelPlan& plan, const MapObject& object) {
     checkNamesInProperties(plan, object);
     if (object.is("finishLine")) checkFinishLine(plan, object);
@@ -89,6 +104,7 @@ void checkObject(const LevelPlan& plan, const MapObject& object) {
         object.fail("the backdrop's ground is at y 792, row 33");
     if (object.kind->anchor == Anchor::Track && !plan.plots(centreCell(object)).track)
         object.fail("it is not on a track");
+    if (object.is("player")) checkHeroRoom(plan, object);
     if ((object.is("player") || object.is("startPosition") || object.is("gear")) &&
         plan.plots(centreCell(object)).isWall) {
         object.fail("it is inside a wall");

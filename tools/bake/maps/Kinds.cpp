@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
+
 namespace dz::bake {
 namespace {
 
@@ -134,8 +136,23 @@ PropertyRules Kinds::readRules(const SourceLine& line, std::span<const std::stri
 
 const Kind& Kinds::kind(const SourceLine& blame, std::string_view name) const {
     const auto found = kinds_.find(name);
-    if (found == kinds_.end()) blame.fail(fmt::format("unknown subType \"{}\"", name));
-    return found->second;
+    if (found != kinds_.end()) return found->second;
+    // A line that starts with its place or its settings, as one copied from the editor's properties, lacks its kind.
+    constexpr std::string_view kExample = "such as heart 12,7 or patrolBot 12,7 directionX=1";
+    const std::size_t equals = name.find('=');
+    if (name.starts_with("subType=") && name.size() > equals + 1) {
+        blame.fail(fmt::format("write the subType alone, as {}, where \"{}\" is", name.substr(equals + 1), name));
+    }
+    if (name.starts_with("subType=")) {
+        blame.fail(fmt::format("the subType is empty; a new object needs the name of its kind first, {}", kExample));
+    }
+    if (equals != std::string_view::npos || name.starts_with('@') ||
+        (!name.empty() && std::isdigit(static_cast<unsigned char>(name[0])) != 0)) {
+        blame.fail(fmt::format("the line starts with \"{}\" and names no subType; a new object needs the name of its "
+                               "kind first, {}",
+                               name, kExample));
+    }
+    blame.fail(fmt::format("unknown subType \"{}\"", name));
 }
 
 PropertyRules Kinds::rulesFor(const SourceLine& blame, const Kind& kind, const Settings& properties) const {

@@ -56,6 +56,7 @@ private:
         if (thing.size || plan_.kinds.kind(thing.line, thing.name).anchor != Anchor::Fill) {
             for (const Cell cell : cells) {
                 addObject(plan_, thing, cell.x * kTileSize, cell.y * kTileSize, false);
+                plan_.objects.back().row = source_.rowAt(cell);
                 objectCells_.insert(cell);
             }
             return;
@@ -237,6 +238,11 @@ std::string MapObject::property(std::string_view key) const {
 void MapObject::fail(std::string_view message) const {
     const CellRect cells = box.coveredCells();
     line.fail(fmt::format("{} at {},{}: {}", kind->name, cells.x, cells.y, message));
+}
+
+void MapObject::failInPlace(std::string_view message) const {
+    const CellRect cells = box.coveredCells();
+    (row != nullptr ? *row : line).fail(fmt::format("{} at {},{}: {}", kind->name, cells.x, cells.y, message));
 }
 
 CellSet LevelPlan::cellsWhere(bool Plot::*flag) const {

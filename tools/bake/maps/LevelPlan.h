@@ -34,10 +34,13 @@ struct MapObject {
     Box box;
     Layer layer = Layer::Extra;
     Settings properties;
+    const SourceLine* row = nullptr; // of the grid that stamped it
 
     bool is(std::string_view subType) const { return kind != nullptr && kind->name == subType; }
     std::string property(std::string_view key) const;
     [[noreturn]] void fail(std::string_view message) const;
+    // Blames the row that stamped it, where it was stamped, for a fault of its place.
+    [[noreturn]] void failInPlace(std::string_view message) const;
 };
 
 struct Painting {

@@ -12,6 +12,21 @@ bool startsWithNumber(std::string_view word) {
     return !word.empty() && (std::isdigit(static_cast<unsigned char>(word[0])) != 0 || word[0] == '-');
 }
 
+// The sign of more than one byte that starts at `at`, as typed and by its code: "é" (U+00E9).
+std::string quoteSign(std::string_view text, std::size_t at) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    const std::string_view sign = text.substr(at, length);
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (std::size_t i = 1; i < sign.size(); ++i) {
+        const auto next = static_cast<unsigned char>(sign[i]);
+        if ((next & 0xC0) != 0x80) return fmt::format("the byte {:02X}", lead);
+        code = (code << 6) | (next & 0x3F);
+    }
+    if (sign.size() < length || length == 1) return fmt::format("the byte {:02X}", lead);
+    return fmt::format("\"{}\" (U+{:04X})", sign, static_cast<std::uint32_t>(code));
+}
+
 Thing::Sort sortOf(std::string_view word) {
     using enum Thing::Sort;
     static const std::map<std::string_view, Thing::Sort> sorts{
@@ -105,13 +120,23 @@ private:
         std::string row;
         for (const std::string& word : words)
             row += word;
+        // Such a sign takes several bytes, and would be counted as that many cells.
+        const auto sign = std::find_if(row.begin(), row.end(), [](char letter) { return (letter & 0x80) != 0; });
+        if (sign != row.end()) {
+            const auto column = sign - row.begin();
+            line.fail(fmt::format("{} at {},{} is no letter of the legend; a cell of a grid is one letter or sign of "
+                                  "ASCII that the legend gives, such as \".\" for sky",
+                                  quoteSign(row, static_cast<std::size_t>(column)), column, area_.height));
+        }
         const int width = static_cast<int>(row.size());
         if (area_.height > 0 && width != area_.width) {
             line.fail(fmt::format("this row has {} cells, the one above has {}", width, area_.width));
         }
         area_.width = width;
         Cell cell{area_.x, area_.y + area_.height++};
+        source_.rows.push_back(line);
         for (const char letter : row) {
+            source_.rowOf[cell] = source_.rows.size() - 1;
             if (!legend_.contains(letter)) line.fail(fmt::format("'{}' is not in the legend", letter));
             letters_[letter].cells.insert(cell);
             ++cell.x;
@@ -158,6 +183,11 @@ CellRect Box::coveredCells() const {
     const auto down = [](double pixels) { return static_cast<int>(std::floor(pixels / kTileSize)); };
     const auto up = [](double pixels) { return static_cast<int>(std::ceil(pixels / kTileSize)); };
     return {down(x), down(y), up(right()) - down(x), up(bottom()) - down(y)};
+}
+
+const SourceLine* LevelSource::rowAt(Cell cell) const {
+    const auto found = rowOf.find(cell);
+    return found == rowOf.end() ? nullptr : &rows[found->second];
 }
 
 LevelSource LevelSource::read(const std::vector<SourceLine>& lines, const std::vector<SourceLine>& standingLegend) {

@@ -53,6 +53,10 @@ struct LevelSource {
     std::vector<CellRect> grids;
     std::vector<Stamped> stamped;
     std::vector<Listed> listed;
+    std::vector<SourceLine> rows;      // of the grids
+    std::map<Cell, std::size_t> rowOf; // the one that wrote each cell of a grid
+
+    const SourceLine* rowAt(Cell cell) const;
 };
 
 } // namespace dz::bake

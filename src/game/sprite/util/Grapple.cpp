@@ -16,7 +16,7 @@ void GrappleTrigger::update() {
     const Level::Found found = level.query(box(), [&](Sprite& other) {
         return other.as<GrappleAnchor>() != nullptr && (!wanted || other.name == *wanted);
     });
-    if (found.empty()) return runtime().log.print("GrappleTrigger: could not find anchors!!!!!!!!!!");
+    if (found.empty()) return report("overlaps no grappleAnchor to swing from; move it over one");
 
     const Sprite& hook = *found[0];
     anchor = Anchor{.levelPos = {hook.levelPosX(), hook.levelRect().bottom() + 1},

@@ -75,6 +75,10 @@ void writeEmbossed(Canvas& canvas, std::string_view text, int centreX, int top, 
     canvas.write(text, centreX, top, scale, ink);
 }
 
+// A notice is as small as its text allows, since the game goes on around it.
+constexpr int kNoticeMargin = 10;
+constexpr int kNoticeBand = 20;
+
 } // namespace
 
 AlertPanel::AlertPanel(const Alert& alert, Size screen)
@@ -173,6 +177,36 @@ void AlertPanel::paintButton(Canvas& canvas, int button, bool isSelected, bool i
     paintMetal(canvas, area, isSelected ? kBrass : kSteel, kThickness - travel);
     canvas.write(labels_[static_cast<std::size_t>(button)], area.x + area.width / 2, area.y + 8, kLargeText,
                  isSelected ? kOutline : kText);
+}
+
+Bitmap paintNotice(std::string_view title, std::string_view message, int widest) {
+    const std::string heading = Canvas::legible(title);
+    const int room = std::max(widest - 2 * (kRim + kNoticeMargin), Canvas::kGlyphAdvance);
+    const std::vector<std::string> lines =
+        wrap(Canvas::legible(message), static_cast<std::size_t>(room / Canvas::kGlyphAdvance));
+    int textWidth = Canvas::widthOf(heading, kSmallText);
+    for (const std::string& line : lines)
+        textWidth = std::max(textWidth, Canvas::widthOf(line, kSmallText));
+    const int pitch = closestLines(kSmallText, lines) + 1;
+    const int width = roundUpToEven(textWidth + 2 * (kRim + kNoticeMargin));
+    const int height = roundUpToEven(kNoticeBand + kNoticeMargin / 2 + static_cast<int>(lines.size()) * pitch + kRim +
+                                     kNoticeMargin / 2);
+
+    Canvas canvas(width, height);
+    const Canvas::Area whole{0, 0, width, height};
+    const Canvas::Area inside = whole.inset(kRim + 1);
+    paintMetal(canvas, whole, kBrass, 1);
+    canvas.fillRounded(whole.inset(kRim), 1, kOutline);
+    canvas.fill(inside, kPlate);
+    canvas.fill({inside.x, inside.y, inside.width, kNoticeBand - inside.y}, kHeader);
+    canvas.fill({inside.x, kNoticeBand - 1, inside.width, 1}, kBrass.dark);
+    writeEmbossed(canvas, heading, width / 2, kRim + 5, kSmallText, kBrass.light);
+    int top = kNoticeBand + kNoticeMargin / 2;
+    for (const std::string& line : lines) {
+        writeEmbossed(canvas, line, width / 2, top, kSmallText, kText);
+        top += pitch;
+    }
+    return canvas.bitmap();
 }
 
 } // namespace dz

@@ -34,4 +34,8 @@ private:
     int height_ = 0;
 };
 
+// A plate like an alert's, without buttons, for a text to read while the game goes on: its title on a band above, the
+// message in small text, wrapped to no wider than `widest` pixels in all.
+Bitmap paintNotice(std::string_view title, std::string_view message, int widest);
+
 } // namespace dz

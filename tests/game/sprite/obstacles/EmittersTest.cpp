@@ -162,7 +162,7 @@ TEST(ShootingPit, LeapsRestsAndHurtsInFlight) {
 }
 
 TEST(RisingLiquid, HurriesWhenAskedAndStopsAtItsRow) {
-    LevelFixture f(hallWith("risingAcid 20,22 stopPosY=10"));
+    LevelFixture f(hallWith("risingAcid 20,22 stopPosY=10\ngrid 0,22\n.\nend"));
     auto& acid = f.first<RisingLiquid>();
     acid.repositionWater(360);
     std::vector<double> speeds;
@@ -183,7 +183,7 @@ TEST(RisingLiquid, DrownsTheStandingHero) {
 }
 
 TEST(RisingLava, SwellsHaltsAndKillsWhereverItsPanelsAre) {
-    LevelFixture f(hallWith("risingLava 150,9"));
+    LevelFixture f(hallWith("risingLava 150,9\ngrid 150,9\n.\nend"));
     auto& lava = f.first<RisingLava>();
     const double base = lava.object.centre().y;
     ASSERT_TRUE(f.stepUntil([&] { return lava.vx == 0; }, 150));

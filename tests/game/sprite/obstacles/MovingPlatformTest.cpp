@@ -216,7 +216,8 @@ TEST(TrackMover, FallsOffAnOpenTrackAndStartsAgainOrIsGone) {
     EXPECT_EQ(once.count<MovingPlatform>(), 0U);
 }
 
-constexpr std::string_view kCartLevel = R"(legend - track runs=across look=rail open
+constexpr std::string_view kCartLevel = R"(levelSettings startScript= deathLine=1000
+                                           legend - track runs=across look=rail open
                                            legend M mineCart alwaysUpdate
                                            grid
                                            ................
@@ -329,7 +330,10 @@ TEST(FloatingPlatform, RisesAndSinksWithItsLavaAndTheHeroOnIt) {
                       ........
                       end
                       floatingPlatform 3,6 lavaSprite=lava
-                      wind @0,300 name=lava)");
+                      wind @0,300 name=lava
+                      grid 0,13
+                      .
+                      end)");
     Sprite& lava = *f.level().sprites.named("lava");
     const auto& raft = f.first<FloatingPlatform>();
     f.step(20);
