@@ -279,7 +279,9 @@ TEST_F(TutorialTest, APicturedThumbIsPressingAsItComesIntoView) {
     EXPECT_LT(pressingThumb()->alpha(), 1);
 }
 
-// The real buttons stand in front of the pictured phone and hands, which must show nothing beside or between them.
+// The real buttons stand in front of the pictured phone and hands, which must show nothing below the top of their row
+// between its ends but behind a button, from the moment the punch button comes. The hand that reaches for it is shown
+// whole: nothing of it is cut away.
 TEST(Tutorial, TheHandThatReachesForThePunchStaysClearOfTheRealButtonsOnEveryDevice) {
     for (const char* device : {"desktop", "android", "iphone", "ipad", "kindle", "small"}) {
         Newcomer player({.launch = {.device = device}, .level = kIntro});
@@ -287,24 +289,56 @@ TEST(Tutorial, TheHandThatReachesForThePunchStaysClearOfTheRealButtonsOnEveryDev
         player.tapSkip();
         ASSERT_TRUE(player.reachesTutorial()) << device;
         player.learnToMove();
-        player.tapAndWait(player.app().gameData().controls.jumpButton, 30);
+        player.tap(player.app().gameData().controls.jumpButton);
+        const auto punchButtons = [&] {
+            return showingPictures(player.app(), AtlasId::UISprites, "PunchControlButton");
+        };
+        ASSERT_TRUE(player.stepUntil([&] { return !punchButtons().empty(); }, 30)) << device;
         ASSERT_TRUE(player.sees("TAP FIST ICON TO PUNCH.")) << device;
 
-        Rect row = showingPictures(player.app(), AtlasId::UISprites, "PunchControlButton").at(0)->contentBounds();
+        const Rect punch = punchButtons().at(0)->contentBounds();
         const Rect jump = showingPictures(player.app(), AtlasId::UISprites, "JumpControlButton").at(0)->contentBounds();
-        row.width = std::max(row.right(), jump.right()) - row.left();
-        row.y = std::min(row.top(), jump.top());
+        const int left = static_cast<int>(std::min(punch.left(), jump.left()));
+        const int right = static_cast<int>(std::max(punch.right(), jump.right()));
+        const int top = static_cast<int>(std::min(punch.top(), jump.top()));
         PhonePicture& phone = *showing<PhonePicture>(player.runtime()).at(0);
         const Size screen = player.runtime().display().screen().content;
         for (int frame = 0; frame < 90; frame += 6) {
             const Bitmap picture = player.runtime().display().capture(phone, static_cast<int>(screen.width),
                                                                       static_cast<int>(screen.height));
             int inked = 0;
-            for (int y = static_cast<int>(row.top()); y < picture.height; ++y) {
-                for (int x = static_cast<int>(row.left()); x < static_cast<int>(row.right()); ++x)
+            for (int y = top; y < picture.height; ++y) {
+                for (int x = left; x < right; ++x) {
+                    const Vec2 centre{x + 0.5, y + 0.5};
+                    if (punch.contains(centre) || jump.contains(centre)) continue;
                     inked += picture.pixels[static_cast<std::size_t>(y * picture.width + x)] >> 24 != 0;
+                }
             }
             EXPECT_EQ(inked, 0) << device << ", frame " << frame;
+
+            int cut = 0;
+            for (const char* look : {"TutorialRightThumb", "TutorialRightThumbPressed", "TutorialRightThumbShort",
+                                     "TutorialRightThumbShortPressed"}) {
+                for (Image* hand : showingPictures(player.app(), AtlasId::Tutorial, look)) {
+                    // Alone, it may be snapped a pixel away from its place in the picture.
+                    const Bitmap alone = player.runtime().display().capture(*hand, picture.width, picture.height);
+                    const auto isInked = [&](const Bitmap& bitmap, int x, int y) {
+                        return x >= 0 && y >= 0 && x < bitmap.width && y < bitmap.height &&
+                               bitmap.pixels[static_cast<std::size_t>(y * bitmap.width + x)] >> 24 != 0;
+                    };
+                    for (int y = 0; y < alone.height; ++y) {
+                        for (int x = 0; x < alone.width; ++x) {
+                            bool isNear = false;
+                            for (int dy = -1; dy <= 1; ++dy) {
+                                for (int dx = -1; dx <= 1; ++dx)
+                                    isNear = isNear || isInked(picture, x + dx, y + dy);
+                            }
+                            cut += isInked(alone, x, y) && !isNear;
+                        }
+                    }
+                }
+            }
+            EXPECT_EQ(cut, 0) << device << ", frame " << frame;
             player.step(6);
         }
     }

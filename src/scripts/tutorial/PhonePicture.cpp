@@ -1,6 +1,7 @@
 #include "scripts/tutorial/PhonePicture.h"
 
 #include "app/App.h"
+#include "platform/display/Texture.h"
 #include "ui/Pictures.h"
 
 #include <algorithm>
@@ -16,8 +17,6 @@ constexpr Vec2 kPunchPlace{40, 39};
 constexpr Vec2 kRightThumbPlace{100, 43};
 constexpr Vec2 kHandsPlace{0, 56};
 constexpr double kRightThumbOverPunch = 65;
-// Wider and taller than any screen, so that a window of this size about the hand cuts nothing.
-constexpr double kUncut = 4000;
 
 constexpr double kHandFade = 300;
 constexpr double kDpadFade = 100;
@@ -58,18 +57,8 @@ Rect shownBox(const ImageFrame& frame, Vec2 centre) {
     return {corner.x, corner.y, frame.source.width, frame.source.height};
 }
 
-Rect rightHandReachOf(const Atlas& art) {
-    double left = kUncut, top = kUncut, right = -kUncut, bottom = -kUncut;
-    for (const char* state : {"", "Pressed"}) {
-        for (const double x : {kRightThumbOverPunch, kRightThumbPlace.x}) {
-            const Rect box = shownBox(art.frame(std::string("TutorialRightThumb") + state), {x, kRightThumbPlace.y});
-            left = std::min(left, box.left());
-            top = std::min(top, box.top());
-            right = std::max(right, box.right());
-            bottom = std::max(bottom, box.bottom());
-        }
-    }
-    return {left, top, right - left, bottom - top};
+std::string rightThumbOf(RightArm arm) {
+    return arm == RightArm::Short ? "TutorialRightThumbShort" : "TutorialRightThumb";
 }
 
 // "press" holds the thumb up for that many frames and down for one.
@@ -83,21 +72,38 @@ Sequences thumbLooks(const Atlas& art, const std::string& name, std::size_t fram
 
 } // namespace
 
-PhonePicture::PhonePicture(Runtime& runtime, const App& app)
+PhonePicture::PhonePicture(Runtime& runtime, const App& app, RightArm arm)
     : Group(runtime), dpad_(addPhoneWithDpad(*this, artOf(app))),
       knob_(addPicture(dpad_, artOf(app).frame("TutorialDpadJoystick"), {})),
       leftThumb_(addAnimated(*this, kLeftThumbPlace, thumbLooks(artOf(app), "TutorialLeftThumb", 1, 1250))),
       jump_(addAnimated(*this, kJumpPlace, buttonLooks(artOf(app), "TutorialJumpButton"))),
       punch_(addAnimated(*this, kPunchPlace, buttonLooks(artOf(app), "TutorialPunch"))),
-      rightHand_(add<Container>(Size{kUncut, kUncut})),
-      rightThumb_(addAnimated(rightHand_, kRightThumbPlace, thumbLooks(artOf(app), "TutorialRightThumb", 5, 1500))),
-      hands_(addPicture(*this, artOf(app).frame("TutorialHands"), kHandsPlace)),
-      rightHandReach_(rightHandReachOf(artOf(app))) {
+      rightThumb_(addAnimated(*this, kRightThumbPlace, thumbLooks(artOf(app), rightThumbOf(arm), 5, 1500))),
+      hands_(addPicture(*this, artOf(app).frame("TutorialHands"), kHandsPlace)) {
     dpad_.setAlpha(0);
     leftThumb_.setAlpha(0);
     rightThumb_.setAlpha(0);
     leftThumb_.animated.connect(scope(), [this](const AnimationEvent& event) { onLeftThumb(event); });
     rightThumb_.animated.connect(scope(), [this](const AnimationEvent& event) { onRightThumb(event); });
+}
+
+bool PhonePicture::longArmShowsWhere(const App& app, FunctionRef<bool(Vec2)> isBare) {
+    for (const char* state : {"", "Pressed"}) {
+        const ImageFrame& frame = artOf(app).frame(rightThumbOf(RightArm::Long) + state);
+        const raster::BlockImage& pixels = frame.texture->pixels();
+        const raster::PixelRect under = frame.texture->pixelsUnder(frame.source);
+        const double scale = under.width() / frame.source.width;
+        for (int y = under.top; y < under.bottom; ++y) {
+            for (int x = under.left; x < under.right; ++x) {
+                if (raster::alphaOf(pixels.at(x, y)) == 0) continue;
+                const Vec2 inFrame{(x - under.left + 0.5) / scale, (y - under.top + 0.5) / scale};
+                for (double thumbX = kRightThumbOverPunch; thumbX <= kRightThumbPlace.x; ++thumbX) {
+                    if (isBare(shownBox(frame, {thumbX, kRightThumbPlace.y}).topLeft() + inFrame)) return true;
+                }
+            }
+        }
+    }
+    return false;
 }
 
 void PhonePicture::update() {
@@ -106,11 +112,6 @@ void PhonePicture::update() {
     if (act_ == Act::Slide && leftThumb_.sequence() == "pressed") slide();
     if (act_ == Act::Jump && leftThumb_.alpha() == 0) bringRightThumb();
     if (act_ == Act::Punch) reachForPunch();
-}
-
-void PhonePicture::cutRightHandAt(double y) {
-    rightHand_.y = y - kUncut / 2;
-    rightThumb_.y = kRightThumbPlace.y - rightHand_.y;
 }
 
 void PhonePicture::fade(Node& node, double alpha, double time, Callback onComplete) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/FunctionRef.h"
 #include "platform/display/AnimatedImage.h"
 #include "platform/display/Group.h"
 #include "util/FpsTimer.h"
@@ -8,10 +9,17 @@ namespace dz {
 
 class App;
 
+// The right arm reaches down past the phone's bottom right corner, or ends in its cuff at the wrist.
+enum class RightArm { Long, Short };
+
 // The tutorial's phone, and the hands and thumbs that act out each step on it. It is drawn about its own position.
 class PhonePicture final : public Group {
 public:
-    PhonePicture(Runtime& runtime, const App& app);
+    PhonePicture(Runtime& runtime, const App& app, RightArm arm = RightArm::Long);
+
+    // Whether the right hand with its long arm, pressing or not, anywhere from over the jump button to over the punch
+    // button, shows anything at a place that `isBare`; measured from the picture's position.
+    static bool longArmShowsWhere(const App& app, FunctionRef<bool(Vec2)> isBare);
 
     // The demonstrations, in the order they must be asked for. Each one begins when the one before has made way.
     void showJoystickPress();
@@ -20,12 +28,6 @@ public:
     void showJump();
     void showPunch();
     void showNothing();
-
-    // Where the right hand may show, pressing or not, from over the jump button to over the punch button; measured from
-    // the picture's position.
-    Rect rightHandReach() const { return rightHandReach_; }
-    // Shows nothing of the right hand below `y`, measured as its reach is.
-    void cutRightHandAt(double y);
 
     void update();
 
@@ -46,10 +48,8 @@ private:
     AnimatedImage& leftThumb_;
     AnimatedImage& jump_;
     AnimatedImage& punch_;
-    Container& rightHand_;
     AnimatedImage& rightThumb_;
     Image& hands_;
-    Rect rightHandReach_;
 
     Act act_ = Act::Hold;
     Callback onSlideShown_;

@@ -121,7 +121,7 @@ void Tutorial::buildPanel() {
     const Vec2 centre = app().edges().center();
     text_ = &addText(app(), panel_,
                      {.x = centre.x, .y = centre.y - kTextRise, .font = stepFontIn(app().localization().language())});
-    phone_ = &panel_.add<PhonePicture>(app());
+    phone_ = &panel_.add<PhonePicture>(app(), rightArmClearOfButtons());
     phone_->setPosition(centre);
     puppet_ = &panel_.add<TutorialPlayer>(app(), centre,
                                           TutorialPlayer::Reports{.onDpadStart = [this] { onDpadStart(); },
@@ -134,20 +134,23 @@ void Tutorial::buildPanel() {
     done_ = &menu_.add(panel_, {.action = [this] { advance(); }});
 }
 
-// The real jump and punch buttons stand in front of the pictured right hand. Where they meet it, as on a small screen,
-// the hand that reaches for the punch goes behind their row rather than show a piece of its cuff between them.
-void Tutorial::keepHandBehindButtons() {
+// The real jump and punch buttons stand in front of the pictured right hand. Where its arm would reach down behind
+// their row and show a piece of its sleeve between or below them, as on a small screen, the hand has the arm that ends
+// at the wrist, and shows whole above them.
+RightArm Tutorial::rightArmClearOfButtons() const {
     const ControlLayout& layout = app().gameData().controls;
     const Atlas& sprites = app().atlas(AtlasId::UISprites);
     const Rect jump = rectAround(layout.jumpButton, sprites.frame(kJumpButtonFrame).size);
     const Rect punch = rectAround(layout.punchButton, sprites.frame(kPunchButtonFrame).size);
-    const Rect row{std::min(jump.left(), punch.left()), std::min(jump.top(), punch.top()),
-                   std::max(jump.right(), punch.right()) - std::min(jump.left(), punch.left()),
-                   std::max(jump.bottom(), punch.bottom()) - std::min(jump.top(), punch.top())};
-    const Rect hand = phone_->rightHandReach().movedBy(phone_->position());
-    const bool meets = hand.left() < row.right() && row.left() < hand.right() && hand.top() < row.bottom() &&
-                       row.top() < hand.bottom();
-    if (meets) phone_->cutRightHandAt(row.top() - phone_->position().y);
+    const double left = std::min(jump.left(), punch.left());
+    const double right = std::max(jump.right(), punch.right());
+    const double top = std::min(jump.top(), punch.top());
+    const Vec2 phone = app().edges().center();
+    const auto isBare = [&](Vec2 inPhone) {
+        const Vec2 place = inPhone + phone;
+        return place.x >= left && place.x < right && place.y >= top && !jump.contains(place) && !punch.contains(place);
+    };
+    return PhonePicture::longArmShowsWhere(app(), isBare) ? RightArm::Short : RightArm::Long;
 }
 
 MenuButton& Tutorial::addButton(std::string frame, std::string_view label, Callback action) {
@@ -201,7 +204,6 @@ void Tutorial::configureTutorialScreen() {
         break;
     case Step::TapPunch:
         disableNext();
-        keepHandBehindButtons();
         phone_->showPunch();
         controls_->fadeInPunch2();
         break;

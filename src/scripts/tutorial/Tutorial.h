@@ -10,6 +10,7 @@ namespace dz {
 class BitmapFont;
 class Controls;
 class PhonePicture;
+enum class RightArm;
 class SlidingPanel;
 class TutorialPlayer;
 
@@ -30,7 +31,7 @@ private:
 
     void onDestroy() override;
     void buildPanel();
-    void keepHandBehindButtons();
+    RightArm rightArmClearOfButtons() const;
     MenuButton& addButton(std::string frame, std::string_view label, Callback action);
     void buildSkip();
     bool hasLongWords() const;
