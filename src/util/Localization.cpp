@@ -213,10 +213,10 @@ std::string Localization::translate(std::string_view key, Language language) con
     return std::string(key);
 }
 
-LocalizedDialogue Localization::dialogue(std::string_view script, std::string_view id) {
-    const std::string path = fmt::format("texts/dialogue/{}.txt", script);
+const Dialogues& Localization::dialogues(std::string_view script) {
     auto loaded = scripts_.find(script);
     if (loaded == scripts_.end()) {
+        const std::string path = fmt::format("texts/dialogue/{}.txt", script);
         loaded = scripts_
                      .emplace(script,
                               parseDialogues(app_.runtime().files().read(Folder::Resource, path, kLargestDocumentBytes),
@@ -226,9 +226,21 @@ LocalizedDialogue Localization::dialogue(std::string_view script, std::string_vi
                                              }))
                      .first;
     }
-    const auto found = loaded->second.find(id);
-    if (found == loaded->second.end()) throw Failure(fmt::format("{}: there is no [{}]", path, id));
+    return loaded->second;
+}
+
+LocalizedDialogue Localization::dialogue(std::string_view script, std::string_view id) {
+    const Dialogues& pages = dialogues(script);
+    const auto found = pages.find(id);
+    if (found == pages.end()) throw Failure(fmt::format("texts/dialogue/{}.txt: there is no [{}]", script, id));
     return found->second;
+}
+
+std::vector<std::string> Localization::dialoguePages(std::string_view script) {
+    std::vector<std::string> ids;
+    for (const auto& [id, page] : dialogues(script))
+        ids.push_back(id);
+    return ids;
 }
 
 Language Localization::language() const {

@@ -39,6 +39,8 @@ public:
     std::string translate(std::string_view key) const;
     // A speech from content/texts/dialogue/<script>.txt, ready for its hooks. An unknown one is a Failure.
     LocalizedDialogue dialogue(std::string_view script, std::string_view id);
+    // The ids of the pages of that file.
+    std::vector<std::string> dialoguePages(std::string_view script);
 
     // A stored code that names no configured language counts as the first.
     Language language() const;
@@ -66,6 +68,8 @@ private:
 
     App& app_;
     Translations translations_;
+    const Dialogues& dialogues(std::string_view script);
+
     std::map<std::string, Dialogues, std::less<>> scripts_;
 };
 

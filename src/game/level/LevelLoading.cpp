@@ -4,6 +4,7 @@
 #include "game/Level.h"
 #include "game/LevelDetails.h"
 #include "game/level/KindTable.h"
+#include "game/level/ObjectChecks.h"
 #include "game/sprite/Player.h"
 #include "game/sprite/effects/EffectFactory.h"
 #include "game/sprite/util/Camera.h"
@@ -133,6 +134,7 @@ void Level::initializeSprites(const Properties& sceneProperties) {
     refuseUnreadLayers(ostrel, mapFileName_);
     buildList_ = objectsOf(ostrel);
     refuseSlips(buildList_, mapFileName_);
+    checkLevelObjects(*this, buildList_, sceneProperties.text("sceneName", ""));
     if (lastOf(buildList_, "player") == nullptr) throw Failure(mapFileName_ + ": the map has no hero");
 
     const ObjectRecord* settings = lastOf(buildList_, "levelSettings");

@@ -139,8 +139,9 @@ TEST(MapBaker, NamesTheLineOfAMistake) {
         {"scriptExecutor 0,0 script=LightsOut", "unknown script \"LightsOut\""},
         {"scriptExecutor 0,0 script=LightsOff rockName=a", "scriptExecutor has no property \"rockName\""},
         {"scriptExecutor 0,0 script=StartFallingRocks", "scriptExecutor needs \"rockName\""},
-        {"spikes 0,0 direction=north", "direction is \"north\""},
-        {"cannon 0,0 shootTime=soon", "expected a number"},
+        {"spikes 0,0 direction=north", "direction: \"north\" is none of its choices"},
+        {"cannon 0,0 shootTime=soon", "shootTime: \"soon\" is not a number"},
+        {"guardBot 0,0 teleport=yes", "teleport: \"yes\" is not a switch; write true or false"},
         {"solid cheese 0,0", "the junkyard tileset has no \"cheese\""},
         {"solid ground 5,0", "this lies outside the map"},
         {"heart 0,0 name=player", "heart at 0,0: the name \"player\" is taken"}};
