@@ -63,14 +63,47 @@ Offers offersOf(const std::vector<ObjectRecord>& objects) {
     return offers;
 }
 
-// The objects of a map, read as the editor writes it. Only they are wanted, so the tiles are passed over; a map that
-// this does not read is read in full, which names its fault.
+// The text of a map without the lists of its tile layers' cells, which are most of it and of no concern here. A list
+// that holds anything but numbers is kept.
+std::string withoutCells(std::string_view text) {
+    constexpr std::string_view kCells = "data\"";
+    const auto isBlank = [](char letter) {
+        return letter == ' ' || letter == '\n' || letter == '\r' || letter == '\t';
+    };
+    std::string kept;
+    kept.reserve(text.size() / 4);
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size();) {
+        const char letter = text[i++];
+        kept += letter;
+        if (inString) {
+            if (letter == '\\' && i < text.size()) kept += text[i++];
+            inString = letter != '"';
+            continue;
+        }
+        inString = letter == '"';
+        if (!inString || text.substr(i, kCells.size()) != kCells) continue;
+        std::size_t at = i + kCells.size();
+        while (at < text.size() && isBlank(text[at]))
+            ++at;
+        if (at >= text.size() || text[at++] != ':') continue;
+        while (at < text.size() && isBlank(text[at]))
+            ++at;
+        if (at >= text.size() || text[at] != '[') continue;
+        const std::size_t end = text.find_first_of("]\"[{", at + 1);
+        if (end == std::string_view::npos || text[end] != ']') continue;
+        kept.append(kCells).append(":[]");
+        i = end + 1;
+        inString = false;
+    }
+    return kept;
+}
+
+// The objects of a map, read as the editor writes it. A map that this does not read is read in full, which names its
+// fault.
 std::vector<ObjectRecord> objectsIn(std::string_view text, const std::string& file) {
     using nlohmann::json;
-    const auto skipTiles = [](int /*depth*/, json::parse_event_t event, json& parsed) {
-        return event != json::parse_event_t::key || (parsed != "data" && parsed != "tilesets");
-    };
-    const json map = json::parse(text, skipTiles, false);
+    const json map = json::parse(withoutCells(text), nullptr, false);
     std::vector<ObjectRecord> objects;
     const json* layers = map.is_object() ? ostrel::memberOf(map, "layers") : nullptr;
     bool isPlain = layers != nullptr && layers->is_array();
