@@ -4,8 +4,6 @@
 #include "game/Level.h"
 #include "game/LevelDetails.h"
 #include "kinds/Declarations.h"
-#include "ostrel/map/JsonMap.h"
-#include "ostrel/map/JsonValues.h"
 #include "ostrel/map/MapFile.h"
 #include "platform/core/Failure.h"
 #include "platform/files/Files.h"
@@ -15,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -63,82 +62,177 @@ Offers offersOf(const std::vector<ObjectRecord>& objects) {
     return offers;
 }
 
-// The text of a map without the lists of its tile layers' cells, which are most of it and of no concern here. A list
-// that holds anything but numbers is kept.
-std::string withoutCells(std::string_view text) {
-    constexpr std::string_view kCells = "data\"";
-    const auto isBlank = [](char letter) {
-        return letter == ' ' || letter == '\n' || letter == '\r' || letter == '\t';
-    };
-    std::string kept;
-    kept.reserve(text.size() / 4);
-    bool inString = false;
-    for (std::size_t i = 0; i < text.size();) {
-        const char letter = text[i++];
-        kept += letter;
-        if (inString) {
-            if (letter == '\\' && i < text.size()) kept += text[i++];
-            inString = letter != '"';
-            continue;
-        }
-        inString = letter == '"';
-        if (!inString || text.substr(i, kCells.size()) != kCells) continue;
-        std::size_t at = i + kCells.size();
-        while (at < text.size() && isBlank(text[at]))
-            ++at;
-        if (at >= text.size() || text[at++] != ':') continue;
-        while (at < text.size() && isBlank(text[at]))
-            ++at;
-        if (at >= text.size() || text[at] != '[') continue;
-        const std::size_t end = text.find_first_of("]\"[{", at + 1);
-        if (end == std::string_view::npos || text[end] != ']') continue;
-        kept.append(kCells).append(":[]");
-        i = end + 1;
-        inString = false;
-    }
-    return kept;
-}
-
-// The objects of a map, read as the editor writes it. A map that this does not read is read in full, which names its
-// fault.
-std::vector<ObjectRecord> objectsIn(std::string_view text, const std::string& file) {
-    using nlohmann::json;
-    const json map = json::parse(withoutCells(text), nullptr, false);
+// Gathers the objects of a map as the editor writes it, and their plain values, while the parser walks the text.
+class ObjectGatherer final : public nlohmann::json_sax<nlohmann::json> {
+public:
     std::vector<ObjectRecord> objects;
-    const json* layers = map.is_object() ? ostrel::memberOf(map, "layers") : nullptr;
-    bool isPlain = layers != nullptr && layers->is_array();
-    for (std::size_t i = 0; isPlain && i < layers->size(); ++i) {
-        const json* found = (*layers)[i].is_object() ? ostrel::memberOf((*layers)[i], "objects") : nullptr;
-        if (found == nullptr) continue;
-        isPlain = found->is_array();
-        for (std::size_t j = 0; isPlain && j < found->size(); ++j) {
-            const json& entry = (*found)[j];
-            const json* properties = entry.is_object() ? ostrel::memberOf(entry, "properties") : nullptr;
-            isPlain =
-                entry.is_object() && !entry.contains("template") && (properties == nullptr || properties->is_object());
-            if (!isPlain) break;
-            ObjectRecord& object = objects.emplace_back();
-            ostrel::readObjectFields(ostrel::plainValuesOf(entry), file, object);
-            if (properties == nullptr) continue;
-            object.properties = ostrel::plainValuesOf(*properties);
-            for (const auto& [name, value] : properties->items()) {
-                if (value.is_structured()) object.properties.set(name, value.dump());
+
+    bool null() override { return value({}); }
+    bool boolean(bool flag) override { return value(flag); }
+    bool number_integer(number_integer_t number) override { return value(static_cast<double>(number)); }
+    bool number_unsigned(number_unsigned_t number) override { return value(static_cast<double>(number)); }
+    bool number_float(number_float_t number, const string_t& /*text*/) override { return value(number); }
+    bool string(string_t& text) override { return value(std::move(text)); }
+    bool binary(binary_t& /*bytes*/) override { return value({}); }
+    bool key(string_t& name) override {
+        key_ = std::move(name);
+        return true;
+    }
+    bool start_object(std::size_t /*size*/) override {
+        const Role parent = roles_.empty() ? Role::Other : roles_.back();
+        Role role = Role::Other;
+        if (roles_.empty()) role = Role::Map;
+        if (parent == Role::Layers) role = Role::Layer;
+        if (parent == Role::Objects) role = Role::Object;
+        if (parent == Role::Object && key_ == "properties") role = Role::Properties;
+        if (role == Role::Object) objects.emplace_back();
+        roles_.push_back(role);
+        return true;
+    }
+    bool end_object() override {
+        if (roles_.back() == Role::Object) {
+            ObjectRecord& object = objects.back();
+            object.id = fields_.text("id", "");
+            object.name = fields_.text("name", "");
+            object.type = fields_.text("type", "");
+            object.x = fields_.number("x", 0);
+            object.y = fields_.number("y", 0);
+            fields_ = {};
+        }
+        roles_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t /*size*/) override {
+        const Role parent = roles_.empty() ? Role::Other : roles_.back();
+        Role role = Role::Other;
+        if (parent == Role::Map && key_ == "layers") role = Role::Layers;
+        if (parent == Role::Layer && key_ == "objects") role = Role::Objects;
+        roles_.push_back(role);
+        return true;
+    }
+    bool end_array() override {
+        roles_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/) override {
+        return false;
+    }
+
+private:
+    enum class Role { Map, Layers, Layer, Objects, Object, Properties, Other };
+
+    bool value(std::optional<Properties::Value> plain) {
+        if (roles_.empty() || !plain) return true;
+        if (roles_.back() == Role::Properties) objects.back().properties.set(key_, std::move(*plain));
+        if (roles_.back() == Role::Object) fields_.set(key_, std::move(*plain));
+        return true;
+    }
+
+    std::vector<Role> roles_;
+    std::string key_;
+    Properties fields_;
+};
+
+// A reader of JSON that hands the gatherer what it reads, and passes over the cells of tile layers, which are most of a
+// map and of no concern here. It is quick where the general parser is slow, and gives up on what a map written by the
+// editor or the baker does not hold, such as an escape other than \" and \\, for that parser to read.
+class QuickJson {
+public:
+    QuickJson(std::string_view text, ObjectGatherer& gatherer) : text_(text), gatherer_(gatherer) {}
+
+    bool read() { return value() && (skipBlanks(), at_ == text_.size()); }
+
+private:
+    void skipBlanks() {
+        while (at_ < text_.size() &&
+               (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
+            ++at_;
+    }
+    bool take(char letter) {
+        skipBlanks();
+        if (at_ >= text_.size() || text_[at_] != letter) return false;
+        ++at_;
+        return true;
+    }
+    bool string(std::string& read) {
+        if (!take('"')) return false;
+        read.clear();
+        while (at_ < text_.size()) {
+            const std::size_t end = text_.find_first_of("\"\\", at_);
+            if (end == std::string_view::npos) return false;
+            read.append(text_.substr(at_, end - at_));
+            at_ = end + 1;
+            if (text_[end] == '"') return true;
+            if (at_ >= text_.size() || (text_[at_] != '"' && text_[at_] != '\\')) return false;
+            read += text_[at_++];
+        }
+        return false;
+    }
+    bool value() {
+        skipBlanks();
+        if (at_ >= text_.size()) return false;
+        const char letter = text_[at_];
+        if (letter == '{') return object();
+        if (letter == '[') return list();
+        if (letter == '"') {
+            std::string read;
+            return string(read) && gatherer_.string(read);
+        }
+        for (const auto& [word, plain] : {std::pair{"true", 1}, std::pair{"false", 0}, std::pair{"null", -1}}) {
+            if (text_.substr(at_).starts_with(word)) {
+                at_ += std::string_view(word).size();
+                return plain < 0 ? gatherer_.null() : gatherer_.boolean(plain == 1);
             }
         }
+        const std::size_t end = text_.find_first_of(",}] \n\r\t", at_);
+        double number = 0;
+        const auto [stop, error] =
+            std::from_chars(text_.data() + at_, text_.data() + std::min(end, text_.size()), number);
+        if (error != std::errc{} || stop == text_.data() + at_) return false;
+        at_ = static_cast<std::size_t>(stop - text_.data());
+        return gatherer_.number_float(number, {});
     }
-    if (!isPlain) {
-        try {
-            objects.clear();
-            for (const ostrel::LayerRecord& layer : ostrel::readJsonMap(text, "map").map.layers) {
-                for (const auto& object : layer.objects)
-                    objects.push_back(*object);
+    bool object() {
+        ++at_;
+        gatherer_.start_object(0);
+        if (take('}')) return gatherer_.end_object();
+        std::string key;
+        do {
+            if (!string(key) || !take(':')) return false;
+            skipBlanks();
+            if (key == "data" && at_ < text_.size() && text_[at_] == '[') {
+                const std::size_t end = text_.find_first_of("]\"[{", at_ + 1);
+                if (end != std::string_view::npos && text_[end] == ']') {
+                    at_ = end + 1;
+                    continue;
+                }
             }
-        } catch (const Failure& failure) {
-            throw Failure(fmt::format("{}: {}", file, failure.what()));
-        }
+            if (!gatherer_.key(key) || !value()) return false;
+        } while (take(','));
+        return take('}') && gatherer_.end_object();
     }
-    std::erase_if(objects, [](const ObjectRecord& object) { return object.type != "sprite"; });
-    return objects;
+    bool list() {
+        ++at_;
+        gatherer_.start_array(0);
+        if (take(']')) return gatherer_.end_array();
+        do {
+            if (!value()) return false;
+        } while (take(','));
+        return take(']') && gatherer_.end_array();
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    ObjectGatherer& gatherer_;
+};
+
+// The objects of a map, read as the editor writes it; absent for a text that is not JSON.
+std::optional<std::vector<ObjectRecord>> objectsIn(std::string_view text) {
+    if (ObjectGatherer quick; QuickJson(text, quick).read()) return std::move(quick.objects);
+    ObjectGatherer gatherer;
+    if (!nlohmann::json::sax_parse(text, &gatherer)) return {};
+    return std::move(gatherer.objects);
 }
 
 const std::set<std::string> kUnread;
@@ -341,18 +435,34 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
 const std::set<std::string>* MapChecker::arrivalsIn(const std::string& scene) {
     const auto known = arrivals_.find(scene);
     if (known != arrivals_.end()) return known->second ? &*known->second : nullptr;
-    // The main map's load checked every map that it leads to, and the maps that they lead to, with this one among
-    // them; a sub-map's load need not read them again.
+    // The main map's load has checked where every map that it leads to leads, this one among them; a sub-map's load
+    // need not read them again.
     if (!place_.scene.empty()) return &kUnread;
     const std::string file = fileOf(scene);
     const std::optional<std::string> text = place_.readMap(file);
     auto& arrivals = arrivals_[scene];
     if (!text) return nullptr;
-    std::vector<ObjectRecord> objects = objectsIn(*text, file);
-    // Its objects are held to the same rules now, rather than when the hero first walks in. Its start positions are
-    // known before its exits are checked, so that two maps that lead to each other are read once each.
-    arrivals = offersOf(objects).startPositions;
-    check(objects, file, scene, false);
+    std::optional<std::vector<ObjectRecord>> objects = objectsIn(*text);
+    // What the map cannot be read for is refused as the hero enters it.
+    arrivals.emplace();
+    if (!objects) return &*arrivals;
+    std::erase_if(*objects, [](const ObjectRecord& object) { return object.type != "sprite"; });
+    for (const ObjectRecord& object : *objects) {
+        if (object.properties.text("subType") == "startPosition")
+            arrivals->insert(object.properties.text("positionName", ""));
+    }
+    // Its exits are checked now, so that one that leads back to a start position that is not there is met as the level
+    // starts; the rest of it is checked as it loads.
+    const Map map{file, scene, {}};
+    for (const ObjectRecord& object : *objects) {
+        const kinds::Kind* kind = declarations_.kind(object.properties.text("subType", ""));
+        if (kind == nullptr) continue;
+        for (const auto& [name, rule] : kind->properties) {
+            const auto value = object.properties.text(name);
+            if (value && (rule.type == Type::Scene || rule.type == Type::StartPosition))
+                checkReference(object, map, name, rule, *value);
+        }
+    }
     return &*arrivals_.at(scene);
 }
 

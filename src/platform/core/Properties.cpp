@@ -41,6 +41,7 @@ std::optional<int> Properties::integer(std::string_view name) const {
 std::optional<std::string> Properties::text(std::string_view name) const {
     const Value* value = find(name);
     if (value == nullptr) return {};
+    if (const auto* written = std::get_if<std::string>(value)) return *written;
     return std::visit([](const auto& held) { return fmt::format("{}", held); }, *value);
 }
 
