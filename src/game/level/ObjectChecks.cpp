@@ -272,6 +272,7 @@ private:
     // By scene; absent for a scene without a map.
     std::map<std::string, std::optional<std::set<std::string>>> arrivals_;
     std::map<std::string, std::vector<std::string>> pages_;
+    std::set<std::string> unreadable_;
 };
 
 void MapChecker::check(std::vector<ObjectRecord>& objects, const std::string& file, const std::string& scene,
@@ -435,6 +436,7 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
 const std::set<std::string>* MapChecker::arrivalsIn(const std::string& scene) {
     const auto known = arrivals_.find(scene);
     if (known != arrivals_.end()) return known->second ? &*known->second : nullptr;
+    if (unreadable_.contains(scene)) return &kUnread;
     // The main map's load has checked where every map that it leads to leads, this one among them; a sub-map's load
     // need not read them again.
     if (!place_.scene.empty()) return &kUnread;
@@ -443,9 +445,13 @@ const std::set<std::string>* MapChecker::arrivalsIn(const std::string& scene) {
     auto& arrivals = arrivals_[scene];
     if (!text) return nullptr;
     std::optional<std::vector<ObjectRecord>> objects = objectsIn(*text);
-    // What the map cannot be read for is refused as the hero enters it.
+    if (!objects) {
+        // The map's own load names what is wrong with it, as the hero enters it.
+        arrivals_.erase(scene);
+        unreadable_.insert(scene);
+        return &kUnread;
+    }
     arrivals.emplace();
-    if (!objects) return &*arrivals;
     std::erase_if(*objects, [](const ObjectRecord& object) { return object.type != "sprite"; });
     for (const ObjectRecord& object : *objects) {
         if (object.properties.text("subType") == "startPosition")

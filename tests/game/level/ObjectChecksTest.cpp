@@ -130,6 +130,13 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {none, set("way", "startPositionName", "bak"),
          "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionName: map/w1-l2.json has no "
          "startPosition of the positionName \"bak\"; write back"},
+        // The same, in a map that holds what only the general reader reads.
+        {none,
+         [](nlohmann::json& map) {
+             set("way", "startPositionName", "bak")(map);
+             map["properties"]["note"] = "two\nlines";
+         },
+         "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionName: map/w1-l2.json has no"},
         {set("member", "updateGroupName", "pak"), none,
          "updateGroupName: no updater has the groupName \"pak\"; write pack"},
         {set("member", "buttonName", "knobb"), none, "buttonName: no object has the name \"knobb\"; write knob"},
