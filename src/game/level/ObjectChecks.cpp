@@ -246,7 +246,7 @@ class MapChecker {
 public:
     explicit MapChecker(const ObjectCheckPlace& place) : place_(place) {}
 
-    void check(std::vector<ObjectRecord>& objects, const std::string& file, const std::string& scene, bool isLoaded);
+    void check(std::vector<ObjectRecord>& objects, const std::string& file, const std::string& scene);
 
 private:
     struct Map {
@@ -255,7 +255,7 @@ private:
         Offers offers;
     };
 
-    void checkObject(ObjectRecord& object, const Map& map, bool isLoaded);
+    void checkObject(ObjectRecord& object, const Map& map);
     void checkReference(const ObjectRecord& object, const Map& map, const std::string& name, const PropertyRule& rule,
                         const std::string& value);
     void checkPages(const ObjectRecord& object, const Map& map, const std::string& property,
@@ -275,16 +275,15 @@ private:
     std::set<std::string> unreadable_;
 };
 
-void MapChecker::check(std::vector<ObjectRecord>& objects, const std::string& file, const std::string& scene,
-                       bool isLoaded) {
+void MapChecker::check(std::vector<ObjectRecord>& objects, const std::string& file, const std::string& scene) {
     const Map map{file, scene, offersOf(objects)};
     arrivals_[scene] = map.offers.startPositions;
     for (ObjectRecord& object : objects) {
-        if (object.type == "sprite" && object.properties.has("subType")) checkObject(object, map, isLoaded);
+        if (object.type == "sprite" && object.properties.has("subType")) checkObject(object, map);
     }
 }
 
-void MapChecker::checkObject(ObjectRecord& object, const Map& map, bool isLoaded) {
+void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     Properties& properties = object.properties;
     const std::string kindName = properties.text("subType", "");
     const auto refuse = [&](std::string_view property, std::string_view problem) {
@@ -354,11 +353,17 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map, bool isLoaded
     for (const std::string* name : switchedOff)
         properties.erase(std::string(*name));
     std::vector<std::pair<std::string, Properties::Value>> changes;
+    std::vector<std::string> unnamed;
     for (const auto& [name, value] : properties.all()) {
         const PropertyRule* rule = ruleOf(name);
         if (rule == nullptr) continue;
         if (rule->type == Type::Switch && value != Properties::Value(kOn)) changes.emplace_back(name, kOn);
         if (const auto* number = std::get_if<double>(&value); number != nullptr && rule->type == Type::Object) {
+            // The editor writes 0 for an object property that names none.
+            if (*number == 0) {
+                unnamed.push_back(name);
+                continue;
+            }
             const auto named = map.offers.nameById.find(fmt::format("{}", *number));
             if (named == map.offers.nameById.end())
                 refuse(name, fmt::format("no object has the number {}; choose one that the map holds", *number));
@@ -367,6 +372,8 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map, bool isLoaded
     }
     for (auto& [name, value] : changes)
         properties.set(name, std::move(value));
+    for (const std::string& name : unnamed)
+        properties.erase(name);
     for (const auto& [name, value] : properties.all()) {
         const PropertyRule* rule = ruleOf(name);
         if (rule != nullptr && rule->type != Type::Text && rule->type != Type::Number && rule->type != Type::Switch &&
@@ -376,7 +383,7 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map, bool isLoaded
     for (const auto& [property, script] : scripts)
         checkPages(object, map, *property, *script);
 
-    if (isLoaded && place_.asks != nullptr) {
+    if (place_.asks != nullptr) {
         std::string watched = kindName;
         for (const auto& [property, script] : scripts)
             watched += " " + script->name;
@@ -490,7 +497,7 @@ void MapChecker::checkPages(const ObjectRecord& object, const Map& map, const st
 } // namespace
 
 void checkObjects(std::vector<ObjectRecord>& objects, const ObjectCheckPlace& place) {
-    MapChecker(place).check(objects, place.mapFile, place.scene, true);
+    MapChecker(place).check(objects, place.mapFile, place.scene);
 }
 
 } // namespace dz

@@ -175,6 +175,9 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
              objectNamed(map, "member")["properties"]["buttonName"] = objectNamed(map, "knob")["id"];
          },
          [](Level& level) { EXPECT_EQ(level.sprites.all<PatrolBot>().at(0)->properties.text("buttonName"), "knob"); }},
+        // And by 0 an object property that names none.
+        {set("member", "buttonName", 0),
+         [](Level& level) { EXPECT_FALSE(level.sprites.all<PatrolBot>().at(0)->properties.has("buttonName")); }},
     };
     for (const Typed& row : typed) {
         Edited player(row.edit);
