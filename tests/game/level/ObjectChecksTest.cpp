@@ -203,6 +203,32 @@ TEST(ObjectChecks, ARenamedPageOfTheLastFightRefusesItsLevelAsItLoads) {
                                                "texts/dialogue/KSFight.txt lacks")));
 }
 
+// A switch once counted as on for any text, false among them; now false is off, which no shipped map writes.
+TEST(ObjectChecks, NoShippedMapWritesFalseToASwitch) {
+    drive::Driver game;
+    int switches = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(sourcePath("content/levels"))) {
+        if (entry.path().extension() != ".level") continue;
+        const std::string file = fmt::format("map/{}.json", entry.path().stem().string());
+        const nlohmann::json map = nlohmann::json::parse(game.runtime().files().read(Folder::Resource, file));
+        for (const nlohmann::json& layer : map["layers"]) {
+            for (const nlohmann::json& object : layer.value("objects", nlohmann::json::array())) {
+                const nlohmann::json properties = object.value("properties", nlohmann::json::object());
+                const kinds::Kind* kind = kinds::shippedDeclarations().kind(properties.value("subType", ""));
+                if (kind == nullptr) continue;
+                for (const auto& [name, value] : properties.items()) {
+                    const auto rule = kind->properties.find(name);
+                    if (rule == kind->properties.end() || rule->second.type != kinds::PropertyRule::Type::Switch)
+                        continue;
+                    ++switches;
+                    EXPECT_NE(value, "false") << file << " " << object["name"] << " " << name;
+                }
+            }
+        }
+    }
+    EXPECT_GT(switches, 0);
+}
+
 TEST(ObjectChecks, WhatTheDeclarationsNameTheGameHas) {
     for (const auto& [name, kind] : kinds::shippedDeclarations().kinds())
         EXPECT_TRUE(isKind(name)) << name;
