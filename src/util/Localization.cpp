@@ -238,8 +238,18 @@ LocalizedDialogue Localization::dialogue(std::string_view script, std::string_vi
 
 std::vector<std::string> Localization::dialoguePages(std::string_view script) {
     std::vector<std::string> ids;
-    for (const auto& [id, page] : dialogues(script))
-        ids.push_back(id);
+    if (const auto loaded = scripts_.find(script); loaded != scripts_.end()) {
+        for (const auto& [id, page] : loaded->second)
+            ids.push_back(id);
+        return ids;
+    }
+    // Only the headers, which is far quicker than reading the pages; the scene reads them, and refuses what is wrong
+    // with them, when it first speaks.
+    const std::string path = fmt::format("texts/dialogue/{}.txt", script);
+    const std::string source = app_.runtime().files().read(Folder::Resource, path, kLargestDocumentBytes);
+    for (const std::string_view row : splitTrimmed(withoutByteOrderMark(source), '\n')) {
+        if (!row.empty() && row.front() == '[' && row.back() == ']') ids.emplace_back(row.substr(1, row.size() - 2));
+    }
     return ids;
 }
 

@@ -39,7 +39,7 @@ public:
     std::string translate(std::string_view key) const;
     // A speech from content/texts/dialogue/<script>.txt, ready for its hooks. An unknown one is a Failure.
     LocalizedDialogue dialogue(std::string_view script, std::string_view id);
-    // The ids of the pages of that file.
+    // The ids of the pages of that file, which may yet hold other mistakes.
     std::vector<std::string> dialoguePages(std::string_view script);
 
     // A stored code that names no configured language counts as the first.
