@@ -236,15 +236,14 @@ LocalizedDialogue Localization::dialogue(std::string_view script, std::string_vi
     return found->second;
 }
 
-std::vector<std::string> Localization::dialoguePages(std::string_view script) {
+std::vector<std::string> Localization::dialoguePages(std::string_view script, bool isQuick) {
     std::vector<std::string> ids;
-    if (const auto loaded = scripts_.find(script); loaded != scripts_.end()) {
-        for (const auto& [id, page] : loaded->second)
+    if (!isQuick || scripts_.contains(script)) {
+        for (const auto& [id, page] : dialogues(script))
             ids.push_back(id);
         return ids;
     }
-    // Only the headers, which is far quicker than reading the pages; the scene reads them, and refuses what is wrong
-    // with them, when it first speaks.
+    // The headers alone are far quicker to find than the pages are to read.
     const std::string path = fmt::format("texts/dialogue/{}.txt", script);
     const std::string source = app_.runtime().files().read(Folder::Resource, path, kLargestDocumentBytes);
     for (const std::string_view row : splitTrimmed(withoutByteOrderMark(source), '\n')) {

@@ -39,8 +39,9 @@ public:
     std::string translate(std::string_view key) const;
     // A speech from content/texts/dialogue/<script>.txt, ready for its hooks. An unknown one is a Failure.
     LocalizedDialogue dialogue(std::string_view script, std::string_view id);
-    // The ids of the pages of that file, which may yet hold other mistakes.
-    std::vector<std::string> dialoguePages(std::string_view script);
+    // The ids of the pages of that file. A quick look reads their headers alone, and leaves the file's other mistakes
+    // to be met when it is read in full; otherwise they are a Failure.
+    std::vector<std::string> dialoguePages(std::string_view script, bool isQuick);
 
     // A stored code that names no configured language counts as the first.
     Language language() const;

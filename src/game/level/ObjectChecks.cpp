@@ -483,9 +483,12 @@ void MapChecker::checkPages(const ObjectRecord& object, const Map& map, const st
                             const kinds::Script& script) {
     if (script.pages.empty()) return;
     auto found = pages_.find(script.name);
-    if (found == pages_.end()) found = pages_.emplace(script.name, place_.pagesOf(script.name)).first;
-    const std::vector<std::string>& there = found->second;
+    if (found == pages_.end()) found = pages_.emplace(script.name, place_.pagesOf(script.name, true)).first;
+    std::vector<std::string>& there = found->second;
     for (const std::string& page : script.pages) {
+        if (std::find(there.begin(), there.end(), page) != there.end()) continue;
+        // A file with another fault is refused for that.
+        there = place_.pagesOf(script.name, false);
         if (std::find(there.begin(), there.end(), page) != there.end()) continue;
         throw Failure(fmt::format("{}: {}: {}: the scene {} shows the page [{}], which texts/dialogue/{}.txt lacks "
                                   "(its nearest is [{}]); give the file a page [{}]",
@@ -525,7 +528,9 @@ void checkLevelObjects(const Level& level, std::vector<ObjectRecord>& objects, c
         std::sort(names.begin(), names.end());
         return names;
     };
-    const auto pagesOf = [&](const std::string& script) { return app.localization().dialoguePages(script); };
+    const auto pagesOf = [&](const std::string& script, bool isQuick) {
+        return app.localization().dialoguePages(script, isQuick);
+    };
     checkObjects(objects, {.mapFile = level.mapFileName(),
                            .asset = asset,
                            .scene = scene,

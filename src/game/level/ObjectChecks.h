@@ -21,8 +21,8 @@ struct ObjectCheckPlace {
     FunctionRef<std::optional<std::string>(const std::string& path)> readMap;
     // The names of the level's sub-maps that there are, for a remedy.
     FunctionRef<std::vector<std::string>()> sceneNames;
-    // The pages of a scene's dialogue file.
-    FunctionRef<std::vector<std::string>(const std::string& script)> pagesOf;
+    // The pages of a scene's dialogue file: at a quick look, or read in full, which refuses whatever is wrong with it.
+    FunctionRef<std::vector<std::string>(const std::string& script, bool isQuick)> pagesOf;
     // Where, if anywhere, the objects' properties are to be watched.
     AskLedger* asks = nullptr;
 };
