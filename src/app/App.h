@@ -2,6 +2,7 @@
 
 #include "app/ScreenEdges.h"
 #include "platform/Runtime.h"
+#include "platform/core/Properties.h"
 
 #include <memory>
 #include <string>
@@ -36,6 +37,8 @@ public:
     // The level that is playing or about to play.
     int currentWorldNumber = 1;
     int currentLevelNumber = 0;
+    // Where a test gathers what the levels ask of their map objects' properties and of their scenes' dialogue.
+    AskLedger* asks = nullptr;
 
     Runtime& runtime() const { return runtime_; }
     const Log& log() const { return runtime_.log; }

@@ -113,6 +113,7 @@ void SceneScript::waitOnClock(double milliseconds, Callback then) {
 }
 
 LocalizedDialogue SceneScript::speech(std::string_view id) const {
+    if (app().asks != nullptr) (*app().asks)["dialogue " + dialogueFile_].asked.emplace(id);
     try {
         return app().localization().dialogue(dialogueFile_, id);
     } catch (const Failure& failure) {

@@ -336,10 +336,10 @@ std::string Localization::translate(std::string_view key, Language language) con
     return refusal_ && isName(key) ? std::string() : std::string(key);
 }
 
-LocalizedDialogue Localization::dialogue(std::string_view script, std::string_view id) {
-    const std::string path = fmt::format("texts/dialogue/{}.txt", script);
+const Dialogues& Localization::dialogues(std::string_view script) {
     auto loaded = scripts_.find(script);
     if (loaded == scripts_.end()) {
+        const std::string path = fmt::format("texts/dialogue/{}.txt", script);
         loaded = scripts_
                      .emplace(script,
                               parseDialogues(app_.runtime().files().read(Folder::Resource, path, kLargestDocumentBytes),
@@ -349,9 +349,30 @@ LocalizedDialogue Localization::dialogue(std::string_view script, std::string_vi
                                              }))
                      .first;
     }
-    const auto found = loaded->second.find(id);
-    if (found == loaded->second.end()) throw Failure(fmt::format("{}: there is no [{}]", path, id));
+    return loaded->second;
+}
+
+LocalizedDialogue Localization::dialogue(std::string_view script, std::string_view id) {
+    const Dialogues& pages = dialogues(script);
+    const auto found = pages.find(id);
+    if (found == pages.end()) throw Failure(fmt::format("texts/dialogue/{}.txt: there is no [{}]", script, id));
     return found->second;
+}
+
+std::vector<std::string> Localization::dialoguePages(std::string_view script, bool isQuick) {
+    std::vector<std::string> ids;
+    if (!isQuick || scripts_.contains(script)) {
+        for (const auto& [id, page] : dialogues(script))
+            ids.push_back(id);
+        return ids;
+    }
+    // The headers alone are far quicker to find than the pages are to read.
+    const std::string path = fmt::format("texts/dialogue/{}.txt", script);
+    const std::string source = app_.runtime().files().read(Folder::Resource, path, kLargestDocumentBytes);
+    for (const std::string_view row : splitTrimmed(withoutByteOrderMark(source), '\n')) {
+        if (!row.empty() && row.front() == '[' && row.back() == ']') ids.emplace_back(row.substr(1, row.size() - 2));
+    }
+    return ids;
 }
 
 Language Localization::language() const {

@@ -56,6 +56,9 @@ public:
     std::string translate(std::string_view key) const;
     // A speech from content/texts/dialogue/<script>.txt, ready for its hooks. An unknown one is a Failure.
     LocalizedDialogue dialogue(std::string_view script, std::string_view id);
+    // The ids of the pages of that file. A quick look reads their headers alone, and leaves the file's other mistakes
+    // to be met when it is read in full; otherwise they are a Failure.
+    std::vector<std::string> dialoguePages(std::string_view script, bool isQuick);
 
     // A stored code that names no configured language counts as the first.
     Language language() const;
@@ -87,6 +90,8 @@ private:
 
     App& app_;
     Translations translations_;
+    const Dialogues& dialogues(std::string_view script);
+
     std::optional<std::string> refusal_;
     std::optional<std::string> speechRefusal_;
     std::map<std::string, Dialogues, std::less<>> scripts_;

@@ -264,7 +264,7 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
         {[](auto& map) { objectOf(map, "camera")["properties"].erase("cameraType"); },
          {"the camera \"camera-1\" at (", "has no cameraType; give it the cameraType followPlayer, movingCamera"}},
         {[](auto& map) { objectOf(map, "camera")["properties"]["cameraType"] = "follow"; },
-         {"the cameraType \"follow\""}},
+         {"the camera \"camera-1\"", "cameraType: \"follow\" is none of its choices"}},
         // What the editor draws otherwise than the level plays it.
         {[](auto& map) {
              layerNamed(map, "extra")["objects"].push_back(

@@ -5,6 +5,7 @@
 #include "game/Level.h"
 #include "game/LevelDetails.h"
 #include "game/sprite/Player.h"
+#include "kinds/Declarations.h"
 #include "model/GameData.h"
 #include "model/SaveFile.h"
 #include "monkey/Watch.h"
@@ -130,13 +131,43 @@ void playLastFight(drive::Driver& driver, const std::string& route) {
     EXPECT_EQ(save.saveData.levelsCompleted, 1);
 }
 
+// What the levels asked of their objects is declared for the kind of each, or for a script that it starts, and what
+// the scenes asked of their dialogue files is declared for each scene; a name that code reads and no declaration names
+// would be refused in any map that gave it.
+void expectDeclared(const AskLedger& asks) {
+    const kinds::Declarations& declarations = kinds::shippedDeclarations();
+    for (const auto& [watched, names] : asks) {
+        std::vector<std::string> words;
+        for (std::size_t start = 0, end = 0; end != std::string::npos; start = end + 1) {
+            end = watched.find(' ', start);
+            words.push_back(watched.substr(start, end - start));
+        }
+        if (words[0] == "dialogue") {
+            const kinds::Script* script = declarations.script(words[1]);
+            ASSERT_NE(script, nullptr) << watched;
+            for (const std::string& page : names.asked)
+                EXPECT_THAT(script->pages, testing::Contains(page)) << watched;
+            continue;
+        }
+        const kinds::Kind* kind = declarations.kind(words[0]);
+        ASSERT_NE(kind, nullptr) << watched;
+        for (const std::string& name : names.asked) {
+            bool isDeclared = name == "subType" || kind->properties.contains(name);
+            for (std::size_t i = 1; i < words.size(); ++i)
+                isDeclared = isDeclared || declarations.script(words[i])->properties.contains(name);
+            EXPECT_TRUE(isDeclared) << "a " << watched << " is asked for " << name << ", which nothing declares";
+        }
+    }
+}
+
 class Route : public testing::TestWithParam<std::string> {
 protected:
     const drive::LevelId id{GetParam()[1] - '0', GetParam()[4] - '0'};
 };
 
 TEST_P(Route, CompletesItsLevelWithEveryGearAndTimeToSpare) {
-    drive::Driver driver({.level = id});
+    AskLedger asks;
+    drive::Driver driver({.level = id, .asks = &asks});
     const LevelDetails details(driver.app());
     if (id.world == 3 && id.level == 9) {
         playLastFight(driver, GetParam());
@@ -153,6 +184,8 @@ TEST_P(Route, CompletesItsLevelWithEveryGearAndTimeToSpare) {
         EXPECT_TRUE(driver.stepUntil(showsTally, kFramesForAnEnding));
     }
     EXPECT_THAT(driver.reported(), IsEmpty());
+    EXPECT_THAT(asks, Not(IsEmpty()));
+    expectDeclared(asks);
 }
 
 // `--gtest_random_seed=N` breaks in at other frames.
@@ -195,7 +228,8 @@ TEST_P(Route, GoesOnWithItsProgressAfterAPauseASuspendAndADeath) {
 }
 
 TEST(Campaign, PlaysFromANewGameToTheCreditsWithEveryGear) {
-    drive::Driver driver;
+    AskLedger asks;
+    drive::Driver driver({.asks = &asks});
     play(driver, "campaign");
 
     EXPECT_TRUE(reachesSplash(driver));
@@ -209,6 +243,7 @@ TEST(Campaign, PlaysFromANewGameToTheCreditsWithEveryGear) {
         }
     }
     EXPECT_THAT(driver.reported(), IsEmpty());
+    expectDeclared(asks);
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, Route, testing::ValuesIn(levelRoutes()), [](const auto& route) {

@@ -3,6 +3,7 @@
 #include "launch/Session.h"
 #include "platform/audio/SoundLog.h"
 #include "platform/core/FunctionRef.h"
+#include "platform/core/Properties.h"
 
 #include <filesystem>
 #include <string>
@@ -21,6 +22,8 @@ struct DriverOptions {
     std::optional<LevelId> level;
     // Reported lines go to stderr, instead of into `reported`.
     bool reportsAloud = false;
+    // What the levels ask of their objects' properties and of their scenes' dialogue goes here.
+    AskLedger* asks = nullptr;
 };
 
 // The whole game with no window, sound or network, on the virtual clock. It has started once it is made, and draws only

@@ -6,6 +6,7 @@
 #include "game/level/KindTable.h"
 #include "game/level/MapEssentials.h"
 #include "game/level/MapShapes.h"
+#include "game/level/ObjectChecks.h"
 #include "game/sprite/Player.h"
 #include "game/sprite/effects/EffectFactory.h"
 #include "game/sprite/util/Camera.h"
@@ -141,6 +142,7 @@ void Level::initializeSprites(const Properties& sceneProperties) {
     buildList_ = objectsOf(ostrel);
     refuseSlips(buildList_, mapFileName_);
     refuseUnplayedShapes(*ostrel.getMap(), buildList_, mapFileName_);
+    checkLevelObjects(*this, buildList_, sceneProperties.text("sceneName", ""));
     refuseWithoutEssentials(*this, buildList_);
 
     const ObjectRecord* settings = lastOf(buildList_, "levelSettings");

@@ -41,6 +41,7 @@ std::optional<int> Properties::integer(std::string_view name) const {
 std::optional<std::string> Properties::text(std::string_view name) const {
     const Value* value = find(name);
     if (value == nullptr) return {};
+    if (const auto* written = std::get_if<std::string>(value)) return *written;
     return std::visit([](const auto& held) { return fmt::format("{}", held); }, *value);
 }
 
@@ -59,11 +60,13 @@ bool Properties::isTrueBoolean(std::string_view name) const {
 }
 
 const Properties::Value* Properties::find(std::string_view name) const {
+    if (asks_ != nullptr && !asks_->written.contains(name)) asks_->asked.emplace(name);
     const auto found = values_.find(name);
     return found == values_.end() ? nullptr : &found->second;
 }
 
 void Properties::set(std::string_view name, Value value) {
+    if (asks_ != nullptr) asks_->written.emplace(name);
     values_.insert_or_assign(std::string(name), std::move(value));
 }
 

@@ -2,11 +2,21 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
 
 namespace dz {
+
+// The names that code asks of watched properties, apart from those that it wrote there itself: how a test finds a read
+// of a name that no declaration of the map's objects names.
+struct PropertyAsks {
+    std::set<std::string, std::less<>> asked;
+    std::set<std::string, std::less<>> written;
+};
+// By what was watched.
+using AskLedger = std::map<std::string, PropertyAsks, std::less<>>;
 
 // The named values of a map, layer, tile or object. A file may give a value as text or typed, and some switches count
 // by presence while others need the text "true", so each way of asking has its own function.
@@ -39,10 +49,14 @@ public:
     void erase(std::string_view name);
     const Map& all() const { return values_; }
 
-    friend bool operator==(const Properties&, const Properties&) = default;
+    // From now on every name asked goes to `asks`, which must outlive these properties and their copies.
+    void watch(PropertyAsks* asks) { asks_ = asks; }
+
+    friend bool operator==(const Properties& one, const Properties& other) { return one.values_ == other.values_; }
 
 private:
     Map values_;
+    PropertyAsks* asks_ = nullptr;
 };
 
 // The text as a finite number, blanks around it allowed.

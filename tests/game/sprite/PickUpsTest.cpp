@@ -54,7 +54,7 @@ TEST(PickUps, AreTakenOnceAndNotMadeAgainInThisAttempt) {
 }
 
 TEST(PickUps, ThePunchTakesThemButNotHiddenOnes) {
-    Yard f("heart 22,14 notCollectible secretAreaGroupName=vault");
+    Yard f("heart 22,14 notCollectible secretAreaGroupName=vault\nbreakable 0,0 secretAreaGroupName=vault");
     for (const std::size_t left : {1U, 0U}) {
         f.pressPunch();
         f.step(16);

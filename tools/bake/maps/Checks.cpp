@@ -74,7 +74,7 @@ void checkFinishLine(const LevelPlan& plan, const MapObject& finish) {
 void checkNamesInProperties(const LevelPlan& plan, const MapObject& object) {
     for (const auto& [key, rule] : plan.kinds.rulesFor(object.line, *object.kind, object.properties)) {
         const std::string wanted = object.property(key);
-        if (rule.type != PropertyRule::Type::ObjectName || wanted.empty()) continue;
+        if (rule.type != PropertyRule::Type::Object || wanted.empty()) continue;
         if (std::none_of(plan.objects.begin(), plan.objects.end(),
                          [&](const auto& other) { return other.name == wanted; })) {
             object.fail(fmt::format("its {} is \"{}\", but nothing has that name", key, wanted));

@@ -1,59 +1,40 @@
 #include "maps/Kinds.h"
 
+#include "platform/core/Failure.h"
+
 #include <fmt/format.h>
 
 #include <cctype>
+#include <set>
 
 namespace dz::bake {
 namespace {
 
-// The statements of all the files. An indented line continues the one above.
-std::vector<SourceLine> readStatements(const std::filesystem::path& folder) {
+kinds::Declarations readDeclarations(const std::filesystem::path& folder) {
     std::set<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         if (entry.path().extension() == ".kinds") files.insert(entry.path());
     }
-    std::vector<SourceLine> statements;
+    std::vector<std::string> texts;
     for (const auto& file : files) {
-        for (SourceLine line : readSource(file)) {
-            const auto words = line.words();
-            if (words.empty()) continue;
-            const bool continues = line.text.front() == ' ' && !statements.empty();
-            line.text = fmt::format(" {}", fmt::join(words, " "));
-            if (continues) {
-                statements.back().text += line.text;
-            } else {
-                statements.push_back(line);
-            }
-        }
+        std::string text;
+        for (const SourceLine& line : readSource(file))
+            text += line.text + "\n";
+        texts.push_back(std::move(text));
     }
-    return statements;
-}
-
-// Reads name[:type][=fallback][!].
-std::pair<std::string, PropertyRule> readRule(const SourceLine& line, std::string word) {
-    using enum PropertyRule::Type;
-    PropertyRule rule;
-    rule.isRequired = word.ends_with('!');
-    if (rule.isRequired) word.pop_back();
-    const auto sides = splitAt(word, '=');
-    if (sides.size() > 1) rule.fallback = sides[1];
-    const auto parts = splitAt(sides[0], ':');
-    if (parts.size() > 1 && parts[1].find('|') != std::string::npos) {
-        rule.type = Choice;
-        rule.choices = splitAt(parts[1], '|');
-    } else if (parts.size() > 1) {
-        rule.type = readChoice<PropertyRule::Type>(line, parts[1],
-                                                   {{"number", Number}, {"object", ObjectName}, {"script", Script}});
+    std::vector<kinds::Source> sources;
+    std::size_t index = 0;
+    for (const auto& file : files)
+        sources.push_back({file.string(), texts[index++]});
+    try {
+        return kinds::Declarations(sources);
+    } catch (const Failure& failure) {
+        throw SourceError(failure.what());
     }
-    return {parts[0], rule};
 }
 
 void checkValue(const SourceLine& blame, const std::string& key, const std::string& value, const PropertyRule& rule) {
-    if (rule.type == PropertyRule::Type::Number) blame.toNumber(value);
-    if (rule.type == PropertyRule::Type::Choice && std::count(rule.choices.begin(), rule.choices.end(), value) == 0) {
-        blame.fail(fmt::format("{} is \"{}\", expected one of: {}", key, value, fmt::join(rule.choices, " ")));
-    }
+    if (const auto fault = kinds::valueFault(rule, value)) blame.fail(fmt::format("{}: {}", key, *fault));
 }
 
 } // namespace
@@ -67,71 +48,31 @@ Cell Kind::sizeFor(const Settings& given) const {
 }
 
 Kinds::Kinds(const std::filesystem::path& folder) {
-    const std::vector<SourceLine> statements = readStatements(folder);
-    for (const SourceLine& line : statements) {
-        const auto words = line.words();
-        if (words.size() < 2) line.fail("expected kind, variant, set, script or legend, and a name");
-        if (words[0] == "set") sets_[words[1]] = readRules(line, std::span(words).subspan(2));
+    const kinds::Declarations declarations = readDeclarations(folder);
+    for (const auto& [name, declared] : declarations.kinds()) {
+        const SourceLine line{declared.origin.file, declared.origin.line, ""};
+        const auto& layout = declared.layout;
+        Kind kind{.name = name,
+                  .size = readWholePair(line, layout[0], 'x'),
+                  .anchor = readChoice<Anchor>(line, layout[1],
+                                               {{"stand", Anchor::Stand},
+                                                {"hang", Anchor::Hang},
+                                                {"centre", Anchor::Centre},
+                                                {"corner", Anchor::Corner},
+                                                {"fill", Anchor::Fill},
+                                                {"track", Anchor::Track},
+                                                {"nowhere", Anchor::Nowhere}}),
+                  .layer = readObjectLayer(line, layout[2]),
+                  .placement = readSettings(line, std::span(layout).subspan(3)),
+                  .properties = declared.properties};
+        for (const auto& variant : declared.variants)
+            kind.variants.push_back({variant.property, variant.value, readWholePair(line, variant.size, 'x')});
+        kinds_.emplace(name, std::move(kind));
     }
-    for (const SourceLine& line : statements) {
-        const auto words = line.words();
-        if (words[0] == "kind") {
-            readKind(line, std::span(words).subspan(1));
-        } else if (words[0] == "variant") {
-            readVariant(line, std::span(words).subspan(1));
-        } else if (words[0] == "script") {
-            scripts_[words[1]] = readRules(line, std::span(words).subspan(2));
-        } else if (words[0] == "legend") {
-            legend_.push_back(line);
-        } else if (words[0] != "set") {
-            line.fail(fmt::format("unknown statement \"{}\"", words[0]));
-        }
-    }
-}
-
-void Kinds::readKind(const SourceLine& line, std::span<const std::string> words) {
-    const auto colon = std::find(words.begin(), words.end(), ":");
-    if (colon - words.begin() < 4)
-        line.fail("expected: kind NAME WIDTHxHEIGHT ANCHOR LAYER [PLACEMENT] [: PROPERTIES]");
-    std::vector<std::string> rules(colon == words.end() ? colon : colon + 1, words.end());
-    rules.insert(rules.begin(), "+sprite");
-    const Kind kind{.name = words[0],
-                    .size = readWholePair(line, words[1], 'x'),
-                    .anchor = readChoice<Anchor>(line, words[2],
-                                                 {{"stand", Anchor::Stand},
-                                                  {"hang", Anchor::Hang},
-                                                  {"centre", Anchor::Centre},
-                                                  {"corner", Anchor::Corner},
-                                                  {"fill", Anchor::Fill},
-                                                  {"track", Anchor::Track},
-                                                  {"nowhere", Anchor::Nowhere}}),
-                    .layer = readObjectLayer(line, words[3]),
-                    .placement = readSettings(line, {words.begin() + 4, colon}),
-                    .properties = readRules(line, rules)};
-    if (!kinds_.emplace(kind.name, kind).second) line.fail(fmt::format("{} is described twice", kind.name));
-}
-
-void Kinds::readVariant(const SourceLine& line, std::span<const std::string> words) {
-    const auto kind = kinds_.find(words[0]);
-    const auto sides = splitAt(words.size() == 3 ? words[1] : "", '=');
-    if (kind == kinds_.end() || sides.size() != 2)
-        line.fail("expected, after its kind: variant KIND PROPERTY=VALUE WIDTHxHEIGHT");
-    kind->second.variants.push_back({sides[0], sides[1], readWholePair(line, words[2], 'x')});
-}
-
-PropertyRules Kinds::readRules(const SourceLine& line, std::span<const std::string> words) const {
-    PropertyRules rules;
-    for (const std::string& word : words) {
-        if (!word.starts_with('+')) {
-            const auto [name, rule] = readRule(line, word);
-            rules[name] = rule;
-        } else if (const auto set = sets_.find(word.substr(1)); set != sets_.end()) {
-            rules.insert(set->second.begin(), set->second.end());
-        } else {
-            line.fail(fmt::format("unknown set \"{}\"", word));
-        }
-    }
-    return rules;
+    for (const auto& [name, script] : declarations.scripts())
+        scripts_.emplace(name, script.properties);
+    for (const auto& line : declarations.legend())
+        legend_.push_back({line.origin.file, line.origin.line, line.text});
 }
 
 const Kind& Kinds::kind(const SourceLine& blame, std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kinds/Declarations.h"
 #include "maps/Layers.h"
 
 namespace dz::bake {
@@ -15,17 +16,8 @@ enum class Anchor {
     Nowhere // it needs no place
 };
 
-// What a property of a map object may hold.
-struct PropertyRule {
-    enum class Type { Text, Number, Choice, ObjectName, Script };
-
-    Type type = Type::Text;
-    std::vector<std::string> choices;
-    std::optional<std::string> fallback;
-    bool isRequired = false;
-};
-
-using PropertyRules = std::map<std::string, PropertyRule, std::less<>>;
+using kinds::PropertyRule;
+using kinds::PropertyRules;
 
 // One subType of map object.
 struct Kind {
@@ -47,7 +39,8 @@ struct Kind {
     Cell sizeFor(const Settings& given) const;
 };
 
-// Everything a level may name: the kinds, the scripts and the standing legend, read from the *.kinds files of a folder.
+// Everything a level may name: the kinds, the scripts and the standing legend, read from the *.kinds files of a folder
+// by the reader that the game uses too.
 class Kinds {
 public:
     explicit Kinds(const std::filesystem::path& folder);
@@ -62,12 +55,7 @@ public:
     PropertyRules rulesFor(const SourceLine& blame, const Kind& kind, const Settings& properties) const;
 
 private:
-    void readKind(const SourceLine& line, std::span<const std::string> words);
-    void readVariant(const SourceLine& line, std::span<const std::string> words);
-    PropertyRules readRules(const SourceLine& line, std::span<const std::string> words) const;
-
     std::map<std::string, Kind, std::less<>> kinds_;
-    std::map<std::string, PropertyRules, std::less<>> sets_;
     std::map<std::string, PropertyRules, std::less<>> scripts_;
     std::vector<SourceLine> legend_;
 };

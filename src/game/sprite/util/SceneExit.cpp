@@ -39,11 +39,9 @@ void SceneExit::onCollision(Player& hero, const Contact& contact) {
     if (hero.isAttached) hero.itemSprite()->stop();
     level.controls->disableControls();
     hero.refreshSequence();
-    if (isUpDownExit) {
-        properties.set("playerX", hero.levelRect().left() - levelRect().left());
-    } else {
-        properties.set("playerY", levelRect().bottom() - hero.levelRect().bottom());
-    }
+    // Where the hero arrives: the same distance from the exit's left edge or bottom as here.
+    properties.set("playerX", isUpDownExit ? hero.levelRect().left() - levelRect().left() : 0.0);
+    properties.set("playerY", isUpDownExit ? 0.0 : levelRect().bottom() - hero.levelRect().bottom());
     departure_ = after(kDepartureDelay, [this] { level.onSceneChange(properties); });
 }
 

@@ -1,0 +1,543 @@
+#include "game/level/ObjectChecks.h"
+
+#include "app/App.h"
+#include "game/Level.h"
+#include "game/LevelDetails.h"
+#include "kinds/Declarations.h"
+#include "ostrel/map/MapFile.h"
+#include "platform/core/Failure.h"
+#include "platform/files/Files.h"
+#include "util/Localization.h"
+
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <filesystem>
+#include <map>
+#include <set>
+
+namespace dz {
+namespace {
+
+using kinds::PropertyRule;
+using ostrel::ObjectRecord;
+using Type = PropertyRule::Type;
+
+// "the cannon "c1" at (120, 48)": what the editor shows of it.
+std::string described(const ObjectRecord& object, std::string_view kind) {
+    return fmt::format("the {}{} at ({}, {})", kind, object.name.empty() ? "" : fmt::format(" \"{}\"", object.name),
+                       object.x, object.y);
+}
+
+std::vector<std::string> sorted(std::set<std::string> names) {
+    return {names.begin(), names.end()};
+}
+
+// What the objects of one map offer for others to name.
+struct Offers {
+    std::set<std::string> names;
+    std::set<std::string> groups;      // of updaters
+    std::set<std::string> members;     // groups that objects join
+    std::set<std::string> secretAreas; // of breakable walls
+    std::set<std::string> startPositions;
+    std::map<std::string, std::string, std::less<>> nameById;
+};
+
+Offers offersOf(const std::vector<ObjectRecord>& objects) {
+    Offers offers;
+    for (const ObjectRecord& object : objects) {
+        if (!object.name.empty()) offers.names.insert(object.name);
+        if (!object.id.empty()) offers.nameById.emplace(object.id, object.name);
+        const Properties& properties = object.properties;
+        const std::string kind = properties.text("subType", "");
+        if (auto group = properties.text("groupName")) offers.groups.insert(*group);
+        if (auto group = properties.text("updateGroupName")) offers.members.insert(*group);
+        if (kind == "breakableWall") {
+            if (auto area = properties.text("secretAreaGroupName")) offers.secretAreas.insert(*area);
+        }
+        if (kind == "startPosition") offers.startPositions.insert(properties.text("positionName", ""));
+    }
+    return offers;
+}
+
+// Gathers the objects of a map as the editor writes it, and their plain values, while the parser walks the text.
+class ObjectGatherer final : public nlohmann::json_sax<nlohmann::json> {
+public:
+    std::vector<ObjectRecord> objects;
+
+    bool null() override { return value({}); }
+    bool boolean(bool flag) override { return value(flag); }
+    bool number_integer(number_integer_t number) override { return value(static_cast<double>(number)); }
+    bool number_unsigned(number_unsigned_t number) override { return value(static_cast<double>(number)); }
+    bool number_float(number_float_t number, const string_t& /*text*/) override { return value(number); }
+    bool string(string_t& text) override { return value(std::move(text)); }
+    bool binary(binary_t& /*bytes*/) override { return value({}); }
+    bool key(string_t& name) override {
+        key_ = std::move(name);
+        return true;
+    }
+    bool start_object(std::size_t /*size*/) override {
+        const Role parent = roles_.empty() ? Role::Other : roles_.back();
+        Role role = Role::Other;
+        if (roles_.empty()) role = Role::Map;
+        if (parent == Role::Layers) role = Role::Layer;
+        if (parent == Role::Objects) role = Role::Object;
+        if (parent == Role::Object && key_ == "properties") role = Role::Properties;
+        if (role == Role::Object) objects.emplace_back();
+        roles_.push_back(role);
+        return true;
+    }
+    bool end_object() override {
+        if (roles_.back() == Role::Object) {
+            ObjectRecord& object = objects.back();
+            object.id = fields_.text("id", "");
+            object.name = fields_.text("name", "");
+            object.type = fields_.text("type", "");
+            object.x = fields_.number("x", 0);
+            object.y = fields_.number("y", 0);
+            fields_ = {};
+        }
+        roles_.pop_back();
+        return true;
+    }
+    bool start_array(std::size_t /*size*/) override {
+        const Role parent = roles_.empty() ? Role::Other : roles_.back();
+        Role role = Role::Other;
+        if (parent == Role::Map && key_ == "layers") role = Role::Layers;
+        if (parent == Role::Layer && key_ == "objects") role = Role::Objects;
+        roles_.push_back(role);
+        return true;
+    }
+    bool end_array() override {
+        roles_.pop_back();
+        return true;
+    }
+    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
+                     const nlohmann::detail::exception& /*error*/) override {
+        return false;
+    }
+
+private:
+    enum class Role { Map, Layers, Layer, Objects, Object, Properties, Other };
+
+    bool value(std::optional<Properties::Value> plain) {
+        if (roles_.empty() || !plain) return true;
+        if (roles_.back() == Role::Properties) objects.back().properties.set(key_, std::move(*plain));
+        if (roles_.back() == Role::Object) fields_.set(key_, std::move(*plain));
+        return true;
+    }
+
+    std::vector<Role> roles_;
+    std::string key_;
+    Properties fields_;
+};
+
+// A reader of JSON that hands the gatherer what it reads, and passes over the cells of tile layers, which are most of a
+// map and of no concern here. It is quick where the general parser is slow, and gives up on what a map written by the
+// editor or the baker does not hold, such as an escape other than \" and \\, for that parser to read.
+class QuickJson {
+public:
+    QuickJson(std::string_view text, ObjectGatherer& gatherer) : text_(text), gatherer_(gatherer) {}
+
+    bool read() { return value() && (skipBlanks(), at_ == text_.size()); }
+
+private:
+    void skipBlanks() {
+        while (at_ < text_.size() &&
+               (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
+            ++at_;
+    }
+    bool take(char letter) {
+        skipBlanks();
+        if (at_ >= text_.size() || text_[at_] != letter) return false;
+        ++at_;
+        return true;
+    }
+    bool string(std::string& read) {
+        if (!take('"')) return false;
+        read.clear();
+        while (at_ < text_.size()) {
+            const std::size_t end = text_.find_first_of("\"\\", at_);
+            if (end == std::string_view::npos) return false;
+            read.append(text_.substr(at_, end - at_));
+            at_ = end + 1;
+            if (text_[end] == '"') return true;
+            if (at_ >= text_.size() || (text_[at_] != '"' && text_[at_] != '\\')) return false;
+            read += text_[at_++];
+        }
+        return false;
+    }
+    bool value() {
+        skipBlanks();
+        if (at_ >= text_.size()) return false;
+        const char letter = text_[at_];
+        if (letter == '{') return object();
+        if (letter == '[') return list();
+        if (letter == '"') {
+            std::string read;
+            return string(read) && gatherer_.string(read);
+        }
+        for (const auto& [word, plain] : {std::pair{"true", 1}, std::pair{"false", 0}, std::pair{"null", -1}}) {
+            if (text_.substr(at_).starts_with(word)) {
+                at_ += std::string_view(word).size();
+                return plain < 0 ? gatherer_.null() : gatherer_.boolean(plain == 1);
+            }
+        }
+        const std::size_t end = text_.find_first_of(",}] \n\r\t", at_);
+        double number = 0;
+        const auto [stop, error] =
+            std::from_chars(text_.data() + at_, text_.data() + std::min(end, text_.size()), number);
+        if (error != std::errc{} || stop == text_.data() + at_) return false;
+        at_ = static_cast<std::size_t>(stop - text_.data());
+        return gatherer_.number_float(number, {});
+    }
+    bool object() {
+        ++at_;
+        gatherer_.start_object(0);
+        if (take('}')) return gatherer_.end_object();
+        std::string key;
+        do {
+            if (!string(key) || !take(':')) return false;
+            skipBlanks();
+            if (key == "data" && at_ < text_.size() && text_[at_] == '[') {
+                const std::size_t end = text_.find_first_of("]\"[{", at_ + 1);
+                if (end != std::string_view::npos && text_[end] == ']') {
+                    at_ = end + 1;
+                    continue;
+                }
+            }
+            if (!gatherer_.key(key) || !value()) return false;
+        } while (take(','));
+        return take('}') && gatherer_.end_object();
+    }
+    bool list() {
+        ++at_;
+        gatherer_.start_array(0);
+        if (take(']')) return gatherer_.end_array();
+        do {
+            if (!value()) return false;
+        } while (take(','));
+        return take(']') && gatherer_.end_array();
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    ObjectGatherer& gatherer_;
+};
+
+// The objects of a map, read as the editor writes it; absent for a text that is not JSON.
+std::optional<std::vector<ObjectRecord>> objectsIn(std::string_view text) {
+    if (ObjectGatherer quick; QuickJson(text, quick).read()) return std::move(quick.objects);
+    ObjectGatherer gatherer;
+    if (!nlohmann::json::sax_parse(text, &gatherer)) return {};
+    return std::move(gatherer.objects);
+}
+
+const std::set<std::string> kUnread;
+const std::string kOn = "true";
+const std::string kOff = "false";
+
+// The scripts that an object starts, with the property that starts each.
+using SmallScripts = std::vector<std::pair<const std::string*, const kinds::Script*>>;
+
+class MapChecker {
+public:
+    explicit MapChecker(const ObjectCheckPlace& place) : place_(place) {}
+
+    void check(std::vector<ObjectRecord>& objects, const std::string& file, const std::string& scene);
+
+private:
+    struct Map {
+        std::string file;
+        std::string scene;
+        Offers offers;
+    };
+
+    void checkObject(ObjectRecord& object, const Map& map);
+    void checkReference(const ObjectRecord& object, const Map& map, const std::string& name, const PropertyRule& rule,
+                        const std::string& value);
+    void checkPages(const ObjectRecord& object, const Map& map, const std::string& property,
+                    const kinds::Script& script);
+    // The start positions of the level's map of that scene, once it has been checked; absent when there is none.
+    const std::set<std::string>* arrivalsIn(const std::string& scene);
+    std::string fileOf(const std::string& scene) const {
+        return scene.empty() ? fmt::format("map/{}.json", place_.asset)
+                             : fmt::format("map/{}-{}.json", place_.asset, scene);
+    }
+
+    const ObjectCheckPlace& place_;
+    const kinds::Declarations& declarations_ = kinds::shippedDeclarations();
+    // By scene; absent for a scene without a map.
+    std::map<std::string, std::optional<std::set<std::string>>> arrivals_;
+    std::map<std::string, std::vector<std::string>> pages_;
+    std::set<std::string> unreadable_;
+};
+
+void MapChecker::check(std::vector<ObjectRecord>& objects, const std::string& file, const std::string& scene) {
+    const Map map{file, scene, offersOf(objects)};
+    arrivals_[scene] = map.offers.startPositions;
+    for (ObjectRecord& object : objects) {
+        if (object.type == "sprite" && object.properties.has("subType")) checkObject(object, map);
+    }
+}
+
+void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
+    Properties& properties = object.properties;
+    const std::string kindName = properties.text("subType", "");
+    const auto refuse = [&](std::string_view property, std::string_view problem) {
+        throw Failure(fmt::format("{}: {}: {}: {}", map.file, described(object, kindName), property, problem));
+    };
+    const kinds::Kind* kind = declarations_.kind(kindName);
+    if (kind == nullptr) refuse("subType", "the game knows the kind, but nothing declares what it may hold");
+
+    // The scripts that the object starts, each with the property that starts it.
+    SmallScripts scripts;
+    for (const auto& [name, value] : properties.all()) {
+        const auto rule = kind->properties.find(name);
+        const auto* text = std::get_if<std::string>(&value);
+        if (rule == kind->properties.end() || rule->second.type != Type::Script || text == nullptr || text->empty())
+            continue;
+        const kinds::Script* script = declarations_.script(*text);
+        if (script == nullptr) {
+            std::vector<std::string> known;
+            for (const auto& declared : declarations_.scripts())
+                known.push_back(declared.first);
+            refuse(name, fmt::format("there is no script \"{}\"; write {}", *text, kinds::nearestName(*text, known)));
+        }
+        scripts.push_back({&name, script});
+    }
+    for (const kinds::Kind::Start& start : kind->starts) {
+        if (properties.text(start.property) == start.value)
+            scripts.push_back({&start.property, declarations_.script(start.script)});
+    }
+    const auto ruleOf = [&](std::string_view name) -> const PropertyRule* {
+        if (const auto rule = kind->properties.find(name); rule != kind->properties.end()) return &rule->second;
+        for (const auto& [property, script] : scripts) {
+            if (const auto rule = script->properties.find(name); rule != script->properties.end()) return &rule->second;
+        }
+        return nullptr;
+    };
+    const auto eachRule = [&](const auto& visit) {
+        for (const auto& [name, rule] : kind->properties)
+            visit(name, rule);
+        for (const auto& [property, script] : scripts) {
+            for (const auto& [name, rule] : script->properties)
+                visit(name, rule);
+        }
+    };
+
+    std::vector<const std::string*> switchedOff;
+    for (const auto& [name, value] : properties.all()) {
+        if (name == "subType") continue;
+        const PropertyRule* rule = ruleOf(name);
+        if (rule == nullptr) {
+            std::vector<std::string> known;
+            eachRule([&](const std::string& declared, const PropertyRule& /*rule*/) { known.push_back(declared); });
+            const std::string nearest = kinds::nearestName(name, known);
+            refuse(name, nearest.empty()
+                             ? fmt::format("a {} has no properties; take it away", kindName)
+                             : fmt::format("a {} has no such property; write {}, or take it away", kindName, nearest));
+        }
+        if (const auto fault = kinds::valueFault(*rule, value)) refuse(name, *fault);
+        if (rule->type == Type::Switch && (value == Properties::Value(false) || value == Properties::Value(kOff)))
+            switchedOff.push_back(&name);
+    }
+    eachRule([&](const std::string& name, const PropertyRule& rule) {
+        if (rule.isRequired && properties.find(name) == nullptr)
+            refuse(name, fmt::format("a {} needs it; give it one", kindName));
+    });
+
+    // Each reader of a switch or a name then finds it in the one form.
+    for (const std::string* name : switchedOff)
+        properties.erase(std::string(*name));
+    std::vector<std::pair<std::string, Properties::Value>> changes;
+    std::vector<std::string> unnamed;
+    for (const auto& [name, value] : properties.all()) {
+        const PropertyRule* rule = ruleOf(name);
+        if (rule == nullptr) continue;
+        if (rule->type == Type::Switch && value != Properties::Value(kOn)) changes.emplace_back(name, kOn);
+        if (const auto* number = std::get_if<double>(&value); number != nullptr && rule->type == Type::Object) {
+            // The editor writes 0 for an object property that names none.
+            if (*number == 0) {
+                unnamed.push_back(name);
+                continue;
+            }
+            const auto named = map.offers.nameById.find(fmt::format("{}", *number));
+            if (named == map.offers.nameById.end())
+                refuse(name, fmt::format("no object has the number {}; choose one that the map holds", *number));
+            changes.emplace_back(name, named->second);
+        }
+    }
+    for (auto& [name, value] : changes)
+        properties.set(name, std::move(value));
+    for (const std::string& name : unnamed)
+        properties.erase(name);
+    for (const auto& [name, value] : properties.all()) {
+        const PropertyRule* rule = ruleOf(name);
+        if (rule != nullptr && rule->type != Type::Text && rule->type != Type::Number && rule->type != Type::Switch &&
+            rule->type != Type::Choice)
+            checkReference(object, map, name, *rule, properties.text(name, ""));
+    }
+    for (const auto& [property, script] : scripts)
+        checkPages(object, map, *property, *script);
+
+    if (place_.asks != nullptr) {
+        std::string watched = kindName;
+        for (const auto& [property, script] : scripts)
+            watched += " " + script->name;
+        properties.watch(&(*place_.asks)[watched]);
+    }
+}
+
+void MapChecker::checkReference(const ObjectRecord& object, const Map& map, const std::string& name,
+                                const PropertyRule& rule, const std::string& value) {
+    const auto missing = [&](std::string_view what, const std::set<std::string>& there) {
+        const std::string nearest = kinds::nearestName(value, sorted(there));
+        const std::string remedy = nearest.empty() ? std::string("the map has none") : fmt::format("write {}", nearest);
+        throw Failure(fmt::format("{}: {}: {}: {} \"{}\"; {}", map.file,
+                                  described(object, object.properties.text("subType", "")), name, what, value, remedy));
+    };
+    switch (rule.type) {
+    case Type::Object:
+        if (!value.empty() && !map.offers.names.contains(value)) missing("no object has the name", map.offers.names);
+        break;
+    case Type::Group:
+        if (!map.offers.groups.contains(value)) missing("no updater has the groupName", map.offers.groups);
+        break;
+    case Type::Members:
+        if (!map.offers.members.contains(value)) missing("no object has the updateGroupName", map.offers.members);
+        break;
+    case Type::SecretArea:
+        if (object.properties.text("subType") != "breakableWall" && !map.offers.secretAreas.contains(value))
+            missing("no breakable wall has the secretAreaGroupName", map.offers.secretAreas);
+        break;
+    case Type::Scene:
+        if (arrivalsIn(value) == nullptr) {
+            std::vector<std::string> scenes = place_.sceneNames();
+            if (!map.scene.empty()) scenes.emplace_back();
+            const std::string nearest = kinds::nearestName(value, scenes);
+            throw Failure(fmt::format(
+                "{}: {}: {}: the level has no map {}; {}", map.file,
+                described(object, object.properties.text("subType", "")), name, fileOf(value),
+                scenes.empty() ? "make it, or lead back to the main map with an empty sceneName"
+                               : fmt::format("write {}", nearest.empty() ? "nothing, for the main map" : nearest)));
+        }
+        break;
+    case Type::StartPosition: {
+        // The scene that the object leads to.
+        std::string scene;
+        for (const auto& [other, otherRule] : declarations_.kind(object.properties.text("subType", ""))->properties) {
+            if (otherRule.type == Type::Scene) scene = object.properties.text(other, "");
+        }
+        const std::set<std::string>* arrivals = arrivalsIn(scene);
+        if (arrivals != nullptr && arrivals != &kUnread && !arrivals->contains(value))
+            missing(fmt::format("{} has no startPosition of the positionName", fileOf(scene)), *arrivals);
+        break;
+    }
+    default: break;
+    }
+}
+
+const std::set<std::string>* MapChecker::arrivalsIn(const std::string& scene) {
+    const auto known = arrivals_.find(scene);
+    if (known != arrivals_.end()) return known->second ? &*known->second : nullptr;
+    if (unreadable_.contains(scene)) return &kUnread;
+    // The main map's load has checked where every map that it leads to leads, this one among them; a sub-map's load
+    // need not read them again.
+    if (!place_.scene.empty()) return &kUnread;
+    const std::string file = fileOf(scene);
+    const std::optional<std::string> text = place_.readMap(file);
+    auto& arrivals = arrivals_[scene];
+    if (!text) return nullptr;
+    std::optional<std::vector<ObjectRecord>> objects = objectsIn(*text);
+    if (!objects) {
+        // The map's own load names what is wrong with it, as the hero enters it.
+        arrivals_.erase(scene);
+        unreadable_.insert(scene);
+        return &kUnread;
+    }
+    arrivals.emplace();
+    std::erase_if(*objects, [](const ObjectRecord& object) { return object.type != "sprite"; });
+    for (const ObjectRecord& object : *objects) {
+        if (object.properties.text("subType") == "startPosition")
+            arrivals->insert(object.properties.text("positionName", ""));
+    }
+    // Its exits are checked now, so that one that leads back to a start position that is not there is met as the level
+    // starts; the rest of it is checked as it loads.
+    const Map map{file, scene, {}};
+    for (const ObjectRecord& object : *objects) {
+        const kinds::Kind* kind = declarations_.kind(object.properties.text("subType", ""));
+        if (kind == nullptr) continue;
+        for (const auto& [name, rule] : kind->properties) {
+            const auto value = object.properties.text(name);
+            if (value && (rule.type == Type::Scene || rule.type == Type::StartPosition))
+                checkReference(object, map, name, rule, *value);
+        }
+    }
+    return &*arrivals_.at(scene);
+}
+
+void MapChecker::checkPages(const ObjectRecord& object, const Map& map, const std::string& property,
+                            const kinds::Script& script) {
+    if (script.pages.empty()) return;
+    auto found = pages_.find(script.name);
+    if (found == pages_.end()) found = pages_.emplace(script.name, place_.pagesOf(script.name, true)).first;
+    std::vector<std::string>& there = found->second;
+    for (const std::string& page : script.pages) {
+        if (std::find(there.begin(), there.end(), page) != there.end()) continue;
+        // A file with another fault is refused for that.
+        there = place_.pagesOf(script.name, false);
+        if (std::find(there.begin(), there.end(), page) != there.end()) continue;
+        throw Failure(fmt::format("{}: {}: {}: the scene {} shows the page [{}], which texts/dialogue/{}.txt lacks "
+                                  "(its nearest is [{}]); give the file a page [{}]",
+                                  map.file, described(object, object.properties.text("subType", "")), property,
+                                  script.name, page, script.name, kinds::nearestName(page, there), page));
+    }
+}
+
+} // namespace
+
+void checkObjects(std::vector<ObjectRecord>& objects, const ObjectCheckPlace& place) {
+    MapChecker(place).check(objects, place.mapFile, place.scene);
+}
+
+} // namespace dz
+
+namespace dz {
+
+void checkLevelObjects(const Level& level, std::vector<ObjectRecord>& objects, const std::string& scene) {
+    App& app = level.app;
+    const std::string asset = LevelDetails(app).getLevelAsset(level.worldNumber, level.levelNumber);
+    const Files& files = app.runtime().files();
+    const auto readMap = [&](const std::string& path) {
+        return files.readIfPresent(Folder::Resource, path, ostrel::kLargestMapBytes);
+    };
+    const auto sceneNames = [&] {
+        std::vector<std::string> names;
+        const std::filesystem::path folder =
+            files.locate(Folder::Resource, fmt::format("map/{}.json", asset)).parent_path();
+        std::error_code error;
+        for (auto entry = std::filesystem::directory_iterator(folder, error);
+             !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+            const std::string stem = entry->path().stem().string();
+            if (entry->path().extension() == ".json" && stem.starts_with(asset + "-"))
+                names.push_back(stem.substr(asset.size() + 1));
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    };
+    const auto pagesOf = [&](const std::string& script, bool isQuick) {
+        return app.localization().dialoguePages(script, isQuick);
+    };
+    checkObjects(objects, {.mapFile = level.mapFileName(),
+                           .asset = asset,
+                           .scene = scene,
+                           .readMap = readMap,
+                           .sceneNames = sceneNames,
+                           .pagesOf = pagesOf,
+                           .asks = app.asks});
+}
+
+} // namespace dz

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "ostrel/ObjectRecord.h"
+#include "platform/core/FunctionRef.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace dz {
+
+class Level;
+
+// What the check of a map's objects needs to know of the level around the map.
+struct ObjectCheckPlace {
+    std::string mapFile;
+    // The level's main map is map/ASSET.json, and its sub-map SCENE map/ASSET-SCENE.json.
+    std::string asset;
+    std::string scene; // of this map; empty for the main one
+    // The text of a map of the resources; absent when there is none.
+    FunctionRef<std::optional<std::string>(const std::string& path)> readMap;
+    // The names of the level's sub-maps that there are, for a remedy.
+    FunctionRef<std::vector<std::string>()> sceneNames;
+    // The pages of a scene's dialogue file: at a quick look, or read in full, which refuses whatever is wrong with it.
+    FunctionRef<std::vector<std::string>(const std::string& script, bool isQuick)> pagesOf;
+    // Where, if anywhere, the objects' properties are to be watched.
+    AskLedger* asks = nullptr;
+};
+
+// Holds every object of a map to the declaration of its kind, before anything is built: the names of its properties,
+// their values, and what they name, down to the start positions of other maps of the level and the pages that its
+// scenes will show. A slip is a Failure of one line that names the map, the object, the property, what is wrong and
+// what to write. A switch comes out as the text "true" or not at all, so that every reader of it agrees, and an object
+// that the editor names by its number comes out as that object's name.
+void checkObjects(std::vector<ostrel::ObjectRecord>& objects, const ObjectCheckPlace& place);
+
+} // namespace dz
+
+namespace dz {
+
+// The same for the map that the level is loading, the objects of which are watched where the App asks for it.
+void checkLevelObjects(const Level& level, std::vector<ostrel::ObjectRecord>& objects, const std::string& scene);
+
+} // namespace dz

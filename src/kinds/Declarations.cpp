@@ -1,0 +1,274 @@
+#include "kinds/Declarations.h"
+
+#include "platform/core/Failure.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cctype>
+#include <numeric>
+
+namespace dz::kinds {
+namespace {
+
+struct Statement {
+    Origin origin;
+    std::vector<std::string> words;
+
+    [[noreturn]] void fail(std::string_view message) const {
+        throw Failure(fmt::format("{}:{}: {}", origin.file, origin.line, message));
+    }
+};
+
+// The statements of all the files. An indented line continues the one above.
+std::vector<Statement> readStatements(std::span<const Source> sources) {
+    std::vector<Statement> statements;
+    for (const Source& source : sources) {
+        std::string_view rest = source.text;
+        if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
+        for (int number = 1; !rest.empty(); ++number) {
+            const std::size_t end = rest.find('\n');
+            const std::string_view line = rest.substr(0, end);
+            rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+            const Origin origin{source.name, number};
+            auto words = wordsOf(line);
+            if (!words) Statement{origin, {}}.fail("a quote is left open");
+            if (words->empty()) continue;
+            const bool continues = (line.front() == ' ' || line.front() == '\t') && !statements.empty();
+            if (continues) {
+                statements.back().words.insert(statements.back().words.end(), words->begin(), words->end());
+            } else {
+                statements.push_back({origin, std::move(*words)});
+            }
+        }
+    }
+    return statements;
+}
+
+std::vector<std::string> splitAt(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    while (true) {
+        const std::size_t at = text.find(separator);
+        parts.emplace_back(text.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        text.remove_prefix(at + 1);
+    }
+}
+
+// Reads name[:type][=fallback][!].
+std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::string word) {
+    using enum PropertyRule::Type;
+    PropertyRule rule;
+    rule.isRequired = word.ends_with('!');
+    if (rule.isRequired) word.pop_back();
+    const std::size_t equals = word.find('=');
+    if (equals != std::string::npos) rule.fallback = word.substr(equals + 1);
+    const auto parts = splitAt(std::string_view(word).substr(0, equals), ':');
+    if (parts.size() > 1 && parts[1].find('|') != std::string::npos) {
+        rule.type = Choice;
+        rule.choices = splitAt(parts[1], '|');
+    } else if (parts.size() > 1) {
+        static constexpr std::pair<std::string_view, PropertyRule::Type> kTypes[] = {
+            {"number", Number}, {"switch", Switch},   {"object", Object},
+            {"group", Group},   {"members", Members}, {"secretArea", SecretArea},
+            {"script", Script}, {"scene", Scene},     {"startPosition", StartPosition}};
+        const auto* found = std::find_if(std::begin(kTypes), std::end(kTypes),
+                                         [&](const auto& type) { return type.first == parts[1]; });
+        if (found == std::end(kTypes)) {
+            std::string known;
+            for (const auto& type : kTypes)
+                known += fmt::format(" {}", type.first);
+            statement.fail(fmt::format("found \"{}\", expected one of:{}, or choices such as a|b", parts[1], known));
+        }
+        rule.type = found->second;
+    }
+    if (rule.fallback && !rule.fallback->empty()) {
+        if (const auto fault = valueFault(rule, *rule.fallback))
+            statement.fail(fmt::format("{}={}: {}", parts[0], *rule.fallback, *fault));
+    }
+    return {parts[0], rule};
+}
+
+PropertyRules readRules(const Statement& statement, std::span<const std::string> words,
+                        const std::map<std::string, PropertyRules, std::less<>>& sets) {
+    PropertyRules rules;
+    for (const std::string& word : words) {
+        if (!word.starts_with('+')) {
+            auto [name, rule] = readRule(statement, word);
+            rules[name] = std::move(rule);
+        } else if (const auto set = sets.find(std::string_view(word).substr(1)); set != sets.end()) {
+            rules.insert(set->second.begin(), set->second.end());
+        } else {
+            statement.fail(fmt::format("unknown set \"{}\"", word));
+        }
+    }
+    return rules;
+}
+
+std::string lower(std::string_view text) {
+    std::string lowered(text);
+    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
+                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
+    return lowered;
+}
+
+// Letters put in, taken out or changed to make one name of the other.
+std::size_t distance(std::string_view from, std::string_view to) {
+    std::vector<std::size_t> row(to.size() + 1);
+    std::iota(row.begin(), row.end(), std::size_t{0});
+    for (const char letter : from) {
+        std::size_t diagonal = row[0]++;
+        for (std::size_t column = 1; column <= to.size(); ++column) {
+            const std::size_t changed = diagonal + (letter == to[column - 1] ? 0 : 1);
+            diagonal = row[column];
+            row[column] = std::min({row[column] + 1, row[column - 1] + 1, changed});
+        }
+    }
+    return row.back();
+}
+
+} // namespace
+
+std::optional<std::vector<std::string>> wordsOf(std::string_view line) {
+    std::vector<std::string> found;
+    bool inWord = false;
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (!inWord && line.substr(i).starts_with("//")) break;
+        if (!inQuotes && std::isspace(static_cast<unsigned char>(line[i])) != 0) {
+            inWord = false;
+            continue;
+        }
+        if (!inWord) found.emplace_back();
+        inWord = true;
+        if (line[i] == '"') {
+            inQuotes = !inQuotes;
+        } else {
+            found.back() += line[i];
+        }
+    }
+    if (inQuotes) return {};
+    return found;
+}
+
+Declarations::Declarations(std::span<const Source> sources) {
+    const std::vector<Statement> statements = readStatements(sources);
+    for (const Statement& statement : statements) {
+        const auto& words = statement.words;
+        if (words.size() < 2)
+            statement.fail("expected kind, variant, set, script, pages, starts or legend, and a name");
+        if (words[0] == "set") sets_[words[1]] = readRules(statement, std::span(words).subspan(2), sets_);
+    }
+    for (const Statement& statement : statements) {
+        const auto& words = statement.words;
+        const std::span<const std::string> rest = std::span(words).subspan(1);
+        if (words[0] == "kind") {
+            const auto colon = std::find(rest.begin(), rest.end(), ":");
+            if (colon - rest.begin() < 4)
+                statement.fail("expected: kind NAME WIDTHxHEIGHT ANCHOR LAYER [PLACEMENT] [: PROPERTIES]");
+            std::vector<std::string> rules(colon == rest.end() ? colon : colon + 1, rest.end());
+            rules.insert(rules.begin(), "+sprite");
+            Kind kind{.name = rest[0],
+                      .origin = statement.origin,
+                      .layout = {rest.begin() + 1, colon},
+                      .properties = readRules(statement, rules, sets_)};
+            if (kinds_.contains(kind.name)) statement.fail(fmt::format("{} is described twice", kind.name));
+            kinds_.emplace(kind.name, std::move(kind));
+        } else if (words[0] == "variant") {
+            const auto kind = kinds_.find(rest[0]);
+            const auto sides = splitAt(rest.size() == 3 ? rest[1] : "", '=');
+            if (kind == kinds_.end() || sides.size() != 2)
+                statement.fail("expected, after its kind: variant KIND PROPERTY=VALUE WIDTHxHEIGHT");
+            kind->second.variants.push_back({sides[0], sides[1], rest[2]});
+        } else if (words[0] == "script") {
+            if (scripts_.contains(rest[0])) statement.fail(fmt::format("{} is described twice", rest[0]));
+            scripts_[rest[0]] = {.name = rest[0], .properties = readRules(statement, rest.subspan(1), sets_)};
+        } else if (words[0] == "pages") {
+            const auto script = scripts_.find(rest[0]);
+            if (script == scripts_.end()) statement.fail("expected, after its script: pages SCRIPT PAGE...");
+            script->second.pages.insert(script->second.pages.end(), rest.begin() + 1, rest.end());
+        } else if (words[0] == "starts") {
+            const auto kind = kinds_.find(rest[0]);
+            const auto sides = splitAt(rest.size() == 3 ? rest[1] : "", '=');
+            if (kind == kinds_.end() || sides.size() != 2 || !scripts_.contains(rest.back()))
+                statement.fail("expected, after its kind and script: starts KIND PROPERTY=VALUE SCRIPT");
+            kind->second.starts.push_back({sides[0], sides[1], rest[2]});
+        } else if (words[0] == "legend") {
+            std::string text;
+            for (const std::string& word : words)
+                text += " " + word;
+            legend_.push_back({statement.origin, text});
+        } else if (words[0] != "set") {
+            statement.fail(fmt::format("unknown statement \"{}\"", words[0]));
+        }
+    }
+}
+
+const Kind* Declarations::kind(std::string_view name) const {
+    const auto found = kinds_.find(name);
+    return found == kinds_.end() ? nullptr : &found->second;
+}
+
+const Script* Declarations::script(std::string_view name) const {
+    const auto found = scripts_.find(name);
+    return found == scripts_.end() ? nullptr : &found->second;
+}
+
+std::optional<std::string> valueFault(const PropertyRule& rule, const Properties::Value& value) {
+    using enum PropertyRule::Type;
+    const auto* text = std::get_if<std::string>(&value);
+    const auto* number = std::get_if<double>(&value);
+    const auto* flag = std::get_if<bool>(&value);
+    switch (rule.type) {
+    case Number:
+        if (number != nullptr || (text != nullptr && parseNumber(*text) && !text->empty())) return {};
+        if (flag != nullptr) return "it is a switch, and must be a number; write one, such as 2 or -0.5";
+        if (text->empty()) return "it is empty, and must be a number; write one, such as 2 or -0.5";
+        if (std::string pointed = *text; std::replace(pointed.begin(), pointed.end(), ',', '.'), parseNumber(pointed))
+            return fmt::format("\"{}\" is not a number; write \"{}\", with a point", *text, pointed);
+        return fmt::format("\"{}\" is not a number; write one in figures, such as 2 or -0.5", *text);
+    case Switch:
+        if (flag != nullptr || (text != nullptr && (*text == "true" || *text == "false"))) return {};
+        return fmt::format("\"{}\" is not a switch; write true or false",
+                           text != nullptr ? *text : fmt::format("{}", *number));
+    case Choice: {
+        const std::string given = text != nullptr ? *text : number != nullptr ? fmt::format("{}", *number) : "";
+        if (flag == nullptr && std::count(rule.choices.begin(), rule.choices.end(), given) > 0) return {};
+        return fmt::format("\"{}\" is none of its choices; write one of: {}",
+                           flag != nullptr ? (*flag ? "true" : "false") : given, fmt::join(rule.choices, " "));
+    }
+    case Object:
+        // The editor names an object by its number, which whoever knows the map turns into a name.
+        if (flag == nullptr) return {};
+        return "it is a switch, and must name an object; write that object's name";
+    case Text: return {};
+    case Group:
+    case Members:
+    case SecretArea:
+    case Script:
+    case Scene:
+    case StartPosition:
+        if (flag == nullptr) return {};
+        return "it is a switch, and must be a text; write the text";
+    }
+    return {};
+}
+
+std::string nearestName(std::string_view wanted, std::span<const std::string> names) {
+    const std::string lowered = lower(wanted);
+    std::string nearest;
+    // Fewest letters apart, and of those a name that the one wanted begins or is cut short of.
+    std::pair<std::size_t, bool> nearestScore{std::string::npos, true};
+    for (const std::string& name : names) {
+        const std::string other = lower(name);
+        const bool isPrefix = other.starts_with(lowered) || lowered.starts_with(other);
+        const std::pair<std::size_t, bool> score{other == lowered ? 0 : distance(lowered, other) + 1, !isPrefix};
+        if (score < nearestScore) {
+            nearest = name;
+            nearestScore = score;
+        }
+    }
+    return nearest;
+}
+
+} // namespace dz::kinds

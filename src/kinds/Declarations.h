@@ -1,0 +1,126 @@
+#pragma once
+
+#include "platform/core/Properties.h"
+
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// What a map may hold: its kinds of object, the properties of each and the scripts that they may start. The baker and
+// the game read the same declarations, so that a map is held to one set of rules wherever it is read.
+namespace dz::kinds {
+
+// What a property of a map object may hold.
+struct PropertyRule {
+    enum class Type {
+        Text,
+        Number,
+        Switch, // true or false
+        Choice, // one of `choices`
+        // Names of other things, which must be there.
+        Object,        // another object of the map
+        Group,         // a group that an updater has, by its groupName
+        Members,       // a group that some object joins, by its updateGroupName
+        SecretArea,    // the secret area of a breakable wall, by its secretAreaGroupName
+        Script,        // a declared script
+        Scene,         // a map of the level: the main one when empty, else a sub-map
+        StartPosition, // a start position, in the map that the object's scene names
+    };
+
+    Type type = Type::Text;
+    std::vector<std::string> choices;
+    std::optional<std::string> fallback;
+    bool isRequired = false;
+};
+
+using PropertyRules = std::map<std::string, PropertyRule, std::less<>>;
+
+// Where a statement was written.
+struct Origin {
+    std::string file;
+    int line = 0;
+};
+
+// One subType of map object.
+struct Kind {
+    // Another size, for objects with that value of a property.
+    struct Variant {
+        std::string property;
+        std::string value;
+        std::string size;
+    };
+
+    // A script that an object starts by its value of a property.
+    struct Start {
+        std::string property;
+        std::string value;
+        std::string script;
+    };
+
+    std::string name;
+    Origin origin;
+    // Its size, anchor, layer and placement, as written; only the baker places objects.
+    std::vector<std::string> layout;
+    PropertyRules properties;
+    std::vector<Variant> variants;
+    std::vector<Start> starts;
+};
+
+struct Script {
+    std::string name;
+    // What it reads from the object that starts it.
+    PropertyRules properties;
+    // Of its dialogue file, every page that it may show.
+    std::vector<std::string> pages;
+};
+
+// A statement of the standing legend, as its words joined by spaces.
+struct LegendLine {
+    Origin origin;
+    std::string text;
+};
+
+// One declarations file.
+struct Source {
+    std::string name;
+    std::string_view text;
+};
+
+// The words of a line. Double quotes keep spaces inside a word, and "//" starts a comment. Answers nothing for a quote
+// left open.
+std::optional<std::vector<std::string>> wordsOf(std::string_view line);
+
+class Declarations {
+public:
+    // Reads the files in the order given. A mistake is a Failure that names its file and line.
+    explicit Declarations(std::span<const Source> sources);
+
+    const Kind* kind(std::string_view name) const;
+    const Script* script(std::string_view name) const;
+    const std::map<std::string, Kind, std::less<>>& kinds() const { return kinds_; }
+    const std::map<std::string, Script, std::less<>>& scripts() const { return scripts_; }
+    const std::vector<LegendLine>& legend() const { return legend_; }
+
+private:
+    std::map<std::string, Kind, std::less<>> kinds_;
+    std::map<std::string, PropertyRules, std::less<>> sets_;
+    std::map<std::string, Script, std::less<>> scripts_;
+    std::vector<LegendLine> legend_;
+};
+
+// What is wrong with a value for its rule, with what to write instead; nothing when the value reads wholly as its type.
+// Only the form is judged here: whether a name names something is for whoever knows the map.
+std::optional<std::string> valueFault(const PropertyRule& rule, const Properties::Value& value);
+
+// The declarations that come with the game.
+const Declarations& shippedDeclarations();
+std::span<const Source> shippedSources();
+
+// Of the names, the one that `wanted` most likely means: the same but for capitals, or else the one fewest letters
+// away. Empty when there are no names.
+std::string nearestName(std::string_view wanted, std::span<const std::string> names);
+
+} // namespace dz::kinds
