@@ -38,7 +38,8 @@ constexpr double kBossRestartDelay = 1500;
 constexpr double kBossRestartFade = 50;
 constexpr double kLongestTime = 999;
 constexpr int kDebugParts = 500;
-constexpr std::size_t kMemoryForTheTeardown = std::size_t{1} << 20; // bytes
+// Enough for the alert of a large window, besides the teardown.
+constexpr std::size_t kMemoryForTheTeardown = std::size_t{4} << 20; // bytes
 
 std::string_view nameOf(SystemEvent event) {
     constexpr std::string_view kNames[] = {"applicationStart", "applicationSuspend", "applicationResume",
@@ -149,6 +150,8 @@ void Game::build(const Entry& entry) {
                             map.empty() ? fmt::format("level {}-{}", app_.currentWorldNumber, app_.currentLevelNumber)
                                         : map);
     }
+    // A reader may have told of memory run out as a fault of its own.
+    if (fault) reserve_.reset();
     // The controls and the HUD have pictures of their own.
     if (!fault) buildInterface(entry.sceneChange.has_value());
     const std::optional<std::string> damage = textures.takeDamage();

@@ -399,7 +399,7 @@ TEST(Level, ALevelThatMemoryRunsOutForWhileItIsBuiltGoesBackToTheWorldMap) {
         LevelFixture f(kLedge, {.subScenes = {{"crowded", crowded}}});
         enter(f, needed * step / kSteps);
         EXPECT_EQ(f.game().level(), nullptr) << step;
-        EXPECT_THAT(f.reported(), Contains(HasSubstr(": there is not enough memory to load it"))) << step;
+        EXPECT_THAT(f.reported(), Contains(HasSubstr(": there is not enough memory to "))) << step;
         EXPECT_NE(f.runtime().services().alert(), nullptr) << step;
         f.pressAlertButton("1");
         EXPECT_TRUE(f.stepUntil([&] { return f.app().scenes().currentName() == scene::kLevelSelect; }, 120)) << step;
