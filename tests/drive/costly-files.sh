@@ -91,6 +91,7 @@ longestLaser() { copies laser 0 -5000 19000; }
 longestRetractingSpikes() { copies retractingSpikes 0 -7000 18000; }
 longestConveyor() { copies conveyor 0 -7000 18000; }
 manyLongLasers() { copies laser 1000 -5000 19000; }
+manyLongConveyors() { copies conveyor 1000 -7000 18000; }
 # As many as the pieces that a map's objects may make together allow, with what the rest of the map makes.
 longLasersToTheBound() { copies laser 19 -5000 19000; }
 longConveyorsToTheBound() { copies conveyor 20 -7000 18000; }
@@ -169,6 +170,7 @@ cost map/w2-l1.json longestRetractingSpikes 2-1 300 played
 cost map/w2-l1.json longConveyor 2-1 300 refused
 cost map/w2-l1.json longestConveyor 2-1 300 played
 cost map/w2-l3.json manyLongLasers 2-3 300 refused
+cost map/w2-l1.json manyLongConveyors 2-1 300 refused
 cost map/w2-l3.json longLasersToTheBound 2-3 300 played
 cost map/w2-l1.json longConveyorsToTheBound 2-1 300 played
 cost images/enemies-sheet.atlas wholeSheetFrames route:1-1 0 played
