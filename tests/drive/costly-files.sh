@@ -17,7 +17,7 @@ export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
 readonly mostMebibytes=$((256 * ${2:-1})) mostSeconds=$((2 * ${2:-1})) mostSecondsOfARun=$((60 * ${2:-1}))
 
 # The measure of one run: peak mebibytes, processor seconds and the scene it ended in; nothing for a run that ends
-# badly or takes more than a minute of processor time. A run that takes an hour by the clock hangs.
+# badly or takes more than a minute of processor time. A run that takes ten minutes by the clock hangs.
 # START is a level; "route:W-L" for that level played by its recorded route, whatever FRAMES says; "menu" for the
 # splash and the title; "trophies" for the title and the trophy list opened from it; or "window" for the game's start
 # to its first frame in a window, with its sound.
@@ -32,7 +32,7 @@ measure() {
         *) set -- --draw --level "$start" ;;
     esac
     [[ -f route ]] || cp input route
-    (ulimit -t $mostSecondsOfARun && exec timeout 3600 ./duzizoza-measure --documents documents --input route "$@") \
+    (ulimit -t $mostSecondsOfARun && exec timeout 600 ./duzizoza-measure --documents documents --input route "$@") \
         2>errors >figures || true
     rm route
     awk '$1 == "peak_mib" { peak = $2 } $1 == "cpu_s" { cpu = $2 } $1 == "scene" { print peak, cpu, $2 }' figures
