@@ -9,9 +9,8 @@
 #include "platform/services/Services.h"
 #include "platform/time/Random.h"
 
-#include <deque>
 #include <optional>
-#include <vector>
+#include <utility>
 
 namespace dz {
 
@@ -26,8 +25,10 @@ struct Runtime::State {
     std::int64_t virtualFrames = 0;
     bool isExitRequested = false;
 
-    std::deque<std::unique_ptr<Mortal>> dead;
-    std::vector<std::unique_ptr<Node>> deadNodes;
+    // Chained through their own `nextDead_`: the others to be freed first to last, the nodes last to first.
+    Mortal* firstDead = nullptr;
+    Mortal* lastDead = nullptr;
+    Mortal* lastDeadNode = nullptr;
 
     Random random;
     Timers timers;
@@ -154,24 +155,23 @@ Services& Runtime::services() {
 }
 
 void Runtime::freeAtEndOfFrame(std::unique_ptr<Mortal> mortal) {
-    state_->dead.push_back(std::move(mortal));
+    Mortal* dead = mortal.release();
+    dead->nextDead_ = nullptr;
+    (state_->lastDead ? state_->lastDead->nextDead_ : state_->firstDead) = dead;
+    state_->lastDead = dead;
 }
 
 void Runtime::freeNodeAtEndOfFrame(std::unique_ptr<Node> node) {
-    state_->deadNodes.push_back(std::move(node));
+    Mortal* dead = node.release();
+    dead->nextDead_ = std::exchange(state_->lastDeadNode, dead);
 }
 
 // One at a time, since a destructor may bury more. Nodes go newest first, which puts a group before its children.
 void Runtime::freeDead() {
-    while (!state_->dead.empty() || !state_->deadNodes.empty()) {
-        std::unique_ptr<Mortal> next;
-        if (!state_->dead.empty()) {
-            next = std::move(state_->dead.front());
-            state_->dead.pop_front();
-        } else {
-            next = std::move(state_->deadNodes.back());
-            state_->deadNodes.pop_back();
-        }
+    while (state_->firstDead || state_->lastDeadNode) {
+        Mortal*& chain = state_->firstDead ? state_->firstDead : state_->lastDeadNode;
+        const std::unique_ptr<Mortal> next(std::exchange(chain, chain->nextDead_));
+        if (!state_->firstDead && state_->lastDead == next.get()) state_->lastDead = nullptr;
     }
 }
 

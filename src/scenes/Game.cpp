@@ -39,6 +39,8 @@ constexpr double kBossRestartDelay = 1500;
 constexpr double kBossRestartFade = 50;
 constexpr double kLongestTime = 999;
 constexpr int kDebugParts = 500;
+// Enough for the alert of a large window, besides the teardown.
+constexpr std::size_t kMemoryForTheTeardown = std::size_t{4} << 20; // bytes
 
 std::string_view nameOf(SystemEvent event) {
     constexpr std::string_view kNames[] = {"applicationStart", "applicationSuspend", "applicationResume",
@@ -142,16 +144,20 @@ void Game::build(const Entry& entry) {
     // Pictures drawn before are none of this level's business.
     textures.takeDamage();
     std::optional<std::string> fault;
+    if (!reserve_) reserve_.reset(new (std::nothrow) char[kMemoryForTheTeardown]);
     try {
         buildLevel(entry);
     } catch (const Failure& failure) {
         fault = failure.what();
     } catch (const std::bad_alloc&) {
+        reserve_.reset();
         const std::string map = level_ ? level_->mapFileName() : "";
         fault = fmt::format("{}: there is not enough memory to load it; close other programs and play it again",
                             map.empty() ? fmt::format("level {}-{}", app_.currentWorldNumber, app_.currentLevelNumber)
                                         : map);
     }
+    // A reader may have told of memory run out as a fault of its own.
+    if (fault) reserve_.reset();
     // The controls and the HUD have pictures of their own.
     if (!fault) buildInterface(entry.sceneChange.has_value());
     const std::optional<std::string> damage = textures.takeDamage();

@@ -14,10 +14,12 @@ cd "$scratch"
 # It looks for its resources beside itself.
 cp "$build/duzizoza-measure" .
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software
-readonly mostMebibytes=$((256 * ${2:-1})) mostSeconds=$((2 * ${2:-1})) mostSecondsOfARun=$((60 * ${2:-1}))
+readonly overhead=${2:-1}
+readonly mostMebibytes=$((256 * overhead)) mostSeconds=$((2 * overhead)) mostSecondsOfARun=$((60 * overhead))
 
-# The measure of one run: peak mebibytes, processor seconds and the scene it ended in; nothing for a run that ends
-# badly or takes more than a minute of processor time. A run that takes an hour by the clock hangs.
+# The measure of one run: peak mebibytes, processor seconds, the scene it ended in and the peak mebibytes of address
+# space; nothing for a run that ends badly or takes more than a minute of processor time. With "limit" set, the run may
+# hold that many kibibytes of address space. A run that takes ten minutes by the clock hangs.
 # START is a level; "route:W-L" for that level played by its recorded route, whatever FRAMES says; "menu" for the
 # splash and the title; "trophies" for the title and the trophy list opened from it; or "window" for the game's start
 # to its first frame in a window, with its sound.
@@ -32,10 +34,11 @@ measure() {
         *) set -- --draw --level "$start" ;;
     esac
     [[ -f route ]] || cp input route
-    (ulimit -t $mostSecondsOfARun && exec timeout 3600 ./duzizoza-measure --documents documents --input route "$@") \
-        2>errors >figures || true
+    (ulimit -t $mostSecondsOfARun && { [[ -z ${limit-} ]] || ulimit -v "$limit"; } &&
+        exec timeout 600 ./duzizoza-measure --documents documents --input route "$@") 2>errors >figures || true
     rm route
-    awk '$1 == "peak_mib" { peak = $2 } $1 == "cpu_s" { cpu = $2 } $1 == "scene" { print peak, cpu, $2 }' figures
+    awk '{ figure[$1] = $2 } END { if ("scene" in figure) print figure["peak_mib"], figure["cpu_s"], figure["scene"],
+        figure["peak_virtual_mib"] }' figures
 }
 
 fresh() {
@@ -92,6 +95,7 @@ longestLaser() { copies laser 0 -5000 19000; }
 longestRetractingSpikes() { copies retractingSpikes 0 -7000 18000; }
 longestConveyor() { copies conveyor 0 -7000 18000; }
 manyLongLasers() { copies laser 1000 -5000 19000; }
+manyLongConveyors() { copies conveyor 1000 -7000 18000; }
 # As many as the pieces that a map's objects may make together allow, with what the rest of the map makes.
 longLasersToTheBound() { copies laser 19 -5000 19000; }
 longConveyorsToTheBound() { copies conveyor 20 -7000 18000; }
@@ -135,7 +139,7 @@ cost() {
     mkdir -p "$(dirname "$file")"
     rm -f "$file"
     "$2" <"$baked" >"$file"
-    read -r peak took scene <<<"$(measure "$3" "$4")"
+    read -r peak took scene _ <<<"$(measure "$3" "$4")"
     local named=
     grep -qF "$name" errors && named=1
     if [[ $5 == refused && -z $peak && -n $named ]]; then
@@ -159,10 +163,27 @@ cost() {
     [[ -z $problem ]] || { echo "FAILED: $*: $problem" && exit 1; } >&2
 }
 
+# starved FILE MAKER LEVEL FRAMES: the level with the file made by MAKER, under a limit on memory halfway between what
+# the level holds with the game's own files and with this one, so that memory runs out as the level is built. It must
+# say so by the file's name and go back to the world map. The sanitizers reserve far more address space than they use,
+# and cannot run under a limit.
+starved() {
+    ((overhead == 1)) || return 0
+    local file=resources/$1 usually costly
+    fresh && read -r _ _ _ usually <<<"$(measure "$3" "$4")"
+    fresh && rm -f "$file" && "$2" <"$build/resources/$1" >"$file" && read -r _ _ _ costly <<<"$(measure "$3" "$4")"
+    local limit scene
+    limit=$(awk -v a="$usually" -v b="$costly" 'BEGIN { printf "%d", (a + b) / 2 * 1024 }')
+    fresh && rm -f "$file" && "$2" <"$build/resources/$1" >"$file" && read -r _ _ scene _ <<<"$(limit=$limit measure "$3" "$4")"
+    echo "$1 $2 in $limit KiB of address space, where it takes $costly MiB and the level usually $usually: ended in $scene"
+    grep -qF "$1: there is not enough memory" errors && [[ $scene == lib.scenes.LevelSelectScene ]] ||
+        { echo "FAILED: $*: no line that memory ran out, or not back on the world map" && head -5 errors && exit 1; } >&2
+}
 cost map/w1-l2.json wideLayerOfLargeTiles 1-2 300 refused
 cost map/w1-l2.json fittedLayer 1-2 300 played
 cost map/w1-l2.json tenthLayers 1-2 300 played
 cost map/w1-l2.json hugeObjects 1-2 300 played
+starved map/w1-l2.json hugeObjects 1-2 300
 cost map/w2-l3.json longLaser 2-3 300 refused
 cost map/w2-l3.json longestLaser 2-3 300 played
 cost map/w2-l1.json longRetractingSpikes 2-1 300 refused
@@ -170,8 +191,10 @@ cost map/w2-l1.json longestRetractingSpikes 2-1 300 played
 cost map/w2-l1.json longConveyor 2-1 300 refused
 cost map/w2-l1.json longestConveyor 2-1 300 played
 cost map/w2-l3.json manyLongLasers 2-3 300 refused
+cost map/w2-l1.json manyLongConveyors 2-1 300 refused
 cost map/w2-l3.json longLasersToTheBound 2-3 300 played
 cost map/w2-l1.json longConveyorsToTheBound 2-1 300 played
+starved map/w2-l1.json longConveyorsToTheBound 2-1 300
 cost images/enemies-sheet.atlas wholeSheetFrames route:1-1 0 played
 cost audio/sfx/confirm.ogg longSilence window 1 refused
 cost audio/sfx/confirm.ogg understatedSilence window 1 refused

@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/SceneNames.h"
 #include "game/CountDownTimer.h"
 #include "game/LevelDetails.h"
 #include "game/sprite/effects/EffectFactory.h"
@@ -8,9 +9,11 @@
 #include "ostrel/DrawnTile.h"
 #include "ostrel/Ostrel.h"
 #include "ostrel/map/JsonMap.h"
+#include "platform/boxes/BoxWorld.h"
 #include "platform/core/Failure.h"
 #include "platform/files/Files.h"
 #include "platform/files/JsonText.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/services/Services.h"
 #include "scenes/Game.h"
 #include "support/LevelFixture.h"
@@ -18,9 +21,11 @@
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
 #include <nlohmann/json.hpp>
 
 #include <atomic>
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <limits>
@@ -35,12 +40,48 @@ std::atomic<std::size_t> largestAllocation{kAnySize};
 // Every allocation larger than this fails, as when memory stays short.
 std::atomic<std::size_t> largestAllocations{kAnySize};
 
+// While set, memory runs out once the blocks allocated take this many bytes more than those freed, as under a limit on
+// the memory of the process; the lowest it has come to tells how much a step took.
+std::atomic<bool> isRationed{false};
+std::atomic<std::int64_t> bytesLeft{0};
+std::atomic<std::int64_t> fewestBytesLeft{0};
+
 void* allocate(std::size_t size) noexcept {
     if (size > largestAllocations.load(std::memory_order_relaxed)) return nullptr;
     std::size_t largest = largestAllocation.load(std::memory_order_relaxed);
     if (size > largest && largestAllocation.compare_exchange_strong(largest, kAnySize)) return nullptr;
-    return std::malloc(size == 0 ? 1 : size);
+    void* block = std::malloc(size == 0 ? 1 : size);
+    if (block == nullptr || !isRationed.load(std::memory_order_relaxed)) return block;
+    const auto taken = static_cast<std::int64_t>(malloc_usable_size(block));
+    const std::int64_t left = bytesLeft.fetch_sub(taken) - taken;
+    if (left < 0) {
+        bytesLeft += taken;
+        std::free(block);
+        return nullptr;
+    }
+    std::int64_t fewest = fewestBytesLeft.load();
+    while (left < fewest && !fewestBytesLeft.compare_exchange_weak(fewest, left)) {
+    }
+    return block;
 }
+
+void release(void* block) noexcept {
+    if (block != nullptr && isRationed.load(std::memory_order_relaxed))
+        bytesLeft += static_cast<std::int64_t>(malloc_usable_size(block));
+    std::free(block);
+}
+
+// Rations the memory for as long as it lives.
+class Ration {
+public:
+    explicit Ration(std::int64_t bytes) {
+        bytesLeft = fewestBytesLeft = bytes;
+        isRationed = true;
+    }
+    Ration(const Ration&) = delete;
+    Ration& operator=(const Ration&) = delete;
+    ~Ration() { isRationed = false; }
+};
 
 } // namespace
 
@@ -59,22 +100,22 @@ void* operator new[](std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
     return allocate(size);
 }
 void operator delete(void* block) noexcept {
-    std::free(block);
+    release(block);
 }
 void operator delete[](void* block) noexcept {
-    std::free(block);
+    release(block);
 }
 void operator delete(void* block, std::size_t /*size*/) noexcept {
-    std::free(block);
+    release(block);
 }
 void operator delete[](void* block, std::size_t /*size*/) noexcept {
-    std::free(block);
+    release(block);
 }
 void operator delete(void* block, const std::nothrow_t& /*tag*/) noexcept {
-    std::free(block);
+    release(block);
 }
 void operator delete[](void* block, const std::nothrow_t& /*tag*/) noexcept {
-    std::free(block);
+    release(block);
 }
 
 namespace dz {
@@ -483,6 +524,61 @@ TEST(Level, AMapThatMemoryRunsOutForIsRefusedByName) {
     EXPECT_EQ(f.game().level(), nullptr);
     EXPECT_THAT(f.reported(), Contains(HasSubstr("map/w1-l2-wide.json: there is not enough memory")));
     EXPECT_NE(f.runtime().services().alert(), nullptr);
+}
+
+// Memory runs out at one step after another of building a level of many pieces, boxes and tiles: each time the level
+// says so, what it had built is torn down on what memory is left, and the world map follows.
+TEST(Level, ALevelThatMemoryRunsOutForWhileItIsBuiltGoesBackToTheWorldMap) {
+    std::string crowded(kLedge);
+    for (int i = 0; i < 30; ++i)
+        crowded += "\nlaser @0,0 4500x24px\nconveyor @0,48 4500x24px blockSize=24\nmetalBox @48,0";
+    const Properties exit{{"sceneName", "crowded"}};
+    const auto enter = [&](LevelFixture& f, std::int64_t bytes) {
+        const Ration ration(bytes);
+        f.level().onSceneChange(exit);
+        f.step();
+        return bytes - fewestBytesLeft;
+    };
+    std::int64_t needed = 0;
+    {
+        LevelFixture f(kLedge, {.subScenes = {{"crowded", crowded}}});
+        needed = enter(f, std::int64_t{1} << 40);
+        ASSERT_NE(f.game().level(), nullptr);
+    }
+    constexpr int kSteps = 16;
+    for (int step = 1; step < kSteps; ++step) {
+        LevelFixture f(kLedge, {.subScenes = {{"crowded", crowded}}});
+        enter(f, needed * step / kSteps);
+        EXPECT_EQ(f.game().level(), nullptr) << step;
+        EXPECT_THAT(f.reported(), Contains(HasSubstr(": there is not enough memory to "))) << step;
+        EXPECT_NE(f.runtime().services().alert(), nullptr) << step;
+        f.pressAlertButton("1");
+        EXPECT_TRUE(f.stepUntil([&] { return f.app().scenes().currentName() == scene::kLevelSelect; }, 120)) << step;
+    }
+}
+
+// Here, where memory can be made to run out: a box that it runs out for is in no cell of the world, and the world goes
+// on.
+TEST(Level, ABoxThatMemoryRunsOutForAsItIsAddedIsLeftOut) {
+    struct Thing : BoxItem {};
+    BoxWorld world(24);
+    // The boxes of one cell fill its list to the brim, 128 entries of 8 bytes.
+    std::vector<Thing> crowd(128);
+    for (Thing& each : crowd)
+        world.add(each, {30, 6, 12, 12});
+    Thing across;
+    largestAllocations = 1024;
+    EXPECT_THROW(world.add(across, {6, 6, 36, 12}), std::bad_alloc);
+    largestAllocations = kAnySize;
+    EXPECT_FALSE(world.has(across));
+    EXPECT_TRUE(world.queryRect({0, 0, 24, 24}).empty());
+    world.add(across, {6, 6, 36, 12});
+    EXPECT_EQ(world.queryRect({0, 0, 24, 24}).size(), 1U);
+    EXPECT_EQ(world.queryRect({24, 0, 24, 24}).size(), 129U);
+    for (Thing& each : crowd)
+        world.remove(each);
+    world.remove(across);
+    EXPECT_TRUE(world.queryRect({0, 0, 48, 24}).empty());
 }
 
 // Every file read as JSON, the settings and the translations at start among them, says so in words that its reader

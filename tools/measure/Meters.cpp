@@ -8,6 +8,9 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fstream>
+#include <limits>
+#include <string>
 
 namespace dz::measure {
 namespace {
@@ -47,6 +50,17 @@ double peakResidentMebibytes() {
     rusage usage{};
     ::getrusage(RUSAGE_SELF, &usage);
     return static_cast<double>(usage.ru_maxrss) / kKibi;
+}
+
+double peakVirtualMebibytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    double kibibytes = 0;
+    while (status >> key) {
+        if (key == "VmPeak:" && status >> kibibytes) return kibibytes / kKibi;
+        status.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    }
+    return 0;
 }
 
 double heapMebibytes() {

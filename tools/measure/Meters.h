@@ -14,6 +14,8 @@ double cpuMilliseconds();
 // Used since the start, by all threads, in the kernel too.
 double cpuSecondsOfTheProcess();
 double peakResidentMebibytes();
+// The most address space that it has held, which is what a limit on its memory counts; 0 where the system does not say.
+double peakVirtualMebibytes();
 // Allocated and not yet freed.
 double heapMebibytes();
 

@@ -62,6 +62,7 @@ public:
             printFigure("level_loads", levelLoads_);
             printFigure("cpu_ms_a_level_load", levelLoadsCpu_ / levelLoads_);
         }
+        printFigure("peak_virtual_mib", peakVirtualMebibytes());
         printFigure("cpu_s", cpuSecondsOfTheProcess());
         fmt::print("scene {}\n", driver_.app().scenes().currentName());
         if (flags_.weighsHeap) weighAfterCredits();

@@ -42,24 +42,41 @@ bool BoxGrid::isWide(const Cells& cells) {
     return columns * rows > kMostBuckets;
 }
 
+// Where memory runs out, the grid is left as it was.
 void BoxGrid::insert(BoxSlot slot, const Rect& rect) {
     if (slot >= cellsOfSlot_.size()) {
-        cellsOfSlot_.resize(slot + 1);
         placesOfSlot_.resize(slot + 1);
+        cellsOfSlot_.resize(slot + 1);
     }
     const Cells& cells = cellsOfSlot_[slot] = cellsUnder(rect);
     std::vector<std::uint32_t>& places = placesOfSlot_[slot];
     places.clear();
     if (isWide(cells)) {
-        places.push_back(static_cast<std::uint32_t>(wide_.size()));
+        places.reserve(1);
         wide_.push_back(slot);
+        places.push_back(static_cast<std::uint32_t>(wide_.size() - 1));
         return;
     }
-    forEachBucket(cells, [&](std::size_t bucket) {
-        std::vector<Entry>& entries = buckets_[bucket];
-        entries.push_back({slot, static_cast<std::uint32_t>(places.size())});
-        places.push_back(static_cast<std::uint32_t>(entries.size() - 1));
-    });
+    const auto span = [](int first, int last, int most) {
+        return static_cast<std::size_t>(std::min<std::int64_t>(std::int64_t{last} - first + 1, most));
+    };
+    places.reserve(span(cells.left, cells.right, kColumns) * span(cells.top, cells.bottom, kRows));
+    try {
+        forEachBucket(cells, [&](std::size_t bucket) {
+            std::vector<Entry>& entries = buckets_[bucket];
+            entries.push_back({slot, static_cast<std::uint32_t>(places.size())});
+            places.push_back(static_cast<std::uint32_t>(entries.size() - 1));
+        });
+    } catch (...) {
+        std::size_t entered = places.size();
+        forEachBucket(cells, [&](std::size_t bucket) {
+            if (entered == 0) return;
+            --entered;
+            buckets_[bucket].pop_back();
+        });
+        places.clear();
+        throw;
+    }
 }
 
 // The last entry of each list takes the place of the one that goes.

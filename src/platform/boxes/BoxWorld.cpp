@@ -151,15 +151,17 @@ void BoxWorld::addResponse(Response name, CustomResponse response) {
 void BoxWorld::add(BoxItem& item, const Rect& rect) {
     if (item.world_) throw std::logic_error("the item has a box already");
     requireUsable(rect);
+    // Memory may run out at each step, and then the world is as it was and the item has no box.
     if (freeSlots_.empty()) {
-        freeSlots_.push_back(static_cast<BoxSlot>(boxes_.size()));
         boxes_.emplace_back();
+        freeSlots_.push_back(static_cast<BoxSlot>(boxes_.size() - 1));
     }
-    item.world_ = this;
-    item.slot_ = freeSlots_.back();
+    const BoxSlot slot = freeSlots_.back();
+    grid_.insert(slot, rect);
     freeSlots_.pop_back();
-    boxes_[item.slot_] = {&item, rect, ++lastSerial_};
-    grid_.insert(item.slot_, rect);
+    item.world_ = this;
+    item.slot_ = slot;
+    boxes_[slot] = {&item, rect, ++lastSerial_};
 }
 
 void BoxWorld::remove(BoxItem& item) {

@@ -39,11 +39,16 @@ protected:
     virtual void onDestroy() {}
 
 private:
+    friend class Runtime;
+
     // The platform's own clean-up. It follows `onDestroy`, so that an override of that need not call its base.
     virtual void dismantle() {}
 
     Runtime& runtime_;
     Scope scope_;
+    // Dead objects wait for the end of the frame in a chain through themselves, so that burying one never takes
+    // memory, not even what is torn down because memory ran out.
+    Mortal* nextDead_ = nullptr;
 };
 
 // Destroys the object and frees it at the end of the frame.

@@ -43,9 +43,9 @@ void AnimatedImage::setSequence(std::string_view name) {
 
 void AnimatedImage::play() {
     if (isPlaying_ || hasEnded_ || isDestroyed()) return;
+    runtime().display().animator().enlist(*this);
     isPlaying_ = true;
     lastTick_ = runtime().now();
-    runtime().display().animator().enlist(*this);
 }
 
 void AnimatedImage::play(std::string_view name) {

@@ -6,8 +6,9 @@ namespace dz {
 
 void Animator::enlist(AnimatedImage& image) {
     if (image.animatorSlot_) return;
-    image.animatorSlot_ = images_.size();
+    // Where memory runs out, the image is left out, and knows it.
     images_.push_back(&image);
+    image.animatorSlot_ = images_.size() - 1;
 }
 
 void Animator::dismiss(AnimatedImage& image) {
