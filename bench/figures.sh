@@ -117,7 +117,7 @@ unseen=$(for _ in {1..5}; do
 done)
 row "frames a CPU second without drawing, campaign" %.0f "$(calculate "1000 / $(middle 1 "$unseen")")" \
     "at least 10000" "x >= 10000"
-row "CPU of a level's load, the campaign's $(cut -d' ' -f3 <<<"$unseen" | head -n1 | cut -d. -f1), median of five" \
+row "CPU of a level's load, campaign's $(cut -d' ' -f3 <<<"$unseen" | head -n1 | cut -d. -f1), median of 5" \
     "%.1f ms" "$(middle 2 "$unseen")" "at most 19.5 ms" "x <= 19.5"
 
 campaign=$(measure --input "$routes/campaign.input" --window --haste 100 --heap)
