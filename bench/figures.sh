@@ -95,6 +95,8 @@ row "launch to first frame, median of nine" "%.3f s" "$(median_launch)" "at most
 launch_cpu=
 title_rows 1280x720
 title_rows 3840x2160
+# What the files are checked for at the launch and at a level's load may cost 5 % more than the 212 ms and 18.6 ms of
+# the build before those checks, on the machine that measured both.
 row "CPU of the launch to the title, median of three" "%.0f ms" "$launch_cpu" "at most 223 ms" "x <= 223"
 row "installed size" "%.1f MiB" "$(installed_size)" "at most 24 MiB" "x <= 24"
 
@@ -117,7 +119,7 @@ unseen=$(for _ in {1..5}; do
 done)
 row "frames a CPU second without drawing, campaign" %.0f "$(calculate "1000 / $(middle 1 "$unseen")")" \
     "at least 10000" "x >= 10000"
-row "CPU of a level's load, the campaign's $(cut -d' ' -f3 <<<"$unseen" | head -n1 | cut -d. -f1), median of five" \
+row "CPU of a level's load, campaign's $(cut -d' ' -f3 <<<"$unseen" | head -n1 | cut -d. -f1), median of 5" \
     "%.1f ms" "$(middle 2 "$unseen")" "at most 19.5 ms" "x <= 19.5"
 
 campaign=$(measure --input "$routes/campaign.input" --window --haste 100 --heap)

@@ -33,20 +33,21 @@ bool isLocal(std::string_view displayName) {
     return displayName.starts_with(':') || displayName.starts_with("unix:") || displayName.starts_with('/');
 }
 
-bool isTrue(const char* value) {
-    const std::string_view text = value ? value : "";
-    return text == "1" || text == "true" || text == "yes";
+// As Mesa reads its switches: set, and not a word for no.
+bool isSwitchedOn(const char* value) {
+    return value && std::ranges::none_of(std::array{"0", "n", "no", "f", "false"},
+                                         [&](const char* no) { return SDL_strcasecmp(value, no) == 0; });
 }
 
 } // namespace
 
 bool drawsOnGraphicsCard(SDL_Window* window) {
-    SDL_SysWMinfo info;
+    SDL_SysWMinfo info{};
     SDL_VERSION(&info.version);
     // Elsewhere than on X, SDL's own choice stands.
     if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return true;
     const char* displayName = SDL_getenv("DISPLAY");
-    return !isTrue(SDL_getenv("LIBGL_ALWAYS_SOFTWARE")) && displayName && isLocal(displayName) &&
+    return !isSwitchedOn(SDL_getenv("LIBGL_ALWAYS_SOFTWARE")) && displayName && isLocal(displayName) &&
            xServerLendsGraphicsCard(info.info.x11.display);
 }
 
