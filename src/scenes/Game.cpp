@@ -135,27 +135,36 @@ void Game::build(const Entry& entry) {
     Textures& textures = runtime().display().textures();
     // Pictures drawn before are none of this level's business.
     textures.takeDamage();
+    const auto outOfMemory = [&] {
+        const std::string map = level_ ? level_->mapFileName() : "";
+        return fmt::format("{}: there is not enough memory to load it; close other programs and play it again",
+                           map.empty() ? fmt::format("level {}-{}", app_.currentWorldNumber, app_.currentLevelNumber)
+                                       : map);
+    };
     std::optional<std::string> fault;
     try {
         buildLevel(entry);
+        // The controls and the HUD have pictures of their own.
+        buildInterface(entry.sceneChange.has_value());
     } catch (const Failure& failure) {
         fault = failure.what();
     } catch (const std::bad_alloc&) {
-        const std::string map = level_ ? level_->mapFileName() : "";
-        fault = fmt::format("{}: there is not enough memory to load it; close other programs and play it again",
-                            map.empty() ? fmt::format("level {}-{}", app_.currentWorldNumber, app_.currentLevelNumber)
-                                        : map);
+        fault = outOfMemory();
     }
-    // The controls and the HUD have pictures of their own.
-    if (!fault) buildInterface(entry.sceneChange.has_value());
     const std::optional<std::string> damage = textures.takeDamage();
     if (fault || damage) {
         if (entry.onLoadComplete) entry.onLoadComplete();
         return abandon(fault ? *fault : *damage, !fault);
     }
-    run_.loop.emplace(*level_, *countDown_);
-    level_->pause();
-    prepareOpening(entry);
+    // The opening draws the map's first frame, which may take as much memory again as reading it.
+    try {
+        run_.loop.emplace(*level_, *countDown_);
+        level_->pause();
+        prepareOpening(entry);
+    } catch (const std::bad_alloc&) {
+        if (entry.onLoadComplete) entry.onLoadComplete();
+        return abandon(outOfMemory(), false);
+    }
     if (entry.onLoadComplete) entry.onLoadComplete();
     app_.logScreenName(fmt::format("Level_w{}-l{}", level_->worldNumber, level_->levelNumber));
 }

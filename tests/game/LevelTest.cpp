@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "app/SceneNames.h"
 #include "game/CountDownTimer.h"
 #include "game/sprite/effects/EffectFactory.h"
 #include "game/sprite/enemies/PatrolBot.h"
@@ -10,6 +11,7 @@
 #include "platform/core/Failure.h"
 #include "platform/files/Files.h"
 #include "platform/files/JsonText.h"
+#include "platform/scenes/SceneManager.h"
 #include "platform/services/Services.h"
 #include "scenes/Game.h"
 #include "support/LevelFixture.h"
@@ -33,9 +35,19 @@ constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
 std::atomic<std::size_t> largestAllocation{kAnySize};
 // Every allocation larger than this fails, as when memory stays short.
 std::atomic<std::size_t> largestAllocations{kAnySize};
+// The first allocation that takes more than this in all, from the moment it is set, fails, as under a cap on the
+// program's memory; the rest go on as before.
+constexpr std::int64_t kNoBudget = std::numeric_limits<std::int64_t>::max();
+std::atomic<std::int64_t> allocationBudget{kNoBudget};
 
 void* allocate(std::size_t size) noexcept {
     if (size > largestAllocations.load(std::memory_order_relaxed)) return nullptr;
+    if (allocationBudget.load(std::memory_order_relaxed) != kNoBudget &&
+        allocationBudget.fetch_sub(static_cast<std::int64_t>(size), std::memory_order_relaxed) <
+            static_cast<std::int64_t>(size)) {
+        allocationBudget = kNoBudget;
+        return nullptr;
+    }
     std::size_t largest = largestAllocation.load(std::memory_order_relaxed);
     if (size > largest && largestAllocation.compare_exchange_strong(largest, kAnySize)) return nullptr;
     return std::malloc(size == 0 ? 1 : size);
@@ -332,6 +344,36 @@ TEST(Level, AMapThatMemoryRunsOutForIsRefusedByName) {
     EXPECT_EQ(f.game().level(), nullptr);
     EXPECT_THAT(f.reported(), Contains(HasSubstr("map/w1-l2-wide.json: there is not enough memory")));
     EXPECT_NE(f.runtime().services().alert(), nullptr);
+}
+
+// Wherever memory runs out, while the map is read, its objects are made or its first frame is drawn, which for a map
+// shown at a tenth of its size takes many times what reading it took, the level is refused by name and the game goes
+// back to the world map.
+TEST(Level, AMapThatMemoryRunsOutForAnywhereInItsLoadIsRefusedByName) {
+    std::string rows = "grid\n" + std::string(200, '.') + "\n.P" + std::string(198, '.') + "\n";
+    for (int row = 0; row < 60; ++row)
+        rows += std::string(200, '#') + "\n";
+    const std::string tall = rows + "end\nlevelSettings startScript= deathLine=20000";
+    nlohmann::json map = nlohmann::json::parse(bake::bakeMap("camera\n" + tall));
+    for (nlohmann::json& layer : map["layers"]) {
+        if (layer["type"] == "tilelayer") layer["properties"]["scale"] = "0.1";
+    }
+    int refused = 0;
+    for (std::int64_t budget = 1 << 24; budget >= 1 << 14; budget /= 2) {
+        LevelFixture f(kLedge, {.subScenes = {{"tall", tall}}});
+        f.runtime().files().write(Folder::Resource, "map/w1-l2-tall.json", map.dump());
+        allocationBudget = budget;
+        f.level().onSceneChange({{"sceneName", "tall"}});
+        const bool hasFailed = allocationBudget.exchange(kNoBudget) == kNoBudget;
+        if (!hasFailed) continue;
+        ++refused;
+        EXPECT_EQ(f.game().level(), nullptr) << budget;
+        EXPECT_THAT(f.reported(), Contains(HasSubstr(": there is not enough memory to "))) << budget;
+        EXPECT_NE(f.runtime().services().alert(), nullptr) << budget;
+        f.step(120);
+        EXPECT_EQ(f.app().scenes().currentName(), scene::kLevelSelect) << budget;
+    }
+    EXPECT_GT(refused, 3);
 }
 
 // Every file read as JSON, the settings and the translations at start among them, says so in words that its reader
