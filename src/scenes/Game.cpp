@@ -143,32 +143,42 @@ void Game::build(const Entry& entry) {
     Textures& textures = runtime().display().textures();
     // Pictures drawn before are none of this level's business.
     textures.takeDamage();
+    const auto outOfMemory = [&] {
+        const std::string map = level_ ? level_->mapFileName() : "";
+        return fmt::format("{}: there is not enough memory to load it; close other programs and play it again",
+                           map.empty() ? fmt::format("level {}-{}", app_.currentWorldNumber, app_.currentLevelNumber)
+                                       : map);
+    };
     std::optional<std::string> fault;
     if (!reserve_) reserve_.reset(new (std::nothrow) char[kMemoryForTheTeardown]);
     try {
         buildLevel(entry);
+        // The controls and the HUD have pictures of their own.
+        buildInterface(entry.sceneChange.has_value());
     } catch (const Failure& failure) {
         fault = failure.what();
     } catch (const std::bad_alloc&) {
         reserve_.reset();
-        const std::string map = level_ ? level_->mapFileName() : "";
-        fault = fmt::format("{}: there is not enough memory to load it; close other programs and play it again",
-                            map.empty() ? fmt::format("level {}-{}", app_.currentWorldNumber, app_.currentLevelNumber)
-                                        : map);
+        fault = outOfMemory();
     }
     // A reader may have told of memory run out as a fault of its own.
     if (fault) reserve_.reset();
-    // The controls and the HUD have pictures of their own.
-    if (!fault) buildInterface(entry.sceneChange.has_value());
     const std::optional<std::string> damage = textures.takeDamage();
     if (fault || damage) {
         if (entry.onLoadComplete) entry.onLoadComplete();
         return abandon(fault ? *fault : *damage, !fault);
     }
     if (notice_) notice_->toFront();
-    run_.loop.emplace(*level_, *countDown_);
-    level_->pause();
-    prepareOpening(entry);
+    // The opening draws the map's first frame, which may take as much memory again as reading it.
+    try {
+        run_.loop.emplace(*level_, *countDown_);
+        level_->pause();
+        prepareOpening(entry);
+    } catch (const std::bad_alloc&) {
+        reserve_.reset();
+        if (entry.onLoadComplete) entry.onLoadComplete();
+        return abandon(outOfMemory(), false);
+    }
     if (entry.onLoadComplete) entry.onLoadComplete();
     app_.logScreenName(fmt::format("Level_w{}-l{}", level_->worldNumber, level_->levelNumber));
 }

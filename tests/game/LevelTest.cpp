@@ -39,7 +39,6 @@ constexpr std::size_t kAnySize = std::numeric_limits<std::size_t>::max();
 std::atomic<std::size_t> largestAllocation{kAnySize};
 // Every allocation larger than this fails, as when memory stays short.
 std::atomic<std::size_t> largestAllocations{kAnySize};
-
 // While set, memory runs out once the blocks allocated take this many bytes more than those freed, as under a limit on
 // the memory of the process; the lowest it has come to tells how much a step took.
 std::atomic<bool> isRationed{false};
@@ -579,6 +578,37 @@ TEST(Level, ABoxThatMemoryRunsOutForAsItIsAddedIsLeftOut) {
         world.remove(each);
     world.remove(across);
     EXPECT_TRUE(world.queryRect({0, 0, 48, 24}).empty());
+}
+
+// Wherever memory runs out, while the map is read, its objects are made or its first frame is drawn, which for a map
+// shown at a tenth of its size takes many times what reading it took, the level is refused by name and the game goes
+// back to the world map.
+TEST(Level, AMapThatMemoryRunsOutForAnywhereInItsLoadIsRefusedByName) {
+    std::string rows = "grid\n" + std::string(200, '.') + "\n.P" + std::string(198, '.') + "\n";
+    for (int row = 0; row < 60; ++row)
+        rows += std::string(200, '#') + "\n";
+    const std::string tall = rows + "end\nlevelSettings startScript= deathLine=20000";
+    nlohmann::json map = nlohmann::json::parse(bake::bakeMap("camera\n" + tall));
+    for (nlohmann::json& layer : map["layers"]) {
+        if (layer["type"] == "tilelayer") layer["properties"]["scale"] = "0.1";
+    }
+    int refused = 0;
+    for (std::int64_t budget = 1 << 24; budget >= 1 << 14; budget /= 2) {
+        LevelFixture f(kLedge, {.subScenes = {{"tall", tall}}});
+        f.runtime().files().write(Folder::Resource, "map/w1-l2-tall.json", map.dump());
+        {
+            const Ration ration(budget);
+            f.level().onSceneChange({{"sceneName", "tall"}});
+            if (fewestBytesLeft > 0 && f.game().level() != nullptr) continue;
+        }
+        ++refused;
+        EXPECT_EQ(f.game().level(), nullptr) << budget;
+        EXPECT_THAT(f.reported(), Contains(HasSubstr(": there is not enough memory to "))) << budget;
+        EXPECT_NE(f.runtime().services().alert(), nullptr) << budget;
+        f.step(120);
+        EXPECT_EQ(f.app().scenes().currentName(), scene::kLevelSelect) << budget;
+    }
+    EXPECT_GT(refused, 3);
 }
 
 // Every file read as JSON, the settings and the translations at start among them, says so in words that its reader

@@ -67,6 +67,8 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         // Signs as they were typed.
         {kTranslations, "\"TOCA PARA EMPEZAR\",", "\"TOCA PARA EMPEZAR\u201D,",
          "the curly quote \u201D at line 3, column 29 stands where a straight \" closes a text"},
+        {kTranslations, "\"pt\": \"COMEÇAR\"\n", "\"pt\": \"COMEÇAR\",\n",
+         "the comma at line 10, column 20 stands after the last entry of its object: take it out"},
         {kTranslations, "\"CR\u00C9DITOS\"", "\"CRE\u0301DITOS\"",
          "the accent U+0301 is typed apart from its letter in \"CRE<U+0301>DITOS\": type the letter and its accent"},
         {kTranslations, "\"TOCA PARA EMPEZAR\"", "\"\u2022 TOCA PARA EMPEZAR\"",

@@ -104,6 +104,15 @@ std::string placeOf(std::string_view text, std::size_t byte) {
                        before.size() - lineStart + 1);
 }
 
+// The line and column, in characters, from 1, of the byte `at` (from 0).
+std::string characterPlaceOf(std::string_view text, std::size_t at) {
+    const std::string_view before = text.substr(0, at);
+    const std::size_t lineStart = before.rfind('\n') + 1;
+    const auto column = std::count_if(before.begin() + static_cast<std::ptrdiff_t>(lineStart), before.end(),
+                                      [](char byte) { return (byte & 0xC0) != 0x80; });
+    return fmt::format("line {}, column {}", std::count(before.begin(), before.end(), '\n') + 1, column + 1);
+}
+
 // An editor's curly quote in the text that was open, or had just been closed, where the reader gave up: there it will
 // have stood for the straight one that ends the text. Its line and column, in characters, from 1.
 std::optional<std::string> curlyQuoteBefore(std::string_view text, std::size_t stop) {
@@ -126,13 +135,8 @@ std::optional<std::string> curlyQuoteBefore(std::string_view text, std::size_t s
         found = std::min(found, string.find(curly));
     if (found == std::string_view::npos) return std::nullopt;
     const std::size_t at = begin + found;
-    const std::string_view before = text.substr(0, at);
-    const std::size_t lineStart = before.rfind('\n') + 1;
-    const auto column = std::count_if(before.begin() + static_cast<std::ptrdiff_t>(lineStart), before.end(),
-                                      [](char byte) { return (byte & 0xC0) != 0x80; });
-    return fmt::format("the curly quote {} at line {}, column {} stands where a straight \" closes a text: type \" "
-                       "there",
-                       text.substr(at, 3), std::count(before.begin(), before.end(), '\n') + 1, column + 1);
+    return fmt::format("the curly quote {} at {} stands where a straight \" closes a text: type \" there",
+                       text.substr(at, 3), characterPlaceOf(text, at));
 }
 
 } // namespace
@@ -155,6 +159,14 @@ json parseJson(std::string_view text) {
         // JSON takes no character that does not print inside a text's quotes, as a tab or a line break typed there.
         const auto stop = error.byte > 0 ? static_cast<unsigned char>(text[error.byte - 1]) : ' ';
         if (stop == '\n') throw Failure(where + ": a text is broken across lines there: write its line break as \\n");
+        // A comma left after the last entry, as when an entry is taken out or moved to the end.
+        if (stop == '}' || stop == ']') {
+            const std::size_t before = text.find_last_not_of(" \t\r\n", error.byte - 2);
+            if (before != std::string_view::npos && text[before] == ',') {
+                throw Failure(fmt::format("{}: the comma at {} stands after the last entry of its {}: take it out",
+                                          where, characterPlaceOf(text, before), stop == '}' ? "object" : "list"));
+            }
+        }
         if (stop < 0x20) {
             throw Failure(fmt::format("{}: it holds U+{:04X} there, which does not print: take it out", where, stop));
         }

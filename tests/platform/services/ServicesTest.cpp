@@ -137,7 +137,9 @@ TEST(AlertPanel, WhatTheFontLacksIsReplacedAndALongPathBreaksAfterASlash) {
     const auto pixels = [](const std::string& message) {
         return AlertPanel({.title = "SAVE", .message = message}, {480, 320}).paint(0, false).pixels;
     };
-    EXPECT_EQ(pixels("CAF\u00c9 \u00e0 STRA\u00dfE \u65e5\xff\tX"), pixels("CAFE a STRAssE ?? X"));
+    EXPECT_EQ(pixels("CAF\u00c9 \u00e0 STRA\u00dfE \u65e5\xff\tX"), pixels("CAFE a STRAssE <U+65E5>? X"));
+    EXPECT_EQ(pixels("THE CURLY QUOTE \u201d, THE BULLET \u2022"),
+              pixels("THE CURLY QUOTE <U+201D>, THE BULLET <U+2022>"));
     EXPECT_EQ(pixels("/HOME/SOMEONE/.LOCAL/SHARE/A-RATHER-LONG-NAME/SAVEDATA.JSON.1.BAK"),
               pixels("/HOME/SOMEONE/.LOCAL/SHARE/\nA-RATHER-LONG-NAME/SAVEDATA.JSON.1.BAK"));
 }

@@ -2,6 +2,8 @@
 
 #include "platform/core/Utf8.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <array>
 
@@ -96,8 +98,9 @@ Glyph glyphOf(char letter) {
     return glyphOf('?');
 }
 
-// What stands for a letter of Latin-1 that is not ASCII: the letter without its accent.
-std::string_view plainLatin(char32_t character) {
+// What stands for a character that is not ASCII: a letter of Latin-1 without its accent, and any other sign by its
+// code, as <U+201D>, so that a message that quotes a sign the font lacks still shows which one it is.
+std::string plainLatin(char32_t character) {
     constexpr std::array<std::string_view, 64> kPlain = {
         "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",
         "D", "N", "O", "O", "O", "O", "O",  "x", "O", "U", "U", "U", "U", "Y", "TH", "ss",
@@ -105,8 +108,9 @@ std::string_view plainLatin(char32_t character) {
         "d", "n", "o", "o", "o", "o", "o",  "/", "o", "u", "u", "u", "u", "y", "th", "y",
     };
     if (character == U'\u00A0') return " ";
-    if (character >= 0xC0 && character <= 0xFF) return kPlain[character - 0xC0];
-    return "?";
+    if (character >= 0xC0 && character <= 0xFF) return std::string(kPlain[character - 0xC0]);
+    if (character == U'\uFFFD') return "?";
+    return fmt::format("<U+{:04X}>", static_cast<unsigned>(character));
 }
 
 } // namespace

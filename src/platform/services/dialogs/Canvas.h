@@ -29,7 +29,8 @@ public:
     void write(std::string_view text, int centreX, int top, int scale, Ink ink);
     static int widthOf(std::string_view text, int scale);
     // What the font can draw of a UTF-8 text: printable ASCII and line ends as they are, a tab as a space, a letter of
-    // Latin-1 without its accent, and any other character as one question mark.
+    // Latin-1 without its accent, a byte that is not UTF-8 as a question mark, and any other character by its code, as
+    // <U+2022>.
     static std::string legible(std::string_view utf8);
 
     const Bitmap& bitmap() const { return bitmap_; }
