@@ -94,6 +94,9 @@ public:
         checkSettings(settings);
         checkGears();
         limits_ = limitsOf(camera);
+        for (const Limit& limit : limits_) {
+            if (limit.isAcross) checkLimit(camera, limit);
+        }
         const std::optional<double> deathLine = settings.properties.number("deathLine");
         for (const ObjectRecord& object : objects_) {
             if (isOf(object, "player") || isOf(object, "startPosition")) checkStart(object, settings, deathLine);
@@ -183,7 +186,8 @@ private:
     void checkStart(const ObjectRecord& start, const ObjectRecord& settings, std::optional<double> deathLine) const {
         if (deathLine && start.centre().y >= *deathLine) {
             refuse(start, fmt::format("starts at y {}, at or below the deathLine {} of {}, and would die at once; "
-                                      "give it the deathLine {}, below the map of {} by {}, or move the start up",
+                                      "give the levelSettings the deathLine {}, below the map of {} by {}, or move the "
+                                      "start up",
                                       start.centre().y, *deathLine, described(settings), deathLineBelowMap(),
                                       area_.width, area_.height));
         }
@@ -245,6 +249,17 @@ private:
             add("constraintTop", sides.top, "1", false, true);
         add("constraintBottom", sides.bottom, std::to_string(rows_ + 1), false, false);
         return limits;
+    }
+
+    // A map made narrower, as a resize does, leaves the camera free to show beyond its fences what no tile covers.
+    // Below the map is another matter: a train's camera looks below it, at the backdrop's rail.
+    void checkLimit(const ObjectRecord& camera, const Limit& limit) const {
+        const double edge = limit.isLowSide ? area_.x : area_.right();
+        if (limit.isLowSide ? limit.at >= edge : limit.at <= edge) return;
+        refuse(camera, fmt::format("has the {} {} ({} {}), beyond the map of {} by {}, where the view would show "
+                                   "what no tile covers; give it the {} {}, the map's edge",
+                                   limit.property, limit.written, limit.isAcross ? "x" : "y", limit.at, area_.width,
+                                   area_.height, limit.property, limit.mapsOwn));
     }
 
     // A limit short of the map's edge may be one that a resize of the map left behind.

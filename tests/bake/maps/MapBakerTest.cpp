@@ -147,7 +147,8 @@ TEST(MapBaker, NamesTheLineOfAMistake) {
         {"heart 0,0 name=player", "heart at 0,0: the name \"player\" is taken"},
         {"subType= 0,0", "the subType is empty; a new object needs the name of its kind first, such as heart 12,7"},
         {"subType=heart 0,0", "write the subType alone, as heart, where \"subType=heart\" is"},
-        {"0,0 heart", "the line starts with \"0,0\" and names no subType"}};
+        {"0,0 heart", "the line starts with \"0,0\" and names no subType"},
+        {"legend é heart", "\"é\" (U+00E9) cannot be a letter of the legend"}};
     for (const auto& [line, message] : cases) {
         const std::string source = "grid\n.P\nend\n" + line;
         EXPECT_THAT([&] { bakeMap(source); }, ThrowsMessage<SourceError>(HasSubstr("level:4: " + message)));

@@ -38,7 +38,7 @@ TEST(Camera, ReadsEveryFormOfLimit) {
 
 TEST(Camera, AScrollCarriesItsWallsAndThrowsOffAHeroLeftBehind) {
     for (const int direction : {1, -1}) {
-        LevelFixture f(plain("camera cameraType=movingCamera movementSpeed=1 constraintLeft=-20 constraintRight=90"));
+        LevelFixture f(plain("camera cameraType=movingCamera movementSpeed=1 constraintLeft=1 constraintRight=61"));
         Camera& camera = *f.level().camera;
         const double start = f.hero().levelPosX();
         camera.startMovingCamera(direction);

@@ -102,6 +102,11 @@ private:
     }
 
     void readLegend(const SourceLine& line, Words words) {
+        if (words.size() > 1 && !words[1].empty() && (words[1][0] & 0x80) != 0) {
+            line.fail(fmt::format("{} cannot be a letter of the legend, as a grid holds signs of ASCII alone; choose "
+                                  "one of those, such as Z",
+                                  quoteSign(words[1], 0)));
+        }
         if (words.size() < 3 || words[1].size() != 1) line.fail("expected: legend LETTER WHAT [SIZE] [SETTINGS]");
         const Listed listed = readListed(line, words.subspan(2));
         if (listed.corner) line.fail("a legend takes its places from the grid");
