@@ -3,6 +3,7 @@
 #include "platform/core/Properties.h"
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -38,6 +39,45 @@ struct PropertyRule {
 
 using PropertyRules = std::map<std::string, PropertyRule, std::less<>>;
 
+// The rules of a kind or a script: its own, and those of the sets that it takes in, each set held once for all that
+// take it in. Its own rules come before a set's, and an earlier set's before a later one's.
+class Rules {
+public:
+    Rules() = default;
+    Rules(PropertyRules own, std::vector<std::shared_ptr<const PropertyRules>> sets);
+
+    const PropertyRule* find(std::string_view name) const;
+    bool contains(std::string_view name) const { return find(name) != nullptr; }
+
+    // Each name once, in the order of the names, with the rule that holds for it.
+    template <typename Visit>
+    void forEach(const Visit& visit) const {
+        std::vector<std::pair<PropertyRules::const_iterator, PropertyRules::const_iterator>> at;
+        at.emplace_back(own_.begin(), own_.end());
+        for (const auto& set : sets_)
+            at.emplace_back(set->begin(), set->end());
+        while (true) {
+            const std::pair<const std::string, PropertyRule>* next = nullptr;
+            for (const auto& [place, end] : at) {
+                if (place != end && (next == nullptr || place->first < next->first)) next = &*place;
+            }
+            if (next == nullptr) return;
+            const std::string& name = next->first;
+            visit(name, next->second);
+            for (auto& [place, end] : at) {
+                if (place != end && place->first == name) ++place;
+            }
+        }
+    }
+
+    // All of them in one map, for a reader that adds to them.
+    PropertyRules flattened() const;
+
+private:
+    PropertyRules own_;
+    std::vector<std::shared_ptr<const PropertyRules>> sets_;
+};
+
 // Where a statement was written.
 struct Origin {
     std::string file;
@@ -64,7 +104,7 @@ struct Kind {
     Origin origin;
     // Its size, anchor, layer and placement, as written; only the baker places objects.
     std::vector<std::string> layout;
-    PropertyRules properties;
+    Rules properties;
     std::vector<Variant> variants;
     std::vector<Start> starts;
 };
@@ -72,7 +112,7 @@ struct Kind {
 struct Script {
     std::string name;
     // What it reads from the object that starts it.
-    PropertyRules properties;
+    Rules properties;
     // Of its dialogue file, every page that it may show.
     std::vector<std::string> pages;
 };
@@ -106,7 +146,7 @@ public:
 
 private:
     std::map<std::string, Kind, std::less<>> kinds_;
-    std::map<std::string, PropertyRules, std::less<>> sets_;
+    std::map<std::string, std::shared_ptr<const PropertyRules>, std::less<>> sets_;
     std::map<std::string, Script, std::less<>> scripts_;
     std::vector<LegendLine> legend_;
 };

@@ -295,10 +295,9 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     // The scripts that the object starts, each with the property that starts it.
     SmallScripts scripts;
     for (const auto& [name, value] : properties.all()) {
-        const auto rule = kind->properties.find(name);
+        const PropertyRule* rule = kind->properties.find(name);
         const auto* text = std::get_if<std::string>(&value);
-        if (rule == kind->properties.end() || rule->second.type != Type::Script || text == nullptr || text->empty())
-            continue;
+        if (rule == nullptr || rule->type != Type::Script || text == nullptr || text->empty()) continue;
         const kinds::Script* script = declarations_.script(*text);
         if (script == nullptr) {
             std::vector<std::string> known;
@@ -313,19 +312,16 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
             scripts.push_back({&start.property, declarations_.script(start.script)});
     }
     const auto ruleOf = [&](std::string_view name) -> const PropertyRule* {
-        if (const auto rule = kind->properties.find(name); rule != kind->properties.end()) return &rule->second;
+        if (const PropertyRule* rule = kind->properties.find(name)) return rule;
         for (const auto& [property, script] : scripts) {
-            if (const auto rule = script->properties.find(name); rule != script->properties.end()) return &rule->second;
+            if (const PropertyRule* rule = script->properties.find(name)) return rule;
         }
         return nullptr;
     };
     const auto eachRule = [&](const auto& visit) {
-        for (const auto& [name, rule] : kind->properties)
-            visit(name, rule);
-        for (const auto& [property, script] : scripts) {
-            for (const auto& [name, rule] : script->properties)
-                visit(name, rule);
-        }
+        kind->properties.forEach(visit);
+        for (const auto& [property, script] : scripts)
+            script->properties.forEach(visit);
     };
 
     std::vector<const std::string*> switchedOff;
@@ -428,9 +424,10 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
     case Type::StartPosition: {
         // The scene that the object leads to.
         std::string scene;
-        for (const auto& [other, otherRule] : declarations_.kind(object.properties.text("subType", ""))->properties) {
-            if (otherRule.type == Type::Scene) scene = object.properties.text(other, "");
-        }
+        declarations_.kind(object.properties.text("subType", ""))
+            ->properties.forEach([&](const std::string& other, const PropertyRule& otherRule) {
+                if (otherRule.type == Type::Scene) scene = object.properties.text(other, "");
+            });
         const std::set<std::string>* arrivals = arrivalsIn(scene);
         if (arrivals != nullptr && arrivals != &kUnread && !arrivals->contains(value))
             missing(fmt::format("{} has no startPosition of the positionName", fileOf(scene)), *arrivals);
@@ -470,11 +467,11 @@ const std::set<std::string>* MapChecker::arrivalsIn(const std::string& scene) {
     for (const ObjectRecord& object : *objects) {
         const kinds::Kind* kind = declarations_.kind(object.properties.text("subType", ""));
         if (kind == nullptr) continue;
-        for (const auto& [name, rule] : kind->properties) {
+        kind->properties.forEach([&](const std::string& name, const PropertyRule& rule) {
             const auto value = object.properties.text(name);
             if (value && (rule.type == Type::Scene || rule.type == Type::StartPosition))
                 checkReference(object, map, name, rule, *value);
-        }
+        });
     }
     return &*arrivals_.at(scene);
 }

@@ -219,9 +219,8 @@ TEST(ObjectChecks, NoShippedMapWritesFalseToASwitch) {
                 const kinds::Kind* kind = kinds::shippedDeclarations().kind(properties.value("subType", ""));
                 if (kind == nullptr) continue;
                 for (const auto& [name, value] : properties.items()) {
-                    const auto rule = kind->properties.find(name);
-                    if (rule == kind->properties.end() || rule->second.type != kinds::PropertyRule::Type::Switch)
-                        continue;
+                    const kinds::PropertyRule* rule = kind->properties.find(name);
+                    if (rule == nullptr || rule->type != kinds::PropertyRule::Type::Switch) continue;
                     ++switches;
                     EXPECT_NE(value, "false") << file << " " << object["name"] << " " << name;
                 }
