@@ -239,6 +239,10 @@ const std::set<std::string> kUnread;
 const std::string kOn = "true";
 const std::string kOff = "false";
 
+bool isOff(const Properties::Value& value) {
+    return value == Properties::Value(false) || value == Properties::Value(kOff);
+}
+
 // The scripts that an object starts, with the property that starts each.
 using SmallScripts = std::vector<std::pair<const std::string*, const kinds::Script*>>;
 
@@ -337,8 +341,8 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
                              : fmt::format("a {} has no such property; write {}, or take it away", kindName, nearest));
         }
         if (const auto fault = kinds::valueFault(*rule, value)) refuse(name, *fault);
-        if (rule->type == Type::Switch && (value == Properties::Value(false) || value == Properties::Value(kOff)))
-            switchedOff.push_back(&name);
+        // A switch that is on unless it says otherwise keeps its false.
+        if (rule->type == Type::Switch && isOff(value) && rule->fallback != kOn) switchedOff.push_back(&name);
     }
     eachRule([&](const std::string& name, const PropertyRule& rule) {
         if (rule.isRequired && properties.find(name) == nullptr)
@@ -353,7 +357,10 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     for (const auto& [name, value] : properties.all()) {
         const PropertyRule* rule = ruleOf(name);
         if (rule == nullptr) continue;
-        if (rule->type == Type::Switch && value != Properties::Value(kOn)) changes.emplace_back(name, kOn);
+        if (rule->type == Type::Switch) {
+            const std::string& form = isOff(value) ? kOff : kOn;
+            if (value != Properties::Value(form)) changes.emplace_back(name, form);
+        }
         if (const auto* number = std::get_if<double>(&value); number != nullptr && rule->type == Type::Object) {
             // The editor writes 0 for an object property that names none.
             if (*number == 0) {
