@@ -275,6 +275,39 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
     return {};
 }
 
+void Offers::add(std::string_view kind, const std::string& name,
+                 const std::function<std::optional<std::string>(std::string_view property)>& text) {
+    if (!name.empty()) names.insert(name);
+    if (auto group = text("groupName")) groups.insert(*group);
+    if (auto group = text("updateGroupName")) members.insert(*group);
+    if (kind == "breakableWall") {
+        if (auto area = text("secretAreaGroupName")) secretAreas.insert(*area);
+    }
+    if (kind == "startPosition") startPositions.insert(text("positionName").value_or(""));
+}
+
+std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string_view kind,
+                                           const std::string& value) const {
+    const auto lacking = [&](std::string_view what, const std::set<std::string>& there) -> std::optional<std::string> {
+        if (there.contains(value)) return {};
+        const std::string nearest = nearestName(value, std::vector<std::string>(there.begin(), there.end()));
+        return fmt::format("{} \"{}\"; {}", what, value,
+                           nearest.empty() ? std::string("the map has none") : fmt::format("write {}", nearest));
+    };
+    switch (rule.type) {
+    case PropertyRule::Type::Object:
+        if (value.empty()) return {};
+        return lacking("no object has the name", names);
+    case PropertyRule::Type::Group: return lacking("no updater has the groupName", groups);
+    case PropertyRule::Type::Members: return lacking("no object has the updateGroupName", members);
+    case PropertyRule::Type::SecretArea:
+        // A breakable wall makes the secret area that it names.
+        if (kind == "breakableWall") return {};
+        return lacking("no breakable wall has the secretAreaGroupName", secretAreas);
+    default: return {};
+    }
+}
+
 std::string nearestName(std::string_view wanted, std::span<const std::string> names) {
     const std::string lowered = lower(wanted);
     std::string nearest;

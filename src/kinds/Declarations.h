@@ -2,9 +2,11 @@
 
 #include "platform/core/Properties.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -154,6 +156,24 @@ private:
 // What is wrong with a value for its rule, with what to write instead; nothing when the value reads wholly as its type.
 // Only the form is judged here: whether a name names something is for whoever knows the map.
 std::optional<std::string> valueFault(const PropertyRule& rule, const Properties::Value& value);
+
+// What the objects of one map offer for others to name.
+struct Offers {
+    std::set<std::string> names;
+    std::set<std::string> groups;      // of updaters
+    std::set<std::string> members;     // groups that objects join
+    std::set<std::string> secretAreas; // of breakable walls
+    std::set<std::string> startPositions;
+
+    // Takes in an object of that kind and name, whose properties `text` reads.
+    void add(std::string_view kind, const std::string& name,
+             const std::function<std::optional<std::string>(std::string_view property)>& text);
+
+    // For a value that must name something of the map that an object of that kind does not offer itself, what is
+    // missing, with the nearest name that there is; nothing when it is there, or when the rule names nothing of the
+    // map.
+    std::optional<std::string> missing(const PropertyRule& rule, std::string_view kind, const std::string& value) const;
+};
 
 // The declarations that come with the game.
 const Declarations& shippedDeclarations();

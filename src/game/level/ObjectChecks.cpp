@@ -35,29 +35,17 @@ std::vector<std::string> sorted(std::set<std::string> names) {
     return {names.begin(), names.end()};
 }
 
-// What the objects of one map offer for others to name.
-struct Offers {
-    std::set<std::string> names;
-    std::set<std::string> groups;      // of updaters
-    std::set<std::string> members;     // groups that objects join
-    std::set<std::string> secretAreas; // of breakable walls
-    std::set<std::string> startPositions;
+// What the objects of one map offer for others to name, and the names of the editor's numbers for them.
+struct Offers : kinds::Offers {
     std::map<std::string, std::string, std::less<>> nameById;
 };
 
 Offers offersOf(const std::vector<ObjectRecord>& objects) {
     Offers offers;
     for (const ObjectRecord& object : objects) {
-        if (!object.name.empty()) offers.names.insert(object.name);
         if (!object.id.empty()) offers.nameById.emplace(object.id, object.name);
-        const Properties& properties = object.properties;
-        const std::string kind = properties.text("subType", "");
-        if (auto group = properties.text("groupName")) offers.groups.insert(*group);
-        if (auto group = properties.text("updateGroupName")) offers.members.insert(*group);
-        if (kind == "breakableWall") {
-            if (auto area = properties.text("secretAreaGroupName")) offers.secretAreas.insert(*area);
-        }
-        if (kind == "startPosition") offers.startPositions.insert(properties.text("positionName", ""));
+        offers.add(object.properties.text("subType", ""), object.name,
+                   [&](std::string_view property) { return object.properties.text(property); });
     }
     return offers;
 }
@@ -402,20 +390,11 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
         throw Failure(fmt::format("{}: {}: {}: {} \"{}\"; {}", map.file,
                                   described(object, object.properties.text("subType", "")), name, what, value, remedy));
     };
+    if (const auto problem = map.offers.missing(rule, object.properties.text("subType", ""), value)) {
+        throw Failure(fmt::format("{}: {}: {}: {}", map.file, described(object, object.properties.text("subType", "")),
+                                  name, *problem));
+    }
     switch (rule.type) {
-    case Type::Object:
-        if (!value.empty() && !map.offers.names.contains(value)) missing("no object has the name", map.offers.names);
-        break;
-    case Type::Group:
-        if (!map.offers.groups.contains(value)) missing("no updater has the groupName", map.offers.groups);
-        break;
-    case Type::Members:
-        if (!map.offers.members.contains(value)) missing("no object has the updateGroupName", map.offers.members);
-        break;
-    case Type::SecretArea:
-        if (object.properties.text("subType") != "breakableWall" && !map.offers.secretAreas.contains(value))
-            missing("no breakable wall has the secretAreaGroupName", map.offers.secretAreas);
-        break;
     case Type::Scene:
         if (arrivalsIn(value) == nullptr) {
             std::vector<std::string> scenes = place_.sceneNames();
