@@ -89,20 +89,21 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
     return {parts[0], rule};
 }
 
-PropertyRules readRules(const Statement& statement, std::span<const std::string> words,
-                        const std::map<std::string, PropertyRules, std::less<>>& sets) {
-    PropertyRules rules;
+Rules readRules(const Statement& statement, std::span<const std::string> words,
+                const std::map<std::string, std::shared_ptr<const PropertyRules>, std::less<>>& sets) {
+    PropertyRules own;
+    std::vector<std::shared_ptr<const PropertyRules>> taken;
     for (const std::string& word : words) {
         if (!word.starts_with('+')) {
             auto [name, rule] = readRule(statement, word);
-            rules[name] = std::move(rule);
+            own[name] = std::move(rule);
         } else if (const auto set = sets.find(std::string_view(word).substr(1)); set != sets.end()) {
-            rules.insert(set->second.begin(), set->second.end());
+            taken.push_back(set->second);
         } else {
             statement.fail(fmt::format("unknown set \"{}\"", word));
         }
     }
-    return rules;
+    return {std::move(own), std::move(taken)};
 }
 
 std::string lower(std::string_view text) {
@@ -157,7 +158,10 @@ Declarations::Declarations(std::span<const Source> sources) {
         const auto& words = statement.words;
         if (words.size() < 2)
             statement.fail("expected kind, variant, set, script, pages, starts or legend, and a name");
-        if (words[0] == "set") sets_[words[1]] = readRules(statement, std::span(words).subspan(2), sets_);
+        if (words[0] == "set") {
+            sets_[words[1]] = std::make_shared<const PropertyRules>(
+                readRules(statement, std::span(words).subspan(2), sets_).flattened());
+        }
     }
     for (const Statement& statement : statements) {
         const auto& words = statement.words;
@@ -202,6 +206,23 @@ Declarations::Declarations(std::span<const Source> sources) {
             statement.fail(fmt::format("unknown statement \"{}\"", words[0]));
         }
     }
+}
+
+Rules::Rules(PropertyRules own, std::vector<std::shared_ptr<const PropertyRules>> sets)
+    : own_(std::move(own)), sets_(std::move(sets)) {}
+
+const PropertyRule* Rules::find(std::string_view name) const {
+    if (const auto rule = own_.find(name); rule != own_.end()) return &rule->second;
+    for (const auto& set : sets_) {
+        if (const auto rule = set->find(name); rule != set->end()) return &rule->second;
+    }
+    return nullptr;
+}
+
+PropertyRules Rules::flattened() const {
+    PropertyRules all;
+    forEach([&](const std::string& name, const PropertyRule& rule) { all.emplace(name, rule); });
+    return all;
 }
 
 const Kind* Declarations::kind(std::string_view name) const {
@@ -252,6 +273,39 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
         return "it is a switch, and must be a text; write the text";
     }
     return {};
+}
+
+void Offers::add(std::string_view kind, const std::string& name,
+                 const std::function<std::optional<std::string>(std::string_view property)>& text) {
+    if (!name.empty()) names.insert(name);
+    if (auto group = text("groupName")) groups.insert(*group);
+    if (auto group = text("updateGroupName")) members.insert(*group);
+    if (kind == "breakableWall") {
+        if (auto area = text("secretAreaGroupName")) secretAreas.insert(*area);
+    }
+    if (kind == "startPosition") startPositions.insert(text("positionName").value_or(""));
+}
+
+std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string_view kind,
+                                           const std::string& value) const {
+    const auto lacking = [&](std::string_view what, const std::set<std::string>& there) -> std::optional<std::string> {
+        if (there.contains(value)) return {};
+        const std::string nearest = nearestName(value, std::vector<std::string>(there.begin(), there.end()));
+        return fmt::format("{} \"{}\"; {}", what, value,
+                           nearest.empty() ? std::string("the map has none") : fmt::format("write {}", nearest));
+    };
+    switch (rule.type) {
+    case PropertyRule::Type::Object:
+        if (value.empty()) return {};
+        return lacking("no object has the name", names);
+    case PropertyRule::Type::Group: return lacking("no updater has the groupName", groups);
+    case PropertyRule::Type::Members: return lacking("no object has the updateGroupName", members);
+    case PropertyRule::Type::SecretArea:
+        // A breakable wall makes the secret area that it names.
+        if (kind == "breakableWall") return {};
+        return lacking("no breakable wall has the secretAreaGroupName", secretAreas);
+    default: return {};
+    }
 }
 
 std::string nearestName(std::string_view wanted, std::span<const std::string> names) {

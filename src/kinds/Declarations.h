@@ -2,8 +2,11 @@
 
 #include "platform/core/Properties.h"
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -38,6 +41,45 @@ struct PropertyRule {
 
 using PropertyRules = std::map<std::string, PropertyRule, std::less<>>;
 
+// The rules of a kind or a script: its own, and those of the sets that it takes in, each set held once for all that
+// take it in. Its own rules come before a set's, and an earlier set's before a later one's.
+class Rules {
+public:
+    Rules() = default;
+    Rules(PropertyRules own, std::vector<std::shared_ptr<const PropertyRules>> sets);
+
+    const PropertyRule* find(std::string_view name) const;
+    bool contains(std::string_view name) const { return find(name) != nullptr; }
+
+    // Each name once, in the order of the names, with the rule that holds for it.
+    template <typename Visit>
+    void forEach(const Visit& visit) const {
+        std::vector<std::pair<PropertyRules::const_iterator, PropertyRules::const_iterator>> at;
+        at.emplace_back(own_.begin(), own_.end());
+        for (const auto& set : sets_)
+            at.emplace_back(set->begin(), set->end());
+        while (true) {
+            const std::pair<const std::string, PropertyRule>* next = nullptr;
+            for (const auto& [place, end] : at) {
+                if (place != end && (next == nullptr || place->first < next->first)) next = &*place;
+            }
+            if (next == nullptr) return;
+            const std::string& name = next->first;
+            visit(name, next->second);
+            for (auto& [place, end] : at) {
+                if (place != end && place->first == name) ++place;
+            }
+        }
+    }
+
+    // All of them in one map, for a reader that adds to them.
+    PropertyRules flattened() const;
+
+private:
+    PropertyRules own_;
+    std::vector<std::shared_ptr<const PropertyRules>> sets_;
+};
+
 // Where a statement was written.
 struct Origin {
     std::string file;
@@ -64,7 +106,7 @@ struct Kind {
     Origin origin;
     // Its size, anchor, layer and placement, as written; only the baker places objects.
     std::vector<std::string> layout;
-    PropertyRules properties;
+    Rules properties;
     std::vector<Variant> variants;
     std::vector<Start> starts;
 };
@@ -72,7 +114,7 @@ struct Kind {
 struct Script {
     std::string name;
     // What it reads from the object that starts it.
-    PropertyRules properties;
+    Rules properties;
     // Of its dialogue file, every page that it may show.
     std::vector<std::string> pages;
 };
@@ -106,7 +148,7 @@ public:
 
 private:
     std::map<std::string, Kind, std::less<>> kinds_;
-    std::map<std::string, PropertyRules, std::less<>> sets_;
+    std::map<std::string, std::shared_ptr<const PropertyRules>, std::less<>> sets_;
     std::map<std::string, Script, std::less<>> scripts_;
     std::vector<LegendLine> legend_;
 };
@@ -114,6 +156,24 @@ private:
 // What is wrong with a value for its rule, with what to write instead; nothing when the value reads wholly as its type.
 // Only the form is judged here: whether a name names something is for whoever knows the map.
 std::optional<std::string> valueFault(const PropertyRule& rule, const Properties::Value& value);
+
+// What the objects of one map offer for others to name.
+struct Offers {
+    std::set<std::string> names;
+    std::set<std::string> groups;      // of updaters
+    std::set<std::string> members;     // groups that objects join
+    std::set<std::string> secretAreas; // of breakable walls
+    std::set<std::string> startPositions;
+
+    // Takes in an object of that kind and name, whose properties `text` reads.
+    void add(std::string_view kind, const std::string& name,
+             const std::function<std::optional<std::string>(std::string_view property)>& text);
+
+    // For a value that must name something of the map that an object of that kind does not offer itself, what is
+    // missing, with the nearest name that there is; nothing when it is there, or when the rule names nothing of the
+    // map.
+    std::optional<std::string> missing(const PropertyRule& rule, std::string_view kind, const std::string& value) const;
+};
 
 // The declarations that come with the game.
 const Declarations& shippedDeclarations();

@@ -35,29 +35,17 @@ std::vector<std::string> sorted(std::set<std::string> names) {
     return {names.begin(), names.end()};
 }
 
-// What the objects of one map offer for others to name.
-struct Offers {
-    std::set<std::string> names;
-    std::set<std::string> groups;      // of updaters
-    std::set<std::string> members;     // groups that objects join
-    std::set<std::string> secretAreas; // of breakable walls
-    std::set<std::string> startPositions;
+// What the objects of one map offer for others to name, and the names of the editor's numbers for them.
+struct Offers : kinds::Offers {
     std::map<std::string, std::string, std::less<>> nameById;
 };
 
 Offers offersOf(const std::vector<ObjectRecord>& objects) {
     Offers offers;
     for (const ObjectRecord& object : objects) {
-        if (!object.name.empty()) offers.names.insert(object.name);
         if (!object.id.empty()) offers.nameById.emplace(object.id, object.name);
-        const Properties& properties = object.properties;
-        const std::string kind = properties.text("subType", "");
-        if (auto group = properties.text("groupName")) offers.groups.insert(*group);
-        if (auto group = properties.text("updateGroupName")) offers.members.insert(*group);
-        if (kind == "breakableWall") {
-            if (auto area = properties.text("secretAreaGroupName")) offers.secretAreas.insert(*area);
-        }
-        if (kind == "startPosition") offers.startPositions.insert(properties.text("positionName", ""));
+        offers.add(object.properties.text("subType", ""), object.name,
+                   [&](std::string_view property) { return object.properties.text(property); });
     }
     return offers;
 }
@@ -239,6 +227,10 @@ const std::set<std::string> kUnread;
 const std::string kOn = "true";
 const std::string kOff = "false";
 
+bool isOff(const Properties::Value& value) {
+    return value == Properties::Value(false) || value == Properties::Value(kOff);
+}
+
 // The scripts that an object starts, with the property that starts each.
 using SmallScripts = std::vector<std::pair<const std::string*, const kinds::Script*>>;
 
@@ -295,10 +287,9 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     // The scripts that the object starts, each with the property that starts it.
     SmallScripts scripts;
     for (const auto& [name, value] : properties.all()) {
-        const auto rule = kind->properties.find(name);
+        const PropertyRule* rule = kind->properties.find(name);
         const auto* text = std::get_if<std::string>(&value);
-        if (rule == kind->properties.end() || rule->second.type != Type::Script || text == nullptr || text->empty())
-            continue;
+        if (rule == nullptr || rule->type != Type::Script || text == nullptr || text->empty()) continue;
         const kinds::Script* script = declarations_.script(*text);
         if (script == nullptr) {
             std::vector<std::string> known;
@@ -313,19 +304,16 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
             scripts.push_back({&start.property, declarations_.script(start.script)});
     }
     const auto ruleOf = [&](std::string_view name) -> const PropertyRule* {
-        if (const auto rule = kind->properties.find(name); rule != kind->properties.end()) return &rule->second;
+        if (const PropertyRule* rule = kind->properties.find(name)) return rule;
         for (const auto& [property, script] : scripts) {
-            if (const auto rule = script->properties.find(name); rule != script->properties.end()) return &rule->second;
+            if (const PropertyRule* rule = script->properties.find(name)) return rule;
         }
         return nullptr;
     };
     const auto eachRule = [&](const auto& visit) {
-        for (const auto& [name, rule] : kind->properties)
-            visit(name, rule);
-        for (const auto& [property, script] : scripts) {
-            for (const auto& [name, rule] : script->properties)
-                visit(name, rule);
-        }
+        kind->properties.forEach(visit);
+        for (const auto& [property, script] : scripts)
+            script->properties.forEach(visit);
     };
 
     std::vector<const std::string*> switchedOff;
@@ -341,8 +329,8 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
                              : fmt::format("a {} has no such property; write {}, or take it away", kindName, nearest));
         }
         if (const auto fault = kinds::valueFault(*rule, value)) refuse(name, *fault);
-        if (rule->type == Type::Switch && (value == Properties::Value(false) || value == Properties::Value(kOff)))
-            switchedOff.push_back(&name);
+        // A switch that is on unless it says otherwise keeps its false.
+        if (rule->type == Type::Switch && isOff(value) && rule->fallback != kOn) switchedOff.push_back(&name);
     }
     eachRule([&](const std::string& name, const PropertyRule& rule) {
         if (rule.isRequired && properties.find(name) == nullptr)
@@ -357,7 +345,10 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     for (const auto& [name, value] : properties.all()) {
         const PropertyRule* rule = ruleOf(name);
         if (rule == nullptr) continue;
-        if (rule->type == Type::Switch && value != Properties::Value(kOn)) changes.emplace_back(name, kOn);
+        if (rule->type == Type::Switch) {
+            const std::string& form = isOff(value) ? kOff : kOn;
+            if (value != Properties::Value(form)) changes.emplace_back(name, form);
+        }
         if (const auto* number = std::get_if<double>(&value); number != nullptr && rule->type == Type::Object) {
             // The editor writes 0 for an object property that names none.
             if (*number == 0) {
@@ -399,20 +390,11 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
         throw Failure(fmt::format("{}: {}: {}: {} \"{}\"; {}", map.file,
                                   described(object, object.properties.text("subType", "")), name, what, value, remedy));
     };
+    if (const auto problem = map.offers.missing(rule, object.properties.text("subType", ""), value)) {
+        throw Failure(fmt::format("{}: {}: {}: {}", map.file, described(object, object.properties.text("subType", "")),
+                                  name, *problem));
+    }
     switch (rule.type) {
-    case Type::Object:
-        if (!value.empty() && !map.offers.names.contains(value)) missing("no object has the name", map.offers.names);
-        break;
-    case Type::Group:
-        if (!map.offers.groups.contains(value)) missing("no updater has the groupName", map.offers.groups);
-        break;
-    case Type::Members:
-        if (!map.offers.members.contains(value)) missing("no object has the updateGroupName", map.offers.members);
-        break;
-    case Type::SecretArea:
-        if (object.properties.text("subType") != "breakableWall" && !map.offers.secretAreas.contains(value))
-            missing("no breakable wall has the secretAreaGroupName", map.offers.secretAreas);
-        break;
     case Type::Scene:
         if (arrivalsIn(value) == nullptr) {
             std::vector<std::string> scenes = place_.sceneNames();
@@ -428,9 +410,10 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
     case Type::StartPosition: {
         // The scene that the object leads to.
         std::string scene;
-        for (const auto& [other, otherRule] : declarations_.kind(object.properties.text("subType", ""))->properties) {
-            if (otherRule.type == Type::Scene) scene = object.properties.text(other, "");
-        }
+        declarations_.kind(object.properties.text("subType", ""))
+            ->properties.forEach([&](const std::string& other, const PropertyRule& otherRule) {
+                if (otherRule.type == Type::Scene) scene = object.properties.text(other, "");
+            });
         const std::set<std::string>* arrivals = arrivalsIn(scene);
         if (arrivals != nullptr && arrivals != &kUnread && !arrivals->contains(value))
             missing(fmt::format("{} has no startPosition of the positionName", fileOf(scene)), *arrivals);
@@ -470,11 +453,11 @@ const std::set<std::string>* MapChecker::arrivalsIn(const std::string& scene) {
     for (const ObjectRecord& object : *objects) {
         const kinds::Kind* kind = declarations_.kind(object.properties.text("subType", ""));
         if (kind == nullptr) continue;
-        for (const auto& [name, rule] : kind->properties) {
+        kind->properties.forEach([&](const std::string& name, const PropertyRule& rule) {
             const auto value = object.properties.text(name);
             if (value && (rule.type == Type::Scene || rule.type == Type::StartPosition))
                 checkReference(object, map, name, rule, *value);
-        }
+        });
     }
     return &*arrivals_.at(scene);
 }

@@ -2,6 +2,7 @@
 #include "game/level/KindTable.h"
 #include "game/sprite/enemies/GuardBot.h"
 #include "game/sprite/enemies/PatrolBot.h"
+#include "game/sprite/obstacles/Crusher.h"
 #include "kinds/Declarations.h"
 #include "maps/MapBaker.h"
 #include "platform/core/Failure.h"
@@ -42,6 +43,7 @@ groupUpdater 12,0 3x2 groupName=pack
 groupButton 16,0 1x2 buttonName=knob
 scriptExecutor 18,0 1x2 name=runner script=SpawnFlyBot startLevelPosY=100
 sceneExit 24,0 1x2 name=exit sceneName=cave startPositionName=mouth
+crusher 20,0 3x2 size=small name=press
 )";
 constexpr const char* kCave = R"(camera
 levelSettings startScript=
@@ -122,6 +124,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {rename("belt", "speed", "Speed"), none, "Speed: a conveyor has no such property; write speed"},
         {set("belt", "speed", "-0,7"), none, "speed: \"-0,7\" is not a number; write \"-0.7\", with a point"},
         {set("guard", "teleport", "yes"), none, "teleport: \"yes\" is not a switch; write true or false"},
+        {set("press", "isTurnedOn", "yes"), none, "isTurnedOn: \"yes\" is not a switch; write true or false"},
         {set("gunner", "directionX", "left"), none, "directionX: \"left\" is none of its choices; write one of: 1 -1"},
         {set("exit", "sceneName", "cav"), none,
          "the sceneExit \"exit\" at (576, 0): sceneName: the level has no map map/w1-l2-cav.json; write cave"},
@@ -157,6 +160,11 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
     }
 }
 
+// What the crusher named press reads of its switch.
+std::string pressSays(Level& level) {
+    return level.sprites.all<Crusher>().at(0)->properties.text("isTurnedOn", "absent");
+}
+
 TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
     struct Typed {
         MapEdit edit;
@@ -170,6 +178,12 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
         {set("guard", "teleport", false), [&](Level& level) { EXPECT_FALSE(guard(level).properties.has("teleport")); }},
         {set("guard", "teleport", true),
          [&](Level& level) { EXPECT_TRUE(guard(level).properties.isTrueText("teleport")); }},
+        // One that is on unless it says otherwise keeps its false, in the one form.
+        {set("press", "isTurnedOn", false), [](Level& level) { EXPECT_EQ(pressSays(level), "false"); }},
+        {set("press", "isTurnedOn", "false"), [](Level& level) { EXPECT_EQ(pressSays(level), "false"); }},
+        {set("press", "isTurnedOn", true), [](Level& level) { EXPECT_EQ(pressSays(level), "true"); }},
+        {[](auto& map) { objectNamed(map, "press")["properties"].erase("isTurnedOn"); },
+         [](Level& level) { EXPECT_EQ(pressSays(level), "absent"); }},
         {set("gunner", "timeBetweenShots", 1500), [](Level&) {}},
         {set("gunner", "directionX", 1), [](Level&) {}},
         // The editor names an object by its number.
@@ -219,9 +233,8 @@ TEST(ObjectChecks, NoShippedMapWritesFalseToASwitch) {
                 const kinds::Kind* kind = kinds::shippedDeclarations().kind(properties.value("subType", ""));
                 if (kind == nullptr) continue;
                 for (const auto& [name, value] : properties.items()) {
-                    const auto rule = kind->properties.find(name);
-                    if (rule == kind->properties.end() || rule->second.type != kinds::PropertyRule::Type::Switch)
-                        continue;
+                    const kinds::PropertyRule* rule = kind->properties.find(name);
+                    if (rule == nullptr || rule->type != kinds::PropertyRule::Type::Switch) continue;
                     ++switches;
                     EXPECT_NE(value, "false") << file << " " << object["name"] << " " << name;
                 }

@@ -71,14 +71,27 @@ void checkFinishLine(const LevelPlan& plan, const MapObject& finish) {
     }
 }
 
-void checkNamesInProperties(const LevelPlan& plan, const MapObject& object) {
-    for (const auto& [key, rule] : plan.kinds.rulesFor(object.line, *object.kind, object.properties)) {
-        const std::string wanted = object.property(key);
-        if (rule.type != PropertyRule::Type::Object || wanted.empty()) continue;
-        if (std::none_of(plan.objects.begin(), plan.objects.end(),
-                         [&](const auto& other) { return other.name == wanted; })) {
-            object.fail(fmt::format("its {} is \"{}\", but nothing has that name", key, wanted));
-        }
+// What the objects of the map offer for others to name, as the game gathers it.
+kinds::Offers offersOf(const LevelPlan& plan) {
+    kinds::Offers offers;
+    for (const MapObject& object : plan.objects) {
+        offers.add(object.kind == nullptr ? "" : object.kind->name, object.name,
+                   [&](std::string_view key) -> std::optional<std::string> {
+                       const auto found = object.properties.find(std::string(key));
+                       if (found == object.properties.end()) return {};
+                       return found->second;
+                   });
+    }
+    return offers;
+}
+
+void checkNamesInProperties(const LevelPlan& plan, const kinds::Offers& offers, const MapObject& object) {
+    const PropertyRules rules = plan.kinds.rulesFor(object.line, *object.kind, object.properties);
+    for (const auto& [key, value] : object.properties) {
+        const auto rule = rules.find(key);
+        if (rule == rules.end()) continue;
+        if (const auto problem = offers.missing(rule->second, object.kind->name, value))
+            object.fail(fmt::format("{}: {}", key, *problem));
     }
 }
 
@@ -97,8 +110,8 @@ void checkHeroRoom(const LevelPlan& plan, const MapObject& hero) {
         hero.failInPlace(fmt::format("he stands inside a row of ground, at {},{}; {}", feet.x, feet.y, kRemedy));
 }
 
-void checkObject(const LevelPlan& plan, const MapObject& object) {
-    checkNamesInProperties(plan, object);
+void checkObject(const LevelPlan& plan, const kinds::Offers& offers, const MapObject& object) {
+    checkNamesInProperties(plan, offers, object);
     if (object.is("finishLine")) checkFinishLine(plan, object);
     if (object.is("trainGround") && object.box.y != kTrainGroundY)
         object.fail("the backdrop's ground is at y 792, row 33");
@@ -127,8 +140,9 @@ void checkPlayable(const LevelPlan& plan) {
         return;
     checkEssentials(plan);
     checkGears(plan);
+    const kinds::Offers offers = offersOf(plan);
     for (const MapObject& object : plan.objects) {
-        if (object.kind != nullptr) checkObject(plan, object);
+        if (object.kind != nullptr) checkObject(plan, offers, object);
     }
 }
 

@@ -64,13 +64,13 @@ Kinds::Kinds(const std::filesystem::path& folder) {
                                                 {"nowhere", Anchor::Nowhere}}),
                   .layer = readObjectLayer(line, layout[2]),
                   .placement = readSettings(line, std::span(layout).subspan(3)),
-                  .properties = declared.properties};
+                  .properties = declared.properties.flattened()};
         for (const auto& variant : declared.variants)
             kind.variants.push_back({variant.property, variant.value, readWholePair(line, variant.size, 'x')});
         kinds_.emplace(name, std::move(kind));
     }
     for (const auto& [name, script] : declarations.scripts())
-        scripts_.emplace(name, script.properties);
+        scripts_.emplace(name, script.properties.flattened());
     for (const auto& line : declarations.legend())
         legend_.push_back({line.origin.file, line.origin.line, line.text});
 }

@@ -20,9 +20,9 @@ constexpr double kDefaultTopRest = 200;
 constexpr double kDefaultFloorRest = 1600;
 constexpr double kPinSpeed = 12;
 
-// A boolean of either value leaves it on; any text makes it wait for a button.
+// On unless it is switched off, in which case it waits for a button.
 bool startsTurnedOn(const Properties& properties) {
-    return !properties.has("isTurnedOn") || properties.isTrueBoolean("isTurnedOn");
+    return properties.text("isTurnedOn", "true") != "false";
 }
 
 } // namespace

@@ -73,13 +73,20 @@ TEST(Crusher, ComesBackToTheSameHeightEveryCycle) {
     }
 }
 
-TEST(Crusher, WithASwitchOfAnyValueWaitsForItsButton) {
-    LevelFixture f(roomWith("crusher 8,1 6x5 isTurnedOn=true"));
-    f.step(30);
-    EXPECT_FALSE(f.hasPlayed("crusher_impact"));
-    f.first<Crusher>().onButton(true);
-    f.step(30);
-    EXPECT_TRUE(f.hasPlayed("crusher_impact"));
+TEST(Crusher, StartsAtOnceUnlessSwitchedOffAndThenWaitsForItsButton) {
+    for (const auto& [written, isOn] : {std::pair{"", true},
+                                        {"isTurnedOn", true},
+                                        {"isTurnedOn=true", true},
+                                        {"isTurnedOn=", true},
+                                        {"isTurnedOn=false", false}}) {
+        LevelFixture f(roomWith(fmt::format("crusher 8,1 6x5 {}", written)));
+        f.step(30);
+        EXPECT_EQ(f.hasPlayed("crusher_impact"), isOn) << written;
+        if (isOn) continue;
+        f.first<Crusher>().onButton(true);
+        f.step(30);
+        EXPECT_TRUE(f.hasPlayed("crusher_impact")) << written;
+    }
 }
 
 TEST(FireBarrel, BurnsByTurnsAndHurtsOnlyWhileLit) {
