@@ -108,7 +108,8 @@ void Level::offCollision(Sprite& sprite, bool force) {
 bool Level::isSpriteOnCollision(const Sprite& sprite) const {
     Rect reach = player().box();
     reach.height += sprite.onCollisionOffset;
-    return !query(reach, [&sprite](Sprite& other) { return other.name == sprite.name; }).empty();
+    return boxWorld.anyInRect(reach,
+                              [&sprite](BoxItem& other) { return static_cast<Sprite&>(other).name == sprite.name; });
 }
 
 void Level::onKeyUp() {
