@@ -72,6 +72,18 @@ longLaser() { longObject laser; }
 longRetractingSpikes() { longObject retractingSpikes; }
 longConveyor() { longObject conveyor; }
 
+# Four thousand of the first object of a kind, all where it lies, so that each meets all the others: enough that a
+# cost of their square is seconds, while their own cost stays within the limit.
+copiesOf() {
+    local map object copy
+    map=$(cat)
+    object=$(grep -o "{\"height\":[^{}]*\"properties\":{[^{}]*\"subType\":\"$1\"[^{}]*}[^{}]*}" <<<"$map" | head -1)
+    copy=$(sed -E 's/"id":[0-9]+,//' <<<"$object")
+    printf '%s' "${map/"$object"/$object,$(yes "$copy" | head -n 3999 | paste -sd,)}"
+}
+copiedTube() { copiesOf tube; }
+copiedCameraChange() { copiesOf cameraChange; }
+
 # The enemies' frames, each the whole of a picture of 4096 x 4096.
 wholeSheetFrames() {
     "$build/tests/make-picture" resources/images/whole-sheet.png 4096 4096
@@ -129,6 +141,11 @@ cost map/w1-l2.json hugeObjects 1-2 300
 cost map/w2-l3.json longLaser 2-3 300
 cost map/w2-l1.json longRetractingSpikes 2-1 300
 cost map/w2-l1.json longConveyor 2-1 300
+
+# Many copies of one object cost their number, not its square.
+cost map/w1-l1.json copiedTube 1-1 300
+cost map/w1-l6.json copiedCameraChange 1-6 300
+
 cost images/enemies-sheet.atlas wholeSheetFrames route:1-1 0
 cost audio/sfx/confirm.ogg longSilence window 1
 cost audio/sfx/confirm.ogg understatedSilence window 1
