@@ -96,8 +96,8 @@ public:
     // that is missing, damaged or without a hero is a Failure.
     void loadMap(const Properties& sceneProperties, Group& parent);
     const std::string& mapFileName() const { return mapFileName_; }
-    // All the map's objects in the order they are built. Empty once the load is over.
-    const std::vector<ObjectRecord>& buildList() const { return buildList_; }
+    // The last of the map's objects that has this name, while the load is on.
+    const ObjectRecord* builtObjectNamed(std::string_view name) const;
     // The tile map's layer for objects of that kind.
     int layerOf(MapLayer layer) const;
     void report(const ObjectRecord& object, std::string_view problem) const;
@@ -205,6 +205,7 @@ private:
     std::optional<LevelCarryOver> carryOver_;
     std::string mapFileName_;
     std::vector<ObjectRecord> buildList_;
+    mutable std::map<std::string_view, const ObjectRecord*> buildListByName_; // made when first asked
     Player* player_ = nullptr;
     ScopedNode<Group> backgroundGroup_;
     std::unique_ptr<EffectFactory> effectFactory_;

@@ -100,6 +100,18 @@ manyLongConveyors() { copies conveyor 1000 -7000 18000; }
 longLasersToTheBound() { copies laser 19 -5000 19000; }
 longConveyorsToTheBound() { copies conveyor 20 -7000 18000; }
 
+# Four thousand of the first object of a kind, all where it lies, so that each meets all the others: enough that a
+# cost of their square is seconds, while their own cost stays within the limit.
+copiesOf() {
+    local map object copy
+    map=$(cat)
+    object=$(grep -o "{\"height\":[^{}]*\"properties\":{[^{}]*\"subType\":\"$1\"[^{}]*}[^{}]*}" <<<"$map" | head -1)
+    copy=$(sed -E 's/"id":[0-9]+,//' <<<"$object")
+    printf '%s' "${map/"$object"/$object,$(yes "$copy" | head -n 3999 | paste -sd,)}"
+}
+copiedTube() { copiesOf tube; }
+copiedCameraChange() { copiesOf cameraChange; }
+
 # The enemies' frames, each the whole of a picture of 4096 x 4096.
 wholeSheetFrames() {
     "$build/tests/make-picture" resources/images/whole-sheet.png 4096 4096
@@ -195,6 +207,11 @@ cost map/w2-l1.json manyLongConveyors 2-1 300 refused
 cost map/w2-l3.json longLasersToTheBound 2-3 300 played
 cost map/w2-l1.json longConveyorsToTheBound 2-1 300 played
 starved map/w2-l1.json longConveyorsToTheBound 2-1 300
+
+# Many copies of one object cost their number, not its square.
+cost map/w1-l1.json copiedTube 1-1 300 played
+cost map/w1-l6.json copiedCameraChange 1-6 300 played
+
 cost images/enemies-sheet.atlas wholeSheetFrames route:1-1 0 played
 cost audio/sfx/confirm.ogg longSilence window 1 refused
 cost audio/sfx/confirm.ogg understatedSilence window 1 refused

@@ -34,6 +34,11 @@ TEST_F(Sprites, GetUniqueNamesThatGoWithThem) {
     EXPECT_TRUE(second.isDestroyed());
     EXPECT_EQ(ostrel.findSprite("gear"), &gear) << "removed by identity";
     EXPECT_EQ(addSprite({}, {.name = "gear"}).name, "gear1");
+    for (int i = 0; i < 5; ++i)
+        addSprite({}, {.name = "gear"});
+    ostrel.findSprite("gear4")->node.destroy();
+    EXPECT_EQ(addSprite({}, {.name = "gear"}).name, "gear4") << "a number freed is taken again";
+    EXPECT_EQ(addSprite({}, {.name = "gear"}).name, "gear7");
 
     ostrel.getLayerObj(1)->add<RectShape>(Vec2{48, 96}, Size{4, 4});
     frames();

@@ -136,6 +136,15 @@ void Level::loadMap(const Properties& sceneProperties, Group& parent) {
     if (carryOver_) dt = carryOver_->dt;
 }
 
+const ObjectRecord* Level::builtObjectNamed(std::string_view name) const {
+    if (buildListByName_.empty()) {
+        for (const ObjectRecord& object : buildList_)
+            buildListByName_[object.name] = &object;
+    }
+    const auto found = buildListByName_.find(name);
+    return found != buildListByName_.end() ? found->second : nullptr;
+}
+
 void Level::initializeSprites(const Properties& sceneProperties) {
     app.log().print("Level: Initializing sprites");
     refuseUnreadLayers(ostrel, mapFileName_);
@@ -168,6 +177,7 @@ void Level::initializeSprites(const Properties& sceneProperties) {
         }
     }
     buildList_.clear();
+    buildListByName_.clear();
 
     sprites.forEach([](Sprite& sprite) { sprite.onSpriteInitialization(); });
     if (camera) camera->initialize();

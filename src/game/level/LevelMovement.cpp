@@ -4,6 +4,7 @@
 #include "game/level/Consequences.h"
 #include "game/sprite/Player.h"
 #include "ostrel/Ostrel.h"
+#include "platform/boxes/Sweep.h"
 
 namespace dz {
 namespace {
@@ -108,7 +109,10 @@ void Level::offCollision(Sprite& sprite, bool force) {
 bool Level::isSpriteOnCollision(const Sprite& sprite) const {
     Rect reach = player().box();
     reach.height += sprite.onCollisionOffset;
-    return !query(reach, [&sprite](Sprite& other) { return other.name == sprite.name; }).empty();
+    // Its own box is the likeliest, and among many boxes of one name the one that is found at once.
+    if (boxWorld.has(sprite) && overlap(reach, boxWorld.rectOf(sprite))) return true;
+    return boxWorld.anyInRect(reach,
+                              [&sprite](BoxItem& other) { return static_cast<Sprite&>(other).name == sprite.name; });
 }
 
 void Level::onKeyUp() {

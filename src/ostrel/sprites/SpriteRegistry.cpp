@@ -8,6 +8,8 @@
 #include "ostrel/view/MapView.h"
 #include "platform/Runtime.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 
 namespace dz::ostrel {
@@ -112,7 +114,7 @@ void SpriteRegistry::forget(MapSprite& sprite) {
         if (role->is(&sprite)) *role = nullptr;
     }
     sprite.move = {};
-    byName_.erase(sprite.registeredName_);
+    release(sprite.registeredName_);
     sprite.registry_ = nullptr;
 }
 
@@ -184,18 +186,36 @@ int SpriteRegistry::chooseLayer(const Node& node, const SpriteSetup& setup) cons
     return view_.referenceLayer;
 }
 
+// A name that is taken gets the first free number after it, counting from 1.
 void SpriteRegistry::enrol(MapSprite& sprite) {
     if (sprite.registry_ == this)
-        byName_.erase(sprite.registeredName_);
+        release(sprite.registeredName_);
     else if (sprite.registry_)
         sprite.registry_->forget(sprite);
 
     const std::string base = sprite.name.empty() ? nameByPlace(sprite.node.position(), sprite.layer) : sprite.name;
     sprite.name = base;
-    for (int suffix = 1; !byName_.try_emplace(sprite.name, &sprite).second; ++suffix)
-        sprite.name = base + std::to_string(suffix);
+    if (!byName_.try_emplace(base, &sprite).second) {
+        int& suffix = firstUntaken_.try_emplace(base, 1).first->second;
+        while (!byName_.try_emplace(sprite.name = base + std::to_string(suffix), &sprite).second)
+            ++suffix;
+        ++suffix;
+    }
     sprite.registeredName_ = sprite.name;
     sprite.registry_ = this;
+}
+
+// A name that ends in a number may be one that `enrol` gave, which is free again now.
+void SpriteRegistry::release(const std::string& name) {
+    byName_.erase(name);
+    constexpr std::size_t kLongestNumber = 9;
+    for (std::size_t start = name.size(); start > 1 && std::isdigit(static_cast<unsigned char>(name[start - 1]));) {
+        --start;
+        if (name.size() - start > kLongestNumber) break;
+        if (name[start] == '0') continue;
+        const auto found = firstUntaken_.find(std::string_view(name).substr(0, start));
+        if (found != firstUntaken_.end()) found->second = std::min(found->second, std::stoi(name.substr(start)));
+    }
 }
 
 void SpriteRegistry::resize(MapSprite& sprite, const SpriteSetup& setup) const {

@@ -3,6 +3,7 @@
 #include "ostrel/MapSprite.h"
 
 #include <map>
+#include <string>
 
 namespace dz::ostrel {
 
@@ -38,6 +39,7 @@ public:
 private:
     int chooseLayer(const Node& node, const SpriteSetup& setup) const;
     void enrol(MapSprite& sprite);
+    void release(const std::string& name);
     void resize(MapSprite& sprite, const SpriteSetup& setup) const;
     void place(MapSprite& sprite, const SpriteSetup& setup) const;
 
@@ -45,6 +47,8 @@ private:
     SpriteLights& lights_;
     Handle<MapSprite>& pointLightSource_;
     std::map<std::string, MapSprite*, std::less<>> byName_;
+    // For a name that was taken, the number from which to look for a free one after it: those below are all taken.
+    std::map<std::string, int, std::less<>> firstUntaken_;
 };
 
 // The name of something that has none.

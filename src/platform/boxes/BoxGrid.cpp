@@ -106,7 +106,7 @@ void BoxGrid::move(BoxSlot slot, const Rect& rect) {
     insert(slot, rect);
 }
 
-void BoxGrid::visit(const Rect& area, FunctionRef<void(BoxSlot)> visitor) const {
+void BoxGrid::visit(const Rect& area, FunctionRef<bool(BoxSlot)> visitor) const {
     const Cells wanted = cellsUnder(area);
     const auto overlap = [&](BoxSlot slot) -> std::optional<std::pair<int, int>> {
         const Cells& own = cellsOfSlot_[slot];
@@ -116,13 +116,15 @@ void BoxGrid::visit(const Rect& area, FunctionRef<void(BoxSlot)> visitor) const 
         return std::pair{left, top};
     };
     for (const BoxSlot slot : wide_) {
-        if (overlap(slot)) visitor(slot);
+        if (overlap(slot) && !visitor(slot)) return;
     }
+    bool goesOn = true;
     forEachBucket(wanted, [&](std::size_t bucket) {
-        for (const Entry entry : buckets_[bucket]) {
+        for (std::size_t i = 0; goesOn && i < buckets_[bucket].size(); ++i) {
             // A box that shares several cells with the area counts in the first of them only.
-            const auto corner = overlap(entry.slot);
-            if (corner && bucketOf(corner->first, corner->second) == bucket) visitor(entry.slot);
+            const BoxSlot slot = buckets_[bucket][i].slot;
+            const auto corner = overlap(slot);
+            if (corner && bucketOf(corner->first, corner->second) == bucket) goesOn = visitor(slot);
         }
     });
 }

@@ -21,8 +21,9 @@ public:
     void insert(BoxSlot slot, const Rect& rect);
     void erase(BoxSlot slot);
     void move(BoxSlot slot, const Rect& rect);
-    // Visits once each box that shares a cell with `area`. The visitor must leave the grid alone.
-    void visit(const Rect& area, FunctionRef<void(BoxSlot)> visitor) const;
+    // Visits once each box that shares a cell with `area`, until the visitor answers false. The visitor must leave
+    // the grid alone.
+    void visit(const Rect& area, FunctionRef<bool(BoxSlot)> visitor) const;
 
 private:
     // Both ends included.

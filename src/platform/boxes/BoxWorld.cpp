@@ -39,6 +39,11 @@ std::size_t indexOfCustom(Response name) {
 } // namespace
 
 // One move being resolved. All its state lives here, on the stack, so that moves can nest.
+//
+// The boxes near the sweep are asked about, swept and ranked together. While the mover keeps its line through a
+// world that nothing has changed, the next contact is the next box of that ranking that the filter still takes, so a
+// mover that crosses many boxes pays once for each. A slide, a touch or a bounce, or any box added, removed or moved,
+// gathers the boxes anew.
 class BoxWorld::Move {
 public:
     Move(const BoxWorld& world, BoxId mover, Vec2 goal, MoveFilter filter)
@@ -60,45 +65,72 @@ public:
     }
 
 private:
-    struct Obstacle {
+    // A box that the sweep meets, in the order of contacts: by time, corner after face, distance between centres, age.
+    struct Candidate {
+        double time;
+        bool isCornerToCorner;
+        double distance;
         BoxId id;
         Response response;
+
+        auto rank() const { return std::tie(time, isCornerToCorner, distance, id.serial); }
     };
 
-    bool hasMet(BoxId id) const {
-        return id.serial == mover_.serial || std::find(met_.begin(), met_.end(), id.serial) != met_.end();
-    }
+    Response ask(BoxId id) const { return filter_ ? filter_(*box(mover_).item, *box(id).item) : Response::Slide; }
 
-    SmallVector<Obstacle, 32> askFilter() const {
-        SmallVector<Obstacle, 32> obstacles;
+    // Asks the filter about every box in the cells under the sweep that has not been met, oldest first, and only
+    // then sweeps the boxes that it takes.
+    void gather() {
+        std::sort(met_.begin(), met_.end());
+        const auto hasMet = [&](BoxId id) {
+            return id.serial == mover_.serial || std::binary_search(met_.begin(), met_.end(), id.serial);
+        };
+        SmallVector<Candidate, 32> taken;
         for (const BoxId id : world_.boxesNear(sweptArea(from_, goal_))) {
             if (hasMet(id) || !world_.isLive(id) || !world_.isLive(mover_)) continue;
-            const Response response = filter_ ? filter_(*box(mover_).item, *box(id).item) : Response::Slide;
-            if (response != Response::Ignore) obstacles.push_back({id, response});
+            if (const Response response = ask(id); response != Response::Ignore)
+                taken.push_back({.id = id, .response = response});
         }
-        return obstacles;
+        candidates_.clear();
+        for (const Candidate& candidate : taken) {
+            if (!world_.isLive(candidate.id) || !world_.isLive(mover_)) continue;
+            const Rect& other = box(candidate.id).rect;
+            const std::optional<Impact> impact = sweep(from_, step(), other);
+            if (!impact) continue;
+            candidates_.push_back({impact->time, impact->isCornerToCorner, squaredDistance(from_, other), candidate.id,
+                                   candidate.response});
+        }
+        std::sort(candidates_.begin(), candidates_.end(),
+                  [](const Candidate& a, const Candidate& b) { return a.rank() < b.rank(); });
+        next_ = 0;
+        isFresh_ = true;
+        mustGather_ = false;
+        gatheredAt_ = world_.edits_;
     }
 
     std::optional<Contact> nextContact() {
-        std::optional<Contact> first;
-        std::tuple<double, bool, double> firstRank;
-        std::uint64_t firstSerial = 0;
-        for (const auto [id, response] : askFilter()) {
-            if (!world_.isLive(id) || !world_.isLive(mover_)) continue;
-            const Box& other = box(id);
-            const std::optional<Impact> impact = sweep(from_, goal_ - from_.topLeft(), other.rect);
-            if (!impact) continue;
-            // A face goes before a corner met at the same moment, or a mover would catch on the seam between two
-            // boxes of one floor or wall.
-            const std::tuple rank{impact->time, impact->isCornerToCorner, squaredDistance(from_, other.rect)};
-            if (first && rank >= firstRank) continue;
-            first = Contact{box(mover_).item, other.item,    response, impact->overlaps,
-                            impact->normal,   impact->touch, from_,    other.rect};
-            firstRank = rank;
-            firstSerial = id.serial;
+        if (mustGather_ || world_.edits_ != gatheredAt_) gather();
+        while (next_ < candidates_.size() && world_.isLive(mover_)) {
+            Candidate& candidate = candidates_[next_++];
+            if (!world_.isLive(candidate.id)) continue;
+            // After a contact the filter is asked again about the box that comes next; what it turns away now
+            // stays away until the boxes are gathered anew.
+            if (!isFresh_) {
+                candidate.response = ask(candidate.id);
+                if (world_.edits_ != gatheredAt_) {
+                    gather();
+                    continue;
+                }
+                if (candidate.response == Response::Ignore) continue;
+            }
+            isFresh_ = false;
+            met_.push_back(candidate.id.serial);
+            const Box& other = box(candidate.id);
+            const Impact impact = *sweep(from_, step(), other.rect);
+            return Contact{box(mover_).item, other.item, candidate.response, impact.overlaps, impact.normal,
+                           impact.touch,     from_,      other.rect};
         }
-        if (first) met_.push_back(firstSerial);
-        return first;
+        return {};
     }
 
     Response standardResponseTo(const Contact& contact) const {
@@ -108,7 +140,7 @@ private:
 
     void redirect(Response response, const Contact& contact) {
         if (response != Response::Touch && response != Response::Slide && response != Response::Bounce) return;
-        if (response == Response::Touch || isStill(goal_ - from_.topLeft())) {
+        if (response == Response::Touch || isStill(step())) {
             goal_ = contact.touch;
         } else {
             double Vec2::*const axis = contact.normal.x == 0 ? &Vec2::y : &Vec2::x;
@@ -116,8 +148,10 @@ private:
             goal_.*axis = contact.touch.*axis + rebound;
         }
         from_ = placedAt(from_, contact.touch);
+        mustGather_ = true;
     }
 
+    Vec2 step() const { return goal_ - from_.topLeft(); }
     const Box& box(BoxId id) const { return world_.boxes_[id.slot]; }
 
     const BoxWorld& world_;
@@ -127,6 +161,11 @@ private:
     Rect from_;
     Vec2 goal_;
     SmallVector<std::uint64_t, 8> met_;
+    SmallVector<Candidate, 16> candidates_;
+    std::size_t next_ = 0;
+    bool isFresh_ = false;
+    bool mustGather_ = true;
+    std::uint64_t gatheredAt_ = 0;
 };
 
 BoxItem::~BoxItem() {
@@ -162,6 +201,7 @@ void BoxWorld::add(BoxItem& item, const Rect& rect) {
     item.world_ = this;
     item.slot_ = slot;
     boxes_[slot] = {&item, rect, ++lastSerial_};
+    ++edits_;
 }
 
 void BoxWorld::remove(BoxItem& item) {
@@ -170,6 +210,7 @@ void BoxWorld::remove(BoxItem& item) {
     boxes_[item.slot_] = {};
     freeSlots_.push_back(item.slot_);
     item.world_ = nullptr;
+    ++edits_;
 }
 
 Rect BoxWorld::rectOf(const BoxItem& item) const {
@@ -198,6 +239,16 @@ BoxItems BoxWorld::queryRect(const Rect& rect, QueryFilter filter) const {
     for (const BoxId id : boxesNear(rect)) {
         if (overlap(rect, boxes_[id.slot].rect) && accepts(filter, id)) found.push_back(boxes_[id.slot].item);
     }
+    return found;
+}
+
+bool BoxWorld::anyInRect(const Rect& rect, QueryFilter test) const {
+    bool found = false;
+    grid_.visit(rect, [&](BoxSlot slot) {
+        const Box& box = boxes_[slot];
+        found = overlap(rect, box.rect) && test(*box.item);
+        return !found;
+    });
     return found;
 }
 
@@ -233,11 +284,15 @@ BoxWorld::BoxId BoxWorld::idOf(const BoxItem& item) const {
 void BoxWorld::place(BoxSlot slot, const Rect& rect) {
     boxes_[slot].rect = rect;
     grid_.move(slot, rect);
+    ++edits_;
 }
 
 BoxWorld::BoxIds BoxWorld::boxesNear(const Rect& area) const {
     BoxIds ids;
-    grid_.visit(area, [&](BoxSlot slot) { ids.push_back({boxes_[slot].serial, slot}); });
+    grid_.visit(area, [&](BoxSlot slot) {
+        ids.push_back({boxes_[slot].serial, slot});
+        return true;
+    });
     std::sort(ids.begin(), ids.end(), [](BoxId a, BoxId b) { return a.serial < b.serial; });
     return ids;
 }

@@ -36,7 +36,9 @@ using BoxItems = SmallVector<BoxItem*, 16>;
 // addresses: wherever an order is open, the older box comes first.
 class BoxWorld {
 public:
-    // Asked about every box in the cells that a move sweeps, met or not, and again after each contact.
+    // Asked about every box in the cells that a move sweeps, met or not, before any contact test; after a contact,
+    // again about each box before it is met, and about all of them once more after a slide, touch or bounce or a
+    // change to any box. A box that it turns away after a contact is not met until the boxes are asked about anew.
     using MoveFilter = FunctionRef<Response(BoxItem& mover, BoxItem& other)>;
     // Asked about the boxes that a query finds. Without one, all are kept.
     using QueryFilter = FunctionRef<bool(BoxItem& item)>;
@@ -69,6 +71,9 @@ public:
     MoveResult check(BoxItem& item, Vec2 goal, MoveFilter filter = {});
 
     BoxItems queryRect(const Rect& rect, QueryFilter filter = {}) const;
+    // Whether some box overlaps the rectangle and passes the test, which is asked in no set order and must leave the
+    // world alone. It stops at the first, so it costs no more than the boxes that it asks about.
+    bool anyInRect(const Rect& rect, QueryFilter test) const;
     BoxItems queryPoint(Vec2 point, QueryFilter filter = {}) const;
     // Nearest to `from` first.
     BoxItems querySegment(Vec2 from, Vec2 to, QueryFilter filter = {}) const;
@@ -98,6 +103,7 @@ private:
     std::vector<Box> boxes_;
     std::vector<BoxSlot> freeSlots_;
     std::uint64_t lastSerial_ = 0;
+    std::uint64_t edits_ = 0; // rises with every box added, removed, placed or resized
     std::vector<CustomResponse> responses_;
 };
 

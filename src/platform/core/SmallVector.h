@@ -25,6 +25,11 @@ public:
         ++size_;
     }
 
+    void clear() {
+        far_.clear();
+        size_ = 0;
+    }
+
     std::size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
@@ -32,6 +37,7 @@ public:
     T* end() { return begin() + size_; }
     const T* begin() const { return size_ <= Capacity ? near_.values : far_.data(); }
     const T* end() const { return begin() + size_; }
+    T& operator[](std::size_t index) { return begin()[index]; }
     const T& operator[](std::size_t index) const { return begin()[index]; }
     const T& front() const { return *begin(); }
 

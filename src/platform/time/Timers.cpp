@@ -4,11 +4,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <utility>
 
 namespace dz {
 
 struct TimerState {
-    Watch watch; // emptied when the timer is over
+    Watch watch;                            // emptied when the timer is over
+    std::shared_ptr<std::uint64_t> resumes; // of all timers of its clock
     Stopwatch stopwatch;
     double period = 0;
     int count = 1;
@@ -28,7 +30,10 @@ void Timer::pause() {
 }
 
 void Timer::resume() {
-    if (const auto state = state_.lock()) state->stopwatch.resume();
+    const auto state = state_.lock();
+    if (!state || !state->stopwatch.isPaused()) return;
+    state->stopwatch.resume();
+    ++*state->resumes;
 }
 
 bool Timer::isPending() const {
@@ -43,22 +48,54 @@ Timer Timers::after(const Scope& scope, double milliseconds, Callback callback) 
 Timer Timers::every(const Scope& scope, double milliseconds, Callback callback, int count) {
     // A repeating timer without a period could never catch up, so it fires once a frame.
     const double period = milliseconds > 0 || count == 1 ? std::max(milliseconds, 0.0) : kFrameMilliseconds;
-    timers_.push_back(
-        std::make_shared<TimerState>(TimerState{scope.watch(), Stopwatch(now_), period, count, std::move(callback)}));
+    timers_.push_back(std::make_shared<TimerState>(
+        TimerState{scope.watch(), resumes_, Stopwatch(now_), period, count, std::move(callback)}));
     return Timer(timers_.back());
 }
 
 void Timers::fireDue() {
-    const std::size_t startingCount = timers_.size();
-    while (true) {
-        TimerState* first = nullptr;
-        for (std::size_t i = 0; i < startingCount; ++i) {
-            TimerState& timer = *timers_[i];
-            if (timer.isDue() && (!first || timer.lateness() > first->lateness() + kClockTolerance)) first = &timer;
+    // The timers that are due wait in a heap with the latest on top, and among those equally late the oldest. One
+    // that fires goes back in while it has periods to catch up on; a paused one waits aside for a callback that
+    // resumes it.
+    struct Due {
+        double lateness;
+        std::size_t index;
+    };
+    const auto firesLater = [](const Due& a, const Due& b) {
+        if (b.lateness > a.lateness + kClockTolerance) return true;
+        return !(a.lateness > b.lateness + kClockTolerance) && a.index > b.index;
+    };
+    std::vector<Due> due;
+    std::vector<std::size_t> paused;
+    const auto offer = [&](std::size_t index) {
+        const TimerState& timer = *timers_[index];
+        if (!timer.watch.isAlive() || timer.lateness() <= -kClockTolerance) return;
+        if (timer.stopwatch.isPaused()) {
+            paused.push_back(index);
+            return;
         }
-        if (!first) break;
-        if (++first->timesFired == first->count) first->watch = {};
-        if (first->callback) first->callback();
+        due.push_back({timer.lateness(), index});
+        std::push_heap(due.begin(), due.end(), firesLater);
+    };
+    const std::size_t startingCount = timers_.size();
+    for (std::size_t i = 0; i < startingCount; ++i)
+        offer(i);
+    while (!due.empty()) {
+        std::pop_heap(due.begin(), due.end(), firesLater);
+        const std::size_t index = due.back().index;
+        due.pop_back();
+        TimerState& timer = *timers_[index];
+        if (!timer.isDue()) {
+            offer(index);
+            continue;
+        }
+        if (++timer.timesFired == timer.count) timer.watch = {};
+        const std::uint64_t resumes = *resumes_;
+        if (timer.callback) timer.callback();
+        offer(index);
+        if (*resumes_ == resumes) continue;
+        for (const std::size_t waiting : std::exchange(paused, {}))
+            offer(waiting);
     }
     std::erase_if(timers_, [](const auto& timer) { return !timer->watch.isAlive(); });
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Signal.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -48,6 +49,7 @@ public:
 
 private:
     std::vector<std::shared_ptr<TimerState>> timers_;
+    std::shared_ptr<std::uint64_t> resumes_ = std::make_shared<std::uint64_t>(0);
     double now_ = 0;
 };
 

@@ -4,6 +4,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <deque>
 #include <memory>
 
@@ -94,17 +95,38 @@ TEST_F(BoxWorldTest, RoundingNeverLeavesFeetBelowThePlatform) {
     }
 }
 
-TEST_F(BoxWorldTest, TheFilterIsAskedAboutNeighboursInSweptCellsUntilTheyAreMet) {
+// The last box in the way is turned away when asked again, as a trigger is once it has fired.
+TEST_F(BoxWorldTest, TheFilterIsAskedAboutEveryBoxInTheSweptCellsThenAgainBeforeEachLaterContact) {
     Thing& mover = add({0, 0, 4, 4});
     Thing& neighbour = add({30, 18, 4, 4});
     Thing& inTheWay = add({10, 0, 4, 4});
+    Thing& further = add({16, 0, 4, 4});
+    Thing& last = add({22, 0, 4, 4});
     add({0, 24, 4, 4});
     std::vector<BoxItem*> asked;
-    world.move(mover, {30, 0}, [&](BoxItem&, BoxItem& other) {
+    const MoveResult result = world.move(mover, {30, 0}, [&](BoxItem&, BoxItem& other) {
         asked.push_back(&other);
+        const bool isAskedAgain = std::count(asked.begin(), asked.end(), &last) > 1;
+        return &other == &last && isAskedAgain ? Response::Ignore : Response::Cross;
+    });
+    EXPECT_THAT(asked, ElementsAre(&neighbour, &inTheWay, &further, &last, &further, &last));
+    EXPECT_THAT(met(result), ElementsAre(&inTheWay, &further));
+}
+
+// Crossing a stack asks the filter about each box a few times, not once for every contact before it.
+TEST_F(BoxWorldTest, CrossingAStackCostsTheFilterAFewQuestionsABox) {
+    constexpr int kStack = 3000;
+    std::vector<BoxItem*> stack;
+    for (int i = 0; i < kStack; ++i)
+        stack.push_back(&add({50, 0, 10, 10}));
+    Thing& mover = add({0, 0, 10, 10});
+    int asked = 0;
+    const MoveResult result = world.move(mover, {100, 0}, [&](BoxItem&, BoxItem&) {
+        ++asked;
         return Response::Cross;
     });
-    EXPECT_THAT(asked, ElementsAre(&neighbour, &inTheWay, &neighbour));
+    EXPECT_THAT(met(result), testing::ElementsAreArray(stack));
+    EXPECT_LE(asked, 2 * kStack);
 }
 
 TEST_F(BoxWorldTest, AResponseMayChangeTheWorldMidMove) {

@@ -4,7 +4,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <ctime>
 #include <set>
+#include <vector>
 
 namespace dz {
 namespace {
@@ -39,6 +42,31 @@ TEST_F(TimeTest, TimersFireByDueTimeThenAgeAndCatchUp) {
     step(5);
     EXPECT_EQ(heard, "rrbarnrr");
     EXPECT_EQ(runtime.timers().pendingCount(), 0U);
+}
+
+TEST_F(TimeTest, ATimerResumedByAnotherFiresInTheSameFrameWhenDue) {
+    Timer paused = node.after(0, say('p'));
+    paused.pause();
+    node.after(0, [&] {
+        heard += 'r';
+        paused.resume();
+    });
+    step();
+    EXPECT_EQ(heard, "rp");
+}
+
+// Timers that fall due together cost a few steps each, not one for every timer that fires before them.
+TEST_F(TimeTest, ManyTimersDueTogetherFireByAgeAtLittleCost) {
+    constexpr std::size_t kTimers = 20000;
+    std::vector<std::size_t> fired;
+    for (std::size_t i = 0; i < kTimers; ++i)
+        node.after(100, [&fired, i] { fired.push_back(i); });
+    const std::clock_t before = std::clock();
+    step(4);
+    const double seconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+    ASSERT_EQ(fired.size(), kTimers);
+    EXPECT_TRUE(std::is_sorted(fired.begin(), fired.end()));
+    EXPECT_LT(seconds, 0.5);
 }
 
 TEST_F(TimeTest, PausedTimeDoesNotCount) {

@@ -32,8 +32,8 @@ AlarmBot::AlarmBot(Level& level, const ObjectRecord& object) : Enemy(level, obje
     propeller_ = &group.add<AnimatedImage>(Sequences{{"propeller", sheet.frames("AlarmBotPropeller", 1, 4), 300}});
     propeller_->play();
     setBoundingBox(kBox);
-    for (const ObjectRecord& other : level.buildList()) {
-        if (properties.text("guard") == other.name) guard_ = other;
+    if (const auto name = properties.text("guard")) {
+        if (const ObjectRecord* guard = level.builtObjectNamed(*name)) guard_ = *guard;
     }
     moveBy<PathEnemy>();
     play("inactive");
