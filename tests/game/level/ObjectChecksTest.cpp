@@ -2,6 +2,7 @@
 #include "game/level/KindTable.h"
 #include "game/sprite/enemies/GuardBot.h"
 #include "game/sprite/enemies/PatrolBot.h"
+#include "game/sprite/obstacles/Platform.h"
 #include "kinds/Declarations.h"
 #include "maps/MapBaker.h"
 #include "model/GameData.h"
@@ -33,8 +34,9 @@ legend C conveyor name=belt speed=-0.7
 legend G guardBot name=guard teleport
 legend b button name=knob
 legend e patrolBot name=member updateGroupName=pack
+legend d disappearingPlatform name=blink
 grid
-..........................
+....................d.....
 .P..g..G..b...e...........
 CCCC######################
 end
@@ -156,6 +158,8 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
              objectNamed(map, "runner")["properties"].erase("startLevelPosY");
          },
          none, "script: it names nothing, and a scriptExecutor needs it; write the name of a script"},
+        {set("runner", "allowScriptAfterDeath", "true"), none,
+         "allowScriptAfterDeath: a scriptExecutor has no such property"},
         {set("runner", "script", 4), none, "script: there is no script \"4\"; write"},
         {set("wire", "buttonName", 0), none,
          "buttonName: it names nothing, and a groupButton needs it; write the name of an object of the map"},
@@ -185,6 +189,9 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
         {set("guard", "teleport", false), [&](Level& level) { EXPECT_FALSE(guard(level).properties.has("teleport")); }},
         {set("guard", "teleport", true),
          [&](Level& level) { EXPECT_TRUE(guard(level).properties.isTrueText("teleport")); }},
+        // One that counts by presence too.
+        {set("blink", "design", "false"),
+         [](Level& level) { EXPECT_FALSE(level.sprites.all<DisappearingPlatform>().at(0)->properties.has("design")); }},
         {set("gunner", "timeBetweenShots", 1500), [](Level&) {}},
         {set("gunner", "directionX", 1), [](Level&) {}},
         // The editor names an object by its number.
