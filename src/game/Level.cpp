@@ -22,7 +22,6 @@ Level::Level(App& owner, ostrel::Ostrel& tileMap, LevelHost& scene, std::optiona
     app.log().print("Level: new");
     const LevelDetails details(app);
     haul = carryOver_ ? carryOver_->haul : Haul{.gearStatus = details.getGearStatus(worldNumber, levelNumber)};
-    details.incrementNumberOfAttempts(worldNumber, levelNumber);
 
     addLevelResponses(boxWorld, *this);
     // A frame listener of its own is the one place that is never inside a walk of the sprites.

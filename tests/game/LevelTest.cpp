@@ -356,6 +356,8 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
          {"has no constraintBottom", "give it the constraintBottom 4, the map's bottom edge"}},
         {[](auto& map) { objectOf(map, "camera")["properties"]["constraintBottom"] = "low"; },
          {"the constraintBottom \"low\", which is no row", "such as 4", "yPos_72"}},
+        {[](auto& map) { objectOf(map, "camera")["properties"]["constraintTop"] = "dynamik"; },
+         {"the constraintTop \"dynamik\", which is no row", "such as 1", "or dynamic"}},
         {[](auto& map) { eraseAll(map, "levelSettings"); }, {"the map has no levelSettings", "the deathLine 120"}},
         {[](auto& map) { objectOf(map, "levelSettings")["properties"].erase("deathLine"); },
          {"has no deathLine, and the map no deathRectangle", "give it the deathLine 120"}},

@@ -134,6 +134,8 @@ void Level::loadMap(const Properties& sceneProperties, Group& parent) {
     buildBackground();
     player().updateSequence();
     if (carryOver_) dt = carryOver_->dt;
+    // Counted once the map is found sound: a level refused for a slip in it leaves the save as it was.
+    LevelDetails(app).incrementNumberOfAttempts(worldNumber, levelNumber);
 }
 
 const ObjectRecord* Level::builtObjectNamed(std::string_view name) const {

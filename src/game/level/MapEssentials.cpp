@@ -157,6 +157,11 @@ private:
                                        "1, such as {}, the map's bottom edge, or yPos_ and a y, such as yPos_{}",
                                        properties.text("constraintBottom", ""), rows_ + 1, area_.bottom()));
         }
+        if (properties.find("constraintTop") != nullptr && !limits->top) {
+            refuse(camera, fmt::format("has the constraintTop \"{}\", which is no row; write a row counted from 1, "
+                                       "such as 1, the map's top edge, yPos_ and a y, such as yPos_0, or dynamic",
+                                       properties.text("constraintTop", "")));
+        }
     }
 
     void checkSettings(const ObjectRecord& settings) const {

@@ -288,8 +288,10 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     SmallScripts scripts;
     for (const auto& [name, value] : properties.all()) {
         const PropertyRule* rule = kind->properties.find(name);
-        const auto* text = std::get_if<std::string>(&value);
-        if (rule == nullptr || rule->type != Type::Script || text == nullptr || text->empty()) continue;
+        if (rule == nullptr || rule->type != Type::Script || std::holds_alternative<bool>(value)) continue;
+        // The editor's number is read as its figures, as every reader of the name reads it.
+        const std::optional<std::string> text = properties.text(name);
+        if (text->empty()) continue;
         const kinds::Script* script = declarations_.script(*text);
         if (script == nullptr) {
             std::vector<std::string> known;
@@ -333,8 +335,14 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
         if (rule->type == Type::Switch && isOff(value) && rule->fallback != kOn) switchedOff.push_back(&name);
     }
     eachRule([&](const std::string& name, const PropertyRule& rule) {
-        if (rule.isRequired && properties.find(name) == nullptr)
-            refuse(name, fmt::format("a {} needs it; give it one", kindName));
+        if (!rule.isRequired) return;
+        const Properties::Value* value = properties.find(name);
+        if (value == nullptr) refuse(name, fmt::format("a {} needs it; give it one", kindName));
+        // An empty name, or the editor's 0 for an object property that picks none, names nothing.
+        const bool isName = rule.type == Type::Object || rule.type == Type::Script;
+        if (isName && (*value == Properties::Value(std::string()) || *value == Properties::Value(0.0)))
+            refuse(name, fmt::format("it names nothing, and a {} needs it; write the name of {}", kindName,
+                                     rule.type == Type::Object ? "an object of the map" : "a script"));
     });
 
     // Each reader of a switch or a name then finds it in the one form.
@@ -497,19 +505,19 @@ void checkLevelObjects(const Level& level, std::vector<ObjectRecord>& objects, c
     const auto readMap = [&](const std::string& path) {
         return files.readIfPresent(Folder::Resource, path, ostrel::kLargestMapBytes);
     };
+    // A folder of the player's own may hold the main map alone, and take its sub-maps from the game's.
     const auto sceneNames = [&] {
-        std::vector<std::string> names;
-        const std::filesystem::path folder =
-            files.locate(Folder::Resource, fmt::format("map/{}.json", asset)).parent_path();
-        std::error_code error;
-        for (auto entry = std::filesystem::directory_iterator(folder, error);
-             !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
-            const std::string stem = entry->path().stem().string();
-            if (entry->path().extension() == ".json" && stem.starts_with(asset + "-"))
-                names.push_back(stem.substr(asset.size() + 1));
+        std::set<std::string> names;
+        for (const std::filesystem::path& resources : files.resourceFolders()) {
+            std::error_code error;
+            for (auto entry = std::filesystem::directory_iterator(resources / "map", error);
+                 !error && entry != std::filesystem::directory_iterator(); entry.increment(error)) {
+                const std::string stem = entry->path().stem().string();
+                if (entry->path().extension() == ".json" && stem.starts_with(asset + "-"))
+                    names.insert(stem.substr(asset.size() + 1));
+            }
         }
-        std::sort(names.begin(), names.end());
-        return names;
+        return sorted(std::move(names));
     };
     const auto pagesOf = [&](const std::string& script, bool isQuick) {
         return app.localization().dialoguePages(script, isQuick);

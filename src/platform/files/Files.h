@@ -36,6 +36,8 @@ public:
     bool exists(Folder folder, std::string_view path) const;
     // Where the file is, or would be written.
     std::filesystem::path locate(Folder folder, std::string_view path) const;
+    // The resource folders, in the order that they are searched.
+    const std::vector<std::filesystem::path>& resourceFolders() const { return folders_.resources; }
     // Empty when the file does not exist. Anything but a regular file of at most `largestBytes` is a Failure; without
     // it, the limit is that of the folder's files.
     std::optional<std::string> readIfPresent(Folder folder, std::string_view path,

@@ -3,8 +3,10 @@
 #include "game/sprite/enemies/GuardBot.h"
 #include "game/sprite/enemies/PatrolBot.h"
 #include "game/sprite/obstacles/Crusher.h"
+#include "game/sprite/obstacles/Platform.h"
 #include "kinds/Declarations.h"
 #include "maps/MapBaker.h"
+#include "model/GameData.h"
 #include "platform/core/Failure.h"
 #include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
@@ -33,14 +35,15 @@ legend C conveyor name=belt speed=-0.7
 legend G guardBot name=guard teleport
 legend b button name=knob
 legend e patrolBot name=member updateGroupName=pack
+legend d disappearingPlatform name=blink
 grid
-..........................
+....................d.....
 .P..g..G..b...e...........
 CCCC######################
 end
 startPosition 2,1 positionName=back
 groupUpdater 12,0 3x2 groupName=pack
-groupButton 16,0 1x2 buttonName=knob
+groupButton 16,0 1x2 name=wire buttonName=knob
 scriptExecutor 18,0 1x2 name=runner script=SpawnFlyBot startLevelPosY=100
 sceneExit 24,0 1x2 name=exit sceneName=cave startPositionName=mouth
 crusher 20,0 3x2 size=small name=press
@@ -79,7 +82,8 @@ MapEdit rename(std::string_view object, std::string_view from, std::string_view 
     };
 }
 
-// The level 1-2 with its maps edited as in the editor, and played for a few frames.
+// The level 1-2 with its maps edited as in the editor, and played for a few frames. Without an edit of the cave, the
+// folder holds the main map alone, and the cave is the game's own.
 class Edited : private TemporaryFolder, public drive::Driver {
 public:
     Edited(
@@ -97,6 +101,7 @@ private:
     std::string write(const MapEdit& main, const MapEdit& cave) {
         for (const auto& [name, source, edit] :
              {std::tuple{"w1-l2", kMain, main}, std::tuple{"w1-l2-cave", kCave, cave}}) {
+            if (!edit) continue;
             nlohmann::json map = nlohmann::json::parse(bake::bakeMap(source));
             edit(map);
             Files({.resources = {path()}}).write(Folder::Resource, fmt::format("map/{}.json", name), map.dump());
@@ -128,6 +133,8 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("gunner", "directionX", "left"), none, "directionX: \"left\" is none of its choices; write one of: 1 -1"},
         {set("exit", "sceneName", "cav"), none,
          "the sceneExit \"exit\" at (576, 0): sceneName: the level has no map map/w1-l2-cav.json; write cave"},
+        {set("exit", "sceneName", "cav"), nullptr,
+         "the sceneExit \"exit\" at (576, 0): sceneName: the level has no map map/w1-l2-cav.json; write cave"},
         {set("exit", "startPositionName", "mout"), none,
          "startPositionName: map/w1-l2-cave.json has no startPosition of the positionName \"mout\"; write mouth"},
         {rename("exit", "startPositionName", "startPosition"), none,
@@ -149,6 +156,16 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "script: there is no script \"SpawnFlyBots2\"; write SpawnFlyBots"},
         {[](auto& map) { objectNamed(map, "runner")["properties"].erase("startLevelPosY"); }, none,
          "startLevelPosY: a scriptExecutor needs it; give it one"},
+        {[](auto& map) {
+             set("runner", "script", "")(map);
+             objectNamed(map, "runner")["properties"].erase("startLevelPosY");
+         },
+         none, "script: it names nothing, and a scriptExecutor needs it; write the name of a script"},
+        {set("runner", "allowScriptAfterDeath", "true"), none,
+         "allowScriptAfterDeath: a scriptExecutor has no such property"},
+        {set("runner", "script", 4), none, "script: there is no script \"4\"; write"},
+        {set("wire", "buttonName", 0), none,
+         "buttonName: it names nothing, and a groupButton needs it; write the name of an object of the map"},
     };
     for (const Slip& slip : slips) {
         Edited player(slip.main, slip.cave);
@@ -157,6 +174,8 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         EXPECT_THAT(player.reported().front(), HasSubstr(slip.said));
         ASSERT_NE(player.runtime().services().alert(), nullptr);
         EXPECT_EQ(player.runtime().services().alert()->message, player.reported().front());
+        // Not even an attempt is counted.
+        EXPECT_EQ(player.app().gameData().saveData.levelsPlayed, 0) << slip.said;
     }
 }
 
@@ -184,6 +203,9 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
         {set("press", "isTurnedOn", true), [](Level& level) { EXPECT_EQ(pressSays(level), "true"); }},
         {[](auto& map) { objectNamed(map, "press")["properties"].erase("isTurnedOn"); },
          [](Level& level) { EXPECT_EQ(pressSays(level), "absent"); }},
+        // One that counts by presence too.
+        {set("blink", "design", "false"),
+         [](Level& level) { EXPECT_FALSE(level.sprites.all<DisappearingPlatform>().at(0)->properties.has("design")); }},
         {set("gunner", "timeBetweenShots", 1500), [](Level&) {}},
         {set("gunner", "directionX", 1), [](Level&) {}},
         // The editor names an object by its number.
