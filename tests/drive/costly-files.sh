@@ -67,11 +67,12 @@ tenthLayers() {
     map=${map/"$ground"/$copies$ground}
     printf '%s' "${map//'"opacity":1,"type":"tilelayer"'/'"opacity":1,"properties":{"scale":"0.1"},"type":"tilelayer"'}"
 }
-# Walls far wider and deeper than the map, their tops at the hero's feet so that he starts on them and not inside.
+# Walls far wider and deeper than the map, their tops in its last row, below the ground, where the hero neither starts
+# nor stands.
 hugeObjects() {
     local map objects extra='"name":"extra","objects":['
     map=$(cat)
-    objects=$(printf '{"name":"floor","type":"sprite","x":-4.5e8,"y":792,"width":9e8,"height":9e8},%.0s' $(seq 16000))
+    objects=$(printf '{"name":"floor","type":"sprite","x":-4.5e8,"y":840,"width":9e8,"height":9e8},%.0s' $(seq 16000))
     printf '%s' "${map/"$extra"/$extra$objects}"
 }
 # The first object of a kind made ten million pixels long, which reaches far beyond its map.
