@@ -1,12 +1,12 @@
 #include "kinds/Declarations.h"
 
 #include "platform/core/Failure.h"
+#include "platform/core/Nearest.h"
 
 #include <fmt/format.h>
 
 #include <algorithm>
 #include <cctype>
-#include <numeric>
 
 namespace dz::kinds {
 namespace {
@@ -111,21 +111,6 @@ std::string lower(std::string_view text) {
     std::transform(lowered.begin(), lowered.end(), lowered.begin(),
                    [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
     return lowered;
-}
-
-// Letters put in, taken out or changed to make one name of the other.
-std::size_t distance(std::string_view from, std::string_view to) {
-    std::vector<std::size_t> row(to.size() + 1);
-    std::iota(row.begin(), row.end(), std::size_t{0});
-    for (const char letter : from) {
-        std::size_t diagonal = row[0]++;
-        for (std::size_t column = 1; column <= to.size(); ++column) {
-            const std::size_t changed = diagonal + (letter == to[column - 1] ? 0 : 1);
-            diagonal = row[column];
-            row[column] = std::min({row[column] + 1, row[column - 1] + 1, changed});
-        }
-    }
-    return row.back();
 }
 
 } // namespace
@@ -316,7 +301,7 @@ std::string nearestName(std::string_view wanted, std::span<const std::string> na
     for (const std::string& name : names) {
         const std::string other = lower(name);
         const bool isPrefix = other.starts_with(lowered) || lowered.starts_with(other);
-        const std::pair<std::size_t, bool> score{other == lowered ? 0 : distance(lowered, other) + 1, !isPrefix};
+        const std::pair<std::size_t, bool> score{other == lowered ? 0 : editDistance(lowered, other) + 1, !isPrefix};
         if (score < nearestScore) {
             nearest = name;
             nearestScore = score;

@@ -70,13 +70,13 @@
 #include "ostrel/MapRecord.h"
 #include "ostrel/Ostrel.h"
 #include "platform/core/Failure.h"
+#include "platform/core/Nearest.h"
 #include "platform/display/Group.h"
 
 #include <fmt/core.h>
 
 #include <algorithm>
 #include <cctype>
-#include <numeric>
 #include <string_view>
 #include <vector>
 
@@ -253,25 +253,6 @@ constexpr Kind kKinds[] = {
 // The loader builds the hero itself.
 constexpr std::string_view kHero = "player";
 
-char lower(char letter) {
-    return static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
-}
-
-// Letters put in, taken out or changed, capitals aside, to make one name of the other.
-std::size_t distance(std::string_view from, std::string_view to) {
-    std::vector<std::size_t> row(to.size() + 1);
-    std::iota(row.begin(), row.end(), std::size_t{0});
-    for (const char letter : from) {
-        std::size_t diagonal = row[0]++;
-        for (std::size_t column = 1; column <= to.size(); ++column) {
-            const std::size_t changed = diagonal + (lower(letter) == lower(to[column - 1]) ? 0 : 1);
-            diagonal = row[column];
-            row[column] = std::min({row[column] + 1, row[column - 1] + 1, changed});
-        }
-    }
-    return row.back();
-}
-
 // An object drawn in pieces may reach beyond its map by the map's own width and height, and a few screens more: the
 // level is refused before a mistyped size can cost more than the map itself.
 void checkReach(const Level& level, const ObjectRecord& object) {
@@ -323,9 +304,9 @@ bool isKind(std::string_view subType) {
 
 std::string_view nearestKind(std::string_view subType) {
     std::string_view nearest = kHero;
-    std::size_t nearestDistance = distance(subType, kHero);
+    std::size_t nearestDistance = editDistance(subType, kHero);
     for (const Kind& kind : kKinds) {
-        const std::size_t apart = distance(subType, kind.subType);
+        const std::size_t apart = editDistance(subType, kind.subType);
         if (apart < nearestDistance) {
             nearest = kind.subType;
             nearestDistance = apart;
