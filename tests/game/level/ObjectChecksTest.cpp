@@ -2,12 +2,15 @@
 #include "game/level/KindTable.h"
 #include "game/sprite/enemies/GuardBot.h"
 #include "game/sprite/enemies/PatrolBot.h"
+#include "game/sprite/obstacles/Conveyor.h"
 #include "game/sprite/obstacles/Crusher.h"
 #include "game/sprite/obstacles/Platform.h"
 #include "kinds/Declarations.h"
 #include "maps/MapBaker.h"
 #include "model/GameData.h"
 #include "platform/core/Failure.h"
+#include "platform/display/AnimatedImage.h"
+#include "platform/display/Group.h"
 #include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
 #include "platform/services/Services.h"
@@ -166,6 +169,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("runner", "script", 4), none, "script: there is no script \"4\"; write"},
         {set("wire", "buttonName", 0), none,
          "buttonName: it names nothing, and a groupButton needs it; write the name of an object of the map"},
+        {set("belt", "isOn", "off"), none, "isOn: \"off\" is not a switch; write true or false"},
     };
     for (const Slip& slip : slips) {
         Edited player(slip.main, slip.cave);
@@ -177,6 +181,15 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         // Not even an attempt is counted.
         EXPECT_EQ(player.app().gameData().saveData.levelsPlayed, 0) << slip.said;
     }
+}
+
+// Whether the picture of the belt, which runs to the left, runs that way too.
+bool beltLooksBackward(Level& level) {
+    const auto& belt = dynamic_cast<const Group&>(level.sprites.all<Conveyor>().at(0)->view());
+    bool isBackward = true;
+    for (std::size_t i = 0; i < belt.childCount(); ++i)
+        isBackward = isBackward && dynamic_cast<const AnimatedImage&>(belt.child(i)).sequence().ends_with("Negative");
+    return isBackward;
 }
 
 // What the crusher named press reads of its switch.
@@ -206,6 +219,13 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
         // One that counts by presence too.
         {set("blink", "design", "false"),
          [](Level& level) { EXPECT_FALSE(level.sprites.all<DisappearingPlatform>().at(0)->properties.has("design")); }},
+        // A belt that is off keeps its picture from running backwards.
+        {set("belt", "isOn", "true"), [](Level& level) { EXPECT_TRUE(beltLooksBackward(level)); }},
+        {set("belt", "isOn", true), [](Level& level) { EXPECT_TRUE(beltLooksBackward(level)); }},
+        {[](auto& map) { objectNamed(map, "belt")["properties"].erase("isOn"); },
+         [](Level& level) { EXPECT_TRUE(beltLooksBackward(level)); }},
+        {set("belt", "isOn", "false"), [](Level& level) { EXPECT_FALSE(beltLooksBackward(level)); }},
+        {set("belt", "isOn", false), [](Level& level) { EXPECT_FALSE(beltLooksBackward(level)); }},
         {set("gunner", "timeBetweenShots", 1500), [](Level&) {}},
         {set("gunner", "directionX", 1), [](Level&) {}},
         // The editor names an object by its number.

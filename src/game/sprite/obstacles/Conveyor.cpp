@@ -35,8 +35,8 @@ Conveyor::Conveyor(Level& level, const ObjectRecord& object) : Sprite(level, "co
 
     const double middles = std::max(std::ceil((object.width - 2 * kTileSize) / block->width), 0.0);
     const double half = middles * block->width / 2 + kTileSize;
-    // The belt runs whatever "isOn" says, but a text there keeps the picture from running backwards.
-    const bool isReversed = surfaceSpeed < 0 && (!properties.has("isOn") || properties.isTrueBoolean("isOn"));
+    // The belt runs whatever "isOn" says, but off it keeps the picture from running backwards.
+    const bool isReversed = surfaceSpeed < 0 && properties.text("isOn", "true") != "false";
     Group& belt = showGroup({.size = {2 * half, kTileSize}});
     addPiece(belt, looksOf("left", "EndLeft"), isReversed, -half + kTileSize / 2);
     const auto middle = looksOf("middle", block->word);
