@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 namespace dz::kinds {
 namespace {
@@ -69,9 +71,11 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
         rule.choices = splitAt(parts[1], '|');
     } else if (parts.size() > 1) {
         static constexpr std::pair<std::string_view, PropertyRule::Type> kTypes[] = {
-            {"number", Number}, {"switch", Switch},   {"object", Object},
-            {"group", Group},   {"members", Members}, {"secretArea", SecretArea},
-            {"script", Script}, {"scene", Scene},     {"startPosition", StartPosition}};
+            {"number", Number},         {"switch", Switch},
+            {"whole", Whole},           {"object", Object},
+            {"group", Group},           {"members", Members},
+            {"secretArea", SecretArea}, {"script", Script},
+            {"scene", Scene},           {"startPosition", StartPosition}};
         const auto* found = std::find_if(std::begin(kTypes), std::end(kTypes),
                                          [&](const auto& type) { return type.first == parts[1]; });
         if (found == std::end(kTypes)) {
@@ -225,24 +229,37 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
     const auto* text = std::get_if<std::string>(&value);
     const auto* number = std::get_if<double>(&value);
     const auto* flag = std::get_if<bool>(&value);
+    const std::string given = text != nullptr     ? *text
+                              : number != nullptr ? fmt::format("{}", *number)
+                                                  : std::string(*flag ? "true" : "false");
     switch (rule.type) {
     case Number:
-        if (number != nullptr || (text != nullptr && parseNumber(*text) && !text->empty())) return {};
-        if (flag != nullptr) return "it is a switch, and must be a number; write one, such as 2 or -0.5";
-        if (text->empty()) return "it is empty, and must be a number; write one, such as 2 or -0.5";
+    case Whole: {
+        const std::string_view example = rule.type == Whole ? "such as 2 or -1" : "such as 2 or -0.5";
+        const std::optional<double> read = number != nullptr ? *number
+                                           : text != nullptr ? parseNumber(*text)
+                                                             : std::nullopt;
+        if (read && (text == nullptr || !text->empty())) {
+            if (rule.type == Number) return {};
+            if (std::abs(*read) > std::numeric_limits<int>::max())
+                return fmt::format("\"{}\" is too large a number; write one {}", given, example);
+            if (*read != std::trunc(*read))
+                return fmt::format("\"{}\" is not a whole number; write {} or {}", given, std::floor(*read),
+                                   std::ceil(*read));
+            return {};
+        }
+        if (flag != nullptr) return fmt::format("it is a switch, and must be a number; write one, {}", example);
+        if (text->empty()) return fmt::format("it is empty, and must be a number; write one, {}", example);
         if (std::string pointed = *text; std::replace(pointed.begin(), pointed.end(), ',', '.'), parseNumber(pointed))
             return fmt::format("\"{}\" is not a number; write \"{}\", with a point", *text, pointed);
-        return fmt::format("\"{}\" is not a number; write one in figures, such as 2 or -0.5", *text);
+        return fmt::format("\"{}\" is not a number; write one in figures, {}", *text, example);
+    }
     case Switch:
         if (flag != nullptr || (text != nullptr && (*text == "true" || *text == "false"))) return {};
-        return fmt::format("\"{}\" is not a switch; write true or false",
-                           text != nullptr ? *text : fmt::format("{}", *number));
-    case Choice: {
-        const std::string given = text != nullptr ? *text : number != nullptr ? fmt::format("{}", *number) : "";
+        return fmt::format("\"{}\" is not a switch; write true or false", given);
+    case Choice:
         if (flag == nullptr && std::count(rule.choices.begin(), rule.choices.end(), given) > 0) return {};
-        return fmt::format("\"{}\" is none of its choices; write one of: {}",
-                           flag != nullptr ? (*flag ? "true" : "false") : given, fmt::join(rule.choices, " "));
-    }
+        return fmt::format("\"{}\" is none of its choices; write one of: {}", given, fmt::join(rule.choices, " "));
     case Object:
         // The editor names an object by its number, which whoever knows the map turns into a name.
         if (flag == nullptr) return {};

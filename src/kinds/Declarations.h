@@ -21,6 +21,7 @@ struct PropertyRule {
     enum class Type {
         Text,
         Number,
+        Whole,  // a number without a fraction
         Switch, // true or false
         Choice, // one of `choices`
         // Names of other things, which must be there.

@@ -375,9 +375,9 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
         properties.erase(name);
     for (const auto& [name, value] : properties.all()) {
         const PropertyRule* rule = ruleOf(name);
-        if (rule != nullptr && rule->type != Type::Text && rule->type != Type::Number && rule->type != Type::Switch &&
-            rule->type != Type::Choice)
-            checkReference(object, map, name, *rule, properties.text(name, ""));
+        const bool isName = rule != nullptr && rule->type != Type::Text && rule->type != Type::Number &&
+                            rule->type != Type::Whole && rule->type != Type::Switch && rule->type != Type::Choice;
+        if (isName) checkReference(object, map, name, *rule, properties.text(name, ""));
     }
     for (const auto& [property, script] : scripts)
         checkPages(object, map, *property, *script);

@@ -170,6 +170,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("wire", "buttonName", 0), none,
          "buttonName: it names nothing, and a groupButton needs it; write the name of an object of the map"},
         {set("belt", "isOn", "off"), none, "isOn: \"off\" is not a switch; write true or false"},
+        {set("gunner", "spoilLevel", 2.5), none, "spoilLevel: \"2.5\" is not a whole number; write 2 or 3"},
     };
     for (const Slip& slip : slips) {
         Edited player(slip.main, slip.cave);
