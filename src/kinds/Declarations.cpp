@@ -67,8 +67,16 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
     if (equals != std::string::npos) rule.fallback = word.substr(equals + 1);
     const auto parts = splitAt(std::string_view(word).substr(0, equals), ':');
     if (parts.size() > 1 && parts[1].find('|') != std::string::npos) {
+        // A leading bar lets a choice stand alone: |bgBoss. The word number among them takes any number.
         rule.type = Choice;
-        rule.choices = splitAt(parts[1], '|');
+        for (std::string& choice : splitAt(std::string_view(parts[1]).substr(parts[1].starts_with('|') ? 1 : 0), '|')) {
+            if (choice.empty()) statement.fail(fmt::format("{}: a choice is empty", parts[0]));
+            if (choice == "number") {
+                rule.orNumber = true;
+            } else {
+                rule.choices.push_back(std::move(choice));
+            }
+        }
     } else if (parts.size() > 1) {
         static constexpr std::pair<std::string_view, PropertyRule::Type> kTypes[] = {
             {"number", Number},         {"switch", Switch},
@@ -82,7 +90,8 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
             std::string known;
             for (const auto& type : kTypes)
                 known += fmt::format(" {}", type.first);
-            statement.fail(fmt::format("found \"{}\", expected one of:{}, or choices such as a|b", parts[1], known));
+            statement.fail(
+                fmt::format("found \"{}\", expected one of:{}, or choices such as a|b or |a", parts[1], known));
         }
         rule.type = found->second;
     }
@@ -257,9 +266,14 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
     case Switch:
         if (flag != nullptr || (text != nullptr && (*text == "true" || *text == "false"))) return {};
         return fmt::format("\"{}\" is not a switch; write true or false", given);
-    case Choice:
-        if (flag == nullptr && std::count(rule.choices.begin(), rule.choices.end(), given) > 0) return {};
-        return fmt::format("\"{}\" is none of its choices; write one of: {}", given, fmt::join(rule.choices, " "));
+    case Choice: {
+        // The editor's bool is the choice true or false, and its number the choice in figures.
+        if (std::count(rule.choices.begin(), rule.choices.end(), given) > 0) return {};
+        if (rule.orNumber && flag == nullptr && (number != nullptr || (!given.empty() && parseNumber(given))))
+            return {};
+        return fmt::format("\"{}\" is none of its choices; write {}{}{}", given, rule.orNumber ? "a number or " : "",
+                           rule.choices.size() == 1 ? "" : "one of: ", fmt::join(rule.choices, " "));
+    }
     case Object:
         // The editor names an object by its number, which whoever knows the map turns into a name.
         if (flag == nullptr) return {};

@@ -23,7 +23,7 @@ struct PropertyRule {
         Number,
         Whole,  // a number without a fraction
         Switch, // true or false
-        Choice, // one of `choices`
+        Choice, // one of `choices`, or any number where `orNumber`
         // Names of other things, which must be there.
         Object,        // another object of the map
         Group,         // a group that an updater has, by its groupName
@@ -36,6 +36,7 @@ struct PropertyRule {
 
     Type type = Type::Text;
     std::vector<std::string> choices;
+    bool orNumber = false;
     std::optional<std::string> fallback;
     bool isRequired = false;
 };

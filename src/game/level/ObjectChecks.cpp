@@ -357,6 +357,9 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
             const std::string& form = isOff(value) ? kOff : kOn;
             if (value != Properties::Value(form)) changes.emplace_back(name, form);
         }
+        // The editor's bool for a choice of true or false is read as that choice.
+        if (const auto* flag = std::get_if<bool>(&value); flag != nullptr && rule->type == Type::Choice)
+            changes.emplace_back(name, *flag ? kOn : kOff);
         if (const auto* number = std::get_if<double>(&value); number != nullptr && rule->type == Type::Object) {
             // The editor writes 0 for an object property that names none.
             if (*number == 0) {

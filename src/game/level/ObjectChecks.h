@@ -30,8 +30,9 @@ struct ObjectCheckPlace {
 // Holds every object of a map to the declaration of its kind, before anything is built: the names of its properties,
 // their values, and what they name, down to the start positions of other maps of the level and the pages that its
 // scenes will show. A slip is a Failure of one line that names the map, the object, the property, what is wrong and
-// what to write. A switch comes out as the text "true" or not at all, so that every reader of it agrees, and an object
-// that the editor names by its number comes out as that object's name.
+// what to write. A switch comes out as the text "true" or not at all (or "false", where it is on unless it says
+// otherwise), so that every reader of it agrees, the editor's bool for a choice of true or false as that text, and an
+// object that the editor names by its number as that object's name.
 void checkObjects(std::vector<ostrel::ObjectRecord>& objects, const ObjectCheckPlace& place);
 
 } // namespace dz

@@ -143,6 +143,7 @@ TEST(MapBaker, NamesTheLineOfAMistake) {
         {"cannon 0,0 shootTime=soon", "shootTime: \"soon\" is not a number"},
         {"guardBot 0,0 teleport=yes", "teleport: \"yes\" is not a switch; write true or false"},
         {"patrolBot 0,0 spoilLevel=2.5", "spoilLevel: \"2.5\" is not a whole number; write 2 or 3"},
+        {"ladder 0,0 scene=bgBos", "scene: \"bgBos\" is none of its choices; write bgBoss"},
         {"solid cheese 0,0", "the junkyard tileset has no \"cheese\""},
         {"solid ground 5,0", "this lies outside the map"},
         {"heart 0,0 name=player", "heart at 0,0: the name \"player\" is taken"},

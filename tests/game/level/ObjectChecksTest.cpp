@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "game/level/KindTable.h"
+#include "game/sprite/collectibles/WaterDrop.h"
 #include "game/sprite/enemies/GuardBot.h"
 #include "game/sprite/enemies/PatrolBot.h"
 #include "game/sprite/obstacles/Conveyor.h"
@@ -50,6 +51,10 @@ groupButton 16,0 1x2 name=wire buttonName=knob
 scriptExecutor 18,0 1x2 name=runner script=SpawnFlyBot startLevelPosY=100
 sceneExit 24,0 1x2 name=exit sceneName=cave startPositionName=mouth
 crusher 20,0 3x2 size=small name=press
+ladder 25,0 1x2 name=climb
+cameraChange 6,0 1x2 name=zone slideBetween left=calc right=2
+waterDrop 5,0 name=drop hasGravity=false
+ksBoss 8,0 name=boss
 )";
 constexpr const char* kCave = R"(camera
 levelSettings startScript=
@@ -169,8 +174,15 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("runner", "script", 4), none, "script: there is no script \"4\"; write"},
         {set("wire", "buttonName", 0), none,
          "buttonName: it names nothing, and a groupButton needs it; write the name of an object of the map"},
+        {set("levelSettings-1", "background", "junkyrd"), none,
+         "background: \"junkyrd\" is none of its choices; write one of: junkyard factory mine train none"},
+        {set("climb", "scene", "bgBos"), none, "scene: \"bgBos\" is none of its choices; write bgBoss"},
+        {set("zone", "left", "calk"), none, "left: \"calk\" is none of its choices; write a number or calc"},
         {set("belt", "isOn", "off"), none, "isOn: \"off\" is not a switch; write true or false"},
         {set("gunner", "spoilLevel", 2.5), none, "spoilLevel: \"2.5\" is not a whole number; write 2 or 3"},
+        {set("boss", "flyingEnemyType", "setpath"), none,
+         "flyingEnemyType: \"setpath\" is none of its choices; write one of: wallCollide setPath flyOffscreen "
+         "stationary"},
     };
     for (const Slip& slip : slips) {
         Edited player(slip.main, slip.cave);
@@ -227,7 +239,13 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
          [](Level& level) { EXPECT_TRUE(beltLooksBackward(level)); }},
         {set("belt", "isOn", "false"), [](Level& level) { EXPECT_FALSE(beltLooksBackward(level)); }},
         {set("belt", "isOn", false), [](Level& level) { EXPECT_FALSE(beltLooksBackward(level)); }},
+        // The editor's bool for a choice of true or false.
+        {set("drop", "hasGravity", false),
+         [](Level& level) { EXPECT_FALSE(level.sprites.all<WaterDrop>().at(0)->hasGravity); }},
+        {set("drop", "hasGravity", true),
+         [](Level& level) { EXPECT_TRUE(level.sprites.all<WaterDrop>().at(0)->hasGravity); }},
         {set("gunner", "timeBetweenShots", 1500), [](Level&) {}},
+        {set("zone", "left", 21), [](Level&) {}},
         {set("gunner", "directionX", 1), [](Level&) {}},
         // The editor names an object by its number.
         {[](nlohmann::json& map) {
@@ -301,6 +319,7 @@ TEST(ObjectChecks, AMistakeInTheDeclarationsNamesItsLine) {
         {"pages Nobody one two", "k:2: expected, after its script: pages SCRIPT PAGE..."},
         {"script S\nkind a 24x24 stand sprites\nstarts a b S", "k:4: expected, after its kind and script: starts"},
         {"kind a 24x24 stand sprites : \"speed", "k:2: a quote is left open"},
+        {"kind a 24x24 stand sprites : scene:bgBoss||jyBoss", "k:2: scene: a choice is empty"},
     };
     for (const auto& [text, said] : mistakes) {
         const std::string declarations = "set sprite\n" + text;
