@@ -104,6 +104,7 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
 
 Rules readRules(const Statement& statement, std::span<const std::string> words,
                 const std::map<std::string, std::shared_ptr<const PropertyRules>, std::less<>>& sets) {
+    using enum PropertyRule::Type;
     PropertyRules own;
     std::vector<std::shared_ptr<const PropertyRules>> taken;
     for (const std::string& word : words) {
@@ -114,6 +115,15 @@ Rules readRules(const Statement& statement, std::span<const std::string> words,
             taken.push_back(set->second);
         } else {
             statement.fail(fmt::format("unknown set \"{}\"", word));
+        }
+    }
+    // A start position where nothing names a scene is one of the object's own map.
+    const auto isScene = [](const auto& rule) { return rule.second.type == Scene; };
+    if (std::none_of(own.begin(), own.end(), isScene) && std::none_of(taken.begin(), taken.end(), [&](const auto& set) {
+            return std::any_of(set->begin(), set->end(), isScene);
+        })) {
+        for (auto& [name, rule] : own) {
+            if (rule.type == StartPosition) rule.type = OwnStartPosition;
         }
     }
     return {std::move(own), std::move(taken)};
@@ -285,6 +295,7 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
     case Script:
     case Scene:
     case StartPosition:
+    case OwnStartPosition:
         if (flag == nullptr) return {};
         return "it is a switch, and must be a text; write the text";
     }
@@ -320,6 +331,7 @@ std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string
         // A breakable wall makes the secret area that it names.
         if (kind == "breakableWall") return {};
         return lacking("no breakable wall has the secretAreaGroupName", secretAreas);
+    case PropertyRule::Type::OwnStartPosition: return lacking("no startPosition has the positionName", startPositions);
     default: return {};
     }
 }

@@ -25,13 +25,14 @@ struct PropertyRule {
         Switch, // true or false
         Choice, // one of `choices`, or any number where `orNumber`
         // Names of other things, which must be there.
-        Object,        // another object of the map
-        Group,         // a group that an updater has, by its groupName
-        Members,       // a group that some object joins, by its updateGroupName
-        SecretArea,    // the secret area of a breakable wall, by its secretAreaGroupName
-        Script,        // a declared script
-        Scene,         // a map of the level: the main one when empty, else a sub-map
-        StartPosition, // a start position, in the map that the object's scene names
+        Object,           // another object of the map
+        Group,            // a group that an updater has, by its groupName
+        Members,          // a group that some object joins, by its updateGroupName
+        SecretArea,       // the secret area of a breakable wall, by its secretAreaGroupName
+        Script,           // a declared script
+        Scene,            // a map of the level: the main one when empty, else a sub-map
+        StartPosition,    // a start position, in the map that the object's scene names
+        OwnStartPosition, // a start position of the object's own map: `:startPosition` where nothing names a scene
     };
 
     Type type = Type::Text;

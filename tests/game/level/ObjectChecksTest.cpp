@@ -174,6 +174,8 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("runner", "script", 4), none, "script: there is no script \"4\"; write"},
         {set("wire", "buttonName", 0), none,
          "buttonName: it names nothing, and a groupButton needs it; write the name of an object of the map"},
+        {set("levelSettings-1", "startPosition", "bak"), none,
+         "startPosition: no startPosition has the positionName \"bak\"; write back"},
         {set("levelSettings-1", "background", "junkyrd"), none,
          "background: \"junkyrd\" is none of its choices; write one of: junkyard factory mine train none"},
         {set("climb", "scene", "bgBos"), none, "scene: \"bgBos\" is none of its choices; write bgBoss"},
@@ -245,6 +247,7 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
         {set("drop", "hasGravity", true),
          [](Level& level) { EXPECT_TRUE(level.sprites.all<WaterDrop>().at(0)->hasGravity); }},
         {set("gunner", "timeBetweenShots", 1500), [](Level&) {}},
+        {set("levelSettings-1", "startPosition", "back"), [](Level&) {}},
         {set("zone", "left", 21), [](Level&) {}},
         {set("gunner", "directionX", 1), [](Level&) {}},
         // The editor names an object by its number.
