@@ -2,8 +2,10 @@
 
 #include "platform/core/Failure.h"
 #include "platform/core/Nearest.h"
+#include "platform/files/JsonText.h"
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cctype>
@@ -83,7 +85,9 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
             {"whole", Whole},           {"object", Object},
             {"group", Group},           {"members", Members},
             {"secretArea", SecretArea}, {"script", Script},
-            {"scene", Scene},           {"startPosition", StartPosition}};
+            {"scene", Scene},           {"startPosition", StartPosition},
+            {"pairs", Pairs},
+        };
         const auto* found = std::find_if(std::begin(kTypes), std::end(kTypes),
                                          [&](const auto& type) { return type.first == parts[1]; });
         if (found == std::end(kTypes)) {
@@ -283,6 +287,21 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
             return {};
         return fmt::format("\"{}\" is none of its choices; write {}{}{}", given, rule.orNumber ? "a number or " : "",
                            rule.choices.size() == 1 ? "" : "one of: ", fmt::join(rule.choices, " "));
+    }
+    case Pairs: {
+        const auto isPairs = [&] {
+            const auto isPair = [](const nlohmann::json& pair) {
+                return pair.is_array() && pair.size() == 2 && pair[0].is_number() && pair[1].is_number();
+            };
+            try {
+                const nlohmann::json read = parseJson(given);
+                return read.is_array() && std::all_of(read.begin(), read.end(), isPair);
+            } catch (const Failure&) {
+                return false;
+            }
+        };
+        if (flag == nullptr && isPairs()) return {};
+        return fmt::format("\"{}\" is not a list of pairs of numbers; write one such as [[0,32],[5,30]]", given);
     }
     case Object:
         // The editor names an object by its number, which whoever knows the map turns into a name.

@@ -24,6 +24,7 @@ struct PropertyRule {
         Whole,  // a number without a fraction
         Switch, // true or false
         Choice, // one of `choices`, or any number where `orNumber`
+        Pairs,  // a list of pairs of numbers, as [[0,32],[5,30]]
         // Names of other things, which must be there.
         Object,           // another object of the map
         Group,            // a group that an updater has, by its groupName

@@ -379,7 +379,8 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     for (const auto& [name, value] : properties.all()) {
         const PropertyRule* rule = ruleOf(name);
         const bool isName = rule != nullptr && rule->type != Type::Text && rule->type != Type::Number &&
-                            rule->type != Type::Whole && rule->type != Type::Switch && rule->type != Type::Choice;
+                            rule->type != Type::Whole && rule->type != Type::Switch && rule->type != Type::Choice &&
+                            rule->type != Type::Pairs;
         if (isName) checkReference(object, map, name, *rule, properties.text(name, ""));
     }
     for (const auto& [property, script] : scripts)

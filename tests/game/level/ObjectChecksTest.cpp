@@ -182,6 +182,11 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("zone", "left", "calk"), none, "left: \"calk\" is none of its choices; write a number or calc"},
         {set("belt", "isOn", "off"), none, "isOn: \"off\" is not a switch; write true or false"},
         {set("gunner", "spoilLevel", 2.5), none, "spoilLevel: \"2.5\" is not a whole number; write 2 or 3"},
+        {[](auto& map) {
+             set("runner", "script", "SpawnFlyBots")(map);
+             set("runner", "startPositions", "[[0,32],[5]]")(map);
+         },
+         none, "startPositions: \"[[0,32],[5]]\" is not a list of pairs of numbers; write one such as [[0,32],[5,30]]"},
         {set("boss", "flyingEnemyType", "setpath"), none,
          "flyingEnemyType: \"setpath\" is none of its choices; write one of: wallCollide setPath flyOffscreen "
          "stationary"},
