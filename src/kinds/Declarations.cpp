@@ -106,13 +106,6 @@ Rules readRules(const Statement& statement, std::span<const std::string> words,
     return {std::move(own), std::move(taken)};
 }
 
-std::string lower(std::string_view text) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
-    return lowered;
-}
-
 } // namespace
 
 std::optional<std::vector<std::string>> wordsOf(std::string_view line) {
@@ -294,20 +287,7 @@ std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string
 }
 
 std::string nearestName(std::string_view wanted, std::span<const std::string> names) {
-    const std::string lowered = lower(wanted);
-    std::string nearest;
-    // Fewest letters apart, and of those a name that the one wanted begins or is cut short of.
-    std::pair<std::size_t, bool> nearestScore{std::string::npos, true};
-    for (const std::string& name : names) {
-        const std::string other = lower(name);
-        const bool isPrefix = other.starts_with(lowered) || lowered.starts_with(other);
-        const std::pair<std::size_t, bool> score{other == lowered ? 0 : editDistance(lowered, other) + 1, !isPrefix};
-        if (score < nearestScore) {
-            nearest = name;
-            nearestScore = score;
-        }
-    }
-    return nearest;
+    return nearestOf(wanted, names);
 }
 
 } // namespace dz::kinds

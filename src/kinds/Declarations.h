@@ -179,8 +179,8 @@ struct Offers {
 const Declarations& shippedDeclarations();
 std::span<const Source> shippedSources();
 
-// Of the names, the one that `wanted` most likely means: the same but for capitals, or else the one fewest letters
-// away. Empty when there are no names.
+// Of the names, the one that `wanted` most likely means, by the one measure that every suggestion of the game uses
+// (nearestOf). Empty when there are no names.
 std::string nearestName(std::string_view wanted, std::span<const std::string> names);
 
 } // namespace dz::kinds

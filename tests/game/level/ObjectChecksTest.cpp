@@ -225,20 +225,44 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
     }
 }
 
-TEST(ObjectChecks, ARenamedPageOfTheLastFightRefusesItsLevelAsItLoads) {
-    const TemporaryFolder resources;
-    const Files files({.resources = {resources.path(), sourcePath("content")}});
-    std::string speech = files.read(Folder::Resource, "texts/dialogue/KSFight.txt");
-    speech.replace(speech.find("[text99_KS]"), 11, "[text100_KS]");
-    Files({.resources = {resources.path()}}).write(Folder::Resource, "texts/dialogue/KSFight.txt", speech);
+TEST(ObjectChecks, ARenamedPageRefusesTheLevelThatShowsItAsItLoads) {
+    struct Rename {
+        std::string scene;
+        std::string from;
+        std::string to;
+        drive::LevelId level;
+        std::string said;
+    };
+    const Rename renames[] = {
+        // The last page of the last fight, which once was refused only after the boss was beaten.
+        {"KSFight",
+         "[text99_KS]",
+         "[text100_KS]",
+         {3, 9},
+         "map/w3-l9.json: the trigger \"trigger-1\" at (1752, 648): type: the scene KSFight shows the page "
+         "[text99_KS], "
+         "which texts/dialogue/KSFight.txt lacks (its nearest is [text9_KS])"},
+        // Of pages as near, the one that keeps more of its name, rather than a shorter one.
+        {"JunkyardIntro",
+         "[afterKelvoBesideRobotText5]",
+         "[afterKelvoBesideRobotText55]",
+         {1, 0},
+         "the page [afterKelvoBesideRobotText5], which texts/dialogue/JunkyardIntro.txt lacks (its nearest is "
+         "[afterKelvoBesideRobotText55])"},
+    };
+    for (const Rename& rename : renames) {
+        const TemporaryFolder resources;
+        const Files files({.resources = {resources.path(), sourcePath("content")}});
+        const std::string file = fmt::format("texts/dialogue/{}.txt", rename.scene);
+        std::string speech = files.read(Folder::Resource, file);
+        speech.replace(speech.find(rename.from), rename.from.size(), rename.to);
+        Files({.resources = {resources.path()}}).write(Folder::Resource, file, speech);
 
-    drive::Driver player({.launch = {.resources = resources.path().string()}, .level = drive::LevelId{3, 9}});
-    player.step(30);
-    EXPECT_TRUE(Game::of(player.app()) == nullptr || Game::of(player.app())->level() == nullptr);
-    EXPECT_THAT(player.reported(),
-                testing::ElementsAre(HasSubstr("map/w3-l9.json: the trigger \"trigger-1\" at (1752, 648): type: the "
-                                               "scene KSFight shows the page [text99_KS], which "
-                                               "texts/dialogue/KSFight.txt lacks")));
+        drive::Driver player({.launch = {.resources = resources.path().string()}, .level = rename.level});
+        player.step(30);
+        EXPECT_TRUE(Game::of(player.app()) == nullptr || Game::of(player.app())->level() == nullptr) << rename.to;
+        EXPECT_THAT(player.reported(), testing::ElementsAre(HasSubstr(rename.said)));
+    }
 }
 
 // A switch once counted as on for any text, false among them; now false is off, which no shipped map writes.
