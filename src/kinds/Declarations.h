@@ -35,6 +35,8 @@ struct PropertyRule {
 
     Type type = Type::Text;
     std::vector<std::string> choices;
+    // For an object, the kinds of those that it may name; any object when empty.
+    std::vector<std::string> kinds;
     std::optional<std::string> fallback;
     bool isRequired = false;
 };
@@ -159,7 +161,8 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
 
 // What the objects of one map offer for others to name.
 struct Offers {
-    std::set<std::string> names;
+    // The kinds of the objects of each name.
+    std::map<std::string, std::vector<std::string>, std::less<>> names;
     std::set<std::string> groups;      // of updaters
     std::set<std::string> members;     // groups that objects join
     std::set<std::string> secretAreas; // of breakable walls

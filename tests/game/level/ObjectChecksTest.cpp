@@ -151,7 +151,19 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionName: map/w1-l2.json has no"},
         {set("member", "updateGroupName", "pak"), none,
          "updateGroupName: no updater has the groupName \"pak\"; write pack"},
-        {set("member", "buttonName", "knobb"), none, "buttonName: no object has the name \"knobb\"; write knob"},
+        {set("member", "buttonName", "knobb"), none, "buttonName: no button has the name \"knobb\"; write knob"},
+        // Only the objects that the property may name are named for it, and nothing else fits: not the ground's boxes,
+        // all named floor, nor a conveyor, nor the gunner for a script that stops a propellerBot.
+        {set("member", "buttonName", "flor"), none, "buttonName: no button has the name \"flor\"; write knob"},
+        {set("wire", "buttonName", "belt"), none,
+         "the groupButton \"wire\" at (384, 0): buttonName: no button has the name \"belt\", which is a conveyor's; "
+         "write knob"},
+        {[](auto& map) {
+             set("runner", "script", "StopRespawn")(map);
+             set("runner", "objectName", "gunner")(map);
+             objectNamed(map, "runner")["properties"].erase("startLevelPosY");
+         },
+         none, "objectName: no propellerBot has the name \"gunner\", which is a patrolBotGunner's; the map has none"},
         {set("runner", "script", "SpawnFlyBots2"), none,
          "script: there is no script \"SpawnFlyBots2\"; write SpawnFlyBots"},
         {[](auto& map) { objectNamed(map, "runner")["properties"].erase("startLevelPosY"); }, none,
@@ -304,6 +316,8 @@ TEST(ObjectChecks, AMistakeInTheDeclarationsNamesItsLine) {
         {"pages Nobody one two", "k:2: expected, after its script: pages SCRIPT PAGE..."},
         {"script S\nkind a 24x24 stand sprites\nstarts a b S", "k:4: expected, after its kind and script: starts"},
         {"kind a 24x24 stand sprites : \"speed", "k:2: a quote is left open"},
+        {"kind a 24x24 stand sprites : other:object:b", "k:2: an object names the kind \"b\", which is not there"},
+        {"kind a 24x24 stand sprites : other:number:a", "k:2: found \"other:number:a\", expected name:object:KIND"},
     };
     for (const auto& [text, said] : mistakes) {
         const std::string declarations = "set sprite\n" + text;
