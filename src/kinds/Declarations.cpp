@@ -271,8 +271,8 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
 void Offers::add(std::string_view kind, const std::string& name,
                  const std::function<std::optional<std::string>(std::string_view property)>& text) {
     if (!name.empty()) names[name].emplace_back(kind);
-    if (auto group = text("groupName")) groups.insert(*group);
-    if (auto group = text("updateGroupName")) members.insert(*group);
+    if (auto group = text("groupName")) ++groups[*group];
+    if (auto group = text("updateGroupName")) ++members[*group];
     if (kind == "breakableWall") {
         if (auto area = text("secretAreaGroupName")) secretAreas.insert(*area);
     }
@@ -288,6 +288,20 @@ std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string
     const auto lacking = [&](std::string_view what, const std::set<std::string>& there) -> std::optional<std::string> {
         if (there.contains(value)) return {};
         return fmt::format("{} \"{}\"; {}", what, value, remedy({there.begin(), there.end()}));
+    };
+    // A group that the updaters and their members spell apart is blamed on the side that fewer objects give, which is
+    // where the slip lies; the other side's own check names it there. Of as many, the first object met is.
+    const auto lackingGroup = [&](std::string_view what, const std::map<std::string, int, std::less<>>& ours,
+                                  const std::map<std::string, int, std::less<>>& there) -> std::optional<std::string> {
+        if (there.contains(value)) return {};
+        std::vector<std::string> names;
+        for (const auto& [name, count] : there)
+            names.push_back(name);
+        const std::string nearest = nearestName(value, names);
+        const auto given = ours.find(value);
+        if (!nearest.empty() && !ours.contains(nearest) && given != ours.end() && given->second > there.at(nearest))
+            return {};
+        return fmt::format("{} \"{}\"; {}", what, value, remedy(names));
     };
     switch (rule.type) {
     case PropertyRule::Type::Object: {
@@ -310,8 +324,8 @@ std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string
                                       : fmt::format(", which is a {}'s", named->second.front());
         return fmt::format("no {} has the name \"{}\"{}; {}", what, value, other, remedy(there));
     }
-    case PropertyRule::Type::Group: return lacking("no updater has the groupName", groups);
-    case PropertyRule::Type::Members: return lacking("no object has the updateGroupName", members);
+    case PropertyRule::Type::Group: return lackingGroup("no updater has the groupName", members, groups);
+    case PropertyRule::Type::Members: return lackingGroup("no object has the updateGroupName", groups, members);
     case PropertyRule::Type::SecretArea:
         // A breakable wall makes the secret area that it names.
         if (kind == "breakableWall") return {};

@@ -163,9 +163,10 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
 struct Offers {
     // The kinds of the objects of each name.
     std::map<std::string, std::vector<std::string>, std::less<>> names;
-    std::set<std::string> groups;      // of updaters
-    std::set<std::string> members;     // groups that objects join
-    std::set<std::string> secretAreas; // of breakable walls
+    // Each with the number of objects that give it.
+    std::map<std::string, int, std::less<>> groups;  // of updaters
+    std::map<std::string, int, std::less<>> members; // groups that objects join
+    std::set<std::string> secretAreas;               // of breakable walls
     std::set<std::string> startPositions;
 
     // Takes in an object of that kind and name, whose properties `text` reads.

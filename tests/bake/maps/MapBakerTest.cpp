@@ -188,6 +188,8 @@ TEST(MapBaker, RefusesALevelThatCouldNotBePlayed) {
          "updateGroupName: no updater has the groupName \"pak\"; write pack"},
         {"groupUpdater 5,0 2x1 groupName=pack",
          "groupName: no object has the updateGroupName \"pack\"; the map has none"},
+        {"pickBot 3,0 updateGroupName=pack\npickBot 4,0 updateGroupName=pack\ngroupUpdater 5,0 2x1 groupName=pak",
+         "groupUpdater at 5,0: groupName: no object has the updateGroupName \"pak\"; write pack"},
         {"scriptExecutor 3,0 script=LightsOn secretAreaGroupName=cave",
          "secretAreaGroupName: no breakable wall has the secretAreaGroupName \"cave\""},
         {"sceneExit 9,0 sceneName=cave startPositionName=a", "there is no w9-l1-cave.level"},

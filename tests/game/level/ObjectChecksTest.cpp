@@ -151,6 +151,14 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionName: map/w1-l2.json has no"},
         {set("member", "updateGroupName", "pak"), none,
          "updateGroupName: no updater has the groupName \"pak\"; write pack"},
+        // An updater's group that two members spell otherwise is the updater's slip, not the first member's.
+        {[](auto& map) {
+             set("guard", "updateGroupName", "pack")(map);
+             set("groupUpdater-1", "groupName", "pak")(map);
+         },
+         none,
+         "the groupUpdater \"groupUpdater-1\" at (288, 0): groupName: no object has the updateGroupName \"pak\"; write "
+         "pack"},
         {set("member", "buttonName", "knobb"), none, "buttonName: no button has the name \"knobb\"; write knob"},
         // Only the objects that the property may name are named for it, and nothing else fits: not the ground's boxes,
         // all named floor, nor a conveyor, nor the gunner for a script that stops a propellerBot.
