@@ -136,7 +136,7 @@ TEST(MapBaker, NamesTheLineOfAMistake) {
     const std::pair<std::string, std::string> cases[] = {
         {"patrolBoot 0,0", "unknown subType \"patrolBoot\""},
         {"patrolBot 0,0 sped=2", "patrolBot has no property \"sped\""},
-        {"scriptExecutor 0,0 script=LightsOut", "unknown script \"LightsOut\""},
+        {"scriptExecutor 0,0 script=LightsOut", "unknown script \"LightsOut\"; write LightsOff"},
         {"scriptExecutor 0,0 script=LightsOff rockName=a", "scriptExecutor has no property \"rockName\""},
         {"scriptExecutor 0,0 script=StartFallingRocks", "scriptExecutor needs \"rockName\""},
         {"spikes 0,0 direction=north", "direction: \"north\" is none of its choices"},
@@ -192,8 +192,11 @@ TEST(MapBaker, RefusesALevelThatCouldNotBePlayed) {
          "groupUpdater at 5,0: groupName: no object has the updateGroupName \"pak\"; write pack"},
         {"scriptExecutor 3,0 script=LightsOn secretAreaGroupName=cave",
          "secretAreaGroupName: no breakable wall has the secretAreaGroupName \"cave\""},
-        {"sceneExit 9,0 sceneName=cave startPositionName=a", "there is no w9-l1-cave.level"},
-        {"sceneExit 9,0 sceneName= startPositionName=a", "no startPosition \"a\""},
+        {"sceneExit 9,0 sceneName=cave startPositionName=a",
+         "there is no w9-l1-cave.level; make it, or lead back to the main map with an empty sceneName"},
+        {"sceneExit 9,0 sceneName= startPositionName=a", "no startPosition \"a\"; it has none"},
+        {"startPosition 3,1 positionName=back\nsceneExit 9,0 sceneName= startPositionName=bak",
+         "no startPosition \"bak\"; write back"},
         {"solid ground 0,0", "player at -1,0: he stands in the ground at 0,0"}};
     for (const auto& [more, message] : cases) {
         const std::string lines = foundation + more;
