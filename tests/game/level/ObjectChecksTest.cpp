@@ -185,7 +185,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "allowScriptAfterDeath: a scriptExecutor has no such property"},
         {set("runner", "script", 4), none, "script: there is no script \"4\"; write"},
         {set("wire", "buttonName", 0), none,
-         "buttonName: it names nothing, and a groupButton needs it; write the name of an object of the map"},
+         "buttonName: it names nothing, and a groupButton needs it; write the name of a button"},
     };
     for (const Slip& slip : slips) {
         Edited player(slip.main, slip.cave);
