@@ -59,8 +59,11 @@ std::vector<std::string> splitAt(std::string_view text, char separator) {
     }
 }
 
-// Reads name[:type][=fallback][!].
-std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::string word) {
+// Kinds that rules name, with where each is named, to be found once every kind is read.
+using KindsNamed = std::vector<std::pair<const Statement*, std::string>>;
+
+// Reads name[:type[:kind|kind...]][=fallback][!].
+std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::string word, KindsNamed& kindsNamed) {
     using enum PropertyRule::Type;
     PropertyRule rule;
     rule.isRequired = word.ends_with('!');
@@ -99,6 +102,11 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
         }
         rule.type = found->second;
     }
+    if (parts.size() > 2 && (rule.type != Object || parts.size() > 3 || parts[2].empty()))
+        statement.fail(fmt::format("found \"{}\", expected name:object:KIND or name:object:KIND|KIND...", word));
+    if (parts.size() > 2) rule.kinds = splitAt(parts[2], '|');
+    for (const std::string& kind : rule.kinds)
+        kindsNamed.emplace_back(&statement, kind);
     if (rule.fallback && !rule.fallback->empty()) {
         if (const auto fault = valueFault(rule, *rule.fallback))
             statement.fail(fmt::format("{}={}: {}", parts[0], *rule.fallback, *fault));
@@ -107,13 +115,14 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
 }
 
 Rules readRules(const Statement& statement, std::span<const std::string> words,
-                const std::map<std::string, std::shared_ptr<const PropertyRules>, std::less<>>& sets) {
+                const std::map<std::string, std::shared_ptr<const PropertyRules>, std::less<>>& sets,
+                KindsNamed& kindsNamed) {
     using enum PropertyRule::Type;
     PropertyRules own;
     std::vector<std::shared_ptr<const PropertyRules>> taken;
     for (const std::string& word : words) {
         if (!word.starts_with('+')) {
-            auto [name, rule] = readRule(statement, word);
+            auto [name, rule] = readRule(statement, word, kindsNamed);
             own[name] = std::move(rule);
         } else if (const auto set = sets.find(std::string_view(word).substr(1)); set != sets.end()) {
             taken.push_back(set->second);
@@ -131,13 +140,6 @@ Rules readRules(const Statement& statement, std::span<const std::string> words,
         }
     }
     return {std::move(own), std::move(taken)};
-}
-
-std::string lower(std::string_view text) {
-    std::string lowered(text);
-    std::transform(lowered.begin(), lowered.end(), lowered.begin(),
-                   [](unsigned char letter) { return static_cast<char>(std::tolower(letter)); });
-    return lowered;
 }
 
 } // namespace
@@ -166,13 +168,14 @@ std::optional<std::vector<std::string>> wordsOf(std::string_view line) {
 
 Declarations::Declarations(std::span<const Source> sources) {
     const std::vector<Statement> statements = readStatements(sources);
+    KindsNamed kindsNamed;
     for (const Statement& statement : statements) {
         const auto& words = statement.words;
         if (words.size() < 2)
             statement.fail("expected kind, variant, set, script, pages, starts or legend, and a name");
         if (words[0] == "set") {
             sets_[words[1]] = std::make_shared<const PropertyRules>(
-                readRules(statement, std::span(words).subspan(2), sets_).flattened());
+                readRules(statement, std::span(words).subspan(2), sets_, kindsNamed).flattened());
         }
     }
     for (const Statement& statement : statements) {
@@ -187,7 +190,7 @@ Declarations::Declarations(std::span<const Source> sources) {
             Kind kind{.name = rest[0],
                       .origin = statement.origin,
                       .layout = {rest.begin() + 1, colon},
-                      .properties = readRules(statement, rules, sets_)};
+                      .properties = readRules(statement, rules, sets_, kindsNamed)};
             if (kinds_.contains(kind.name)) statement.fail(fmt::format("{} is described twice", kind.name));
             kinds_.emplace(kind.name, std::move(kind));
         } else if (words[0] == "variant") {
@@ -198,7 +201,8 @@ Declarations::Declarations(std::span<const Source> sources) {
             kind->second.variants.push_back({sides[0], sides[1], rest[2]});
         } else if (words[0] == "script") {
             if (scripts_.contains(rest[0])) statement.fail(fmt::format("{} is described twice", rest[0]));
-            scripts_[rest[0]] = {.name = rest[0], .properties = readRules(statement, rest.subspan(1), sets_)};
+            scripts_[rest[0]] = {.name = rest[0],
+                                 .properties = readRules(statement, rest.subspan(1), sets_, kindsNamed)};
         } else if (words[0] == "pages") {
             const auto script = scripts_.find(rest[0]);
             if (script == scripts_.end()) statement.fail("expected, after its script: pages SCRIPT PAGE...");
@@ -217,6 +221,10 @@ Declarations::Declarations(std::span<const Source> sources) {
         } else if (words[0] != "set") {
             statement.fail(fmt::format("unknown statement \"{}\"", words[0]));
         }
+    }
+    for (const auto& [statement, kind] : kindsNamed) {
+        if (!kinds_.contains(kind))
+            statement->fail(fmt::format("an object names the kind \"{}\", which is not there", kind));
     }
 }
 
@@ -323,9 +331,9 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
 
 void Offers::add(std::string_view kind, const std::string& name,
                  const std::function<std::optional<std::string>(std::string_view property)>& text) {
-    if (!name.empty()) names.insert(name);
-    if (auto group = text("groupName")) groups.insert(*group);
-    if (auto group = text("updateGroupName")) members.insert(*group);
+    if (!name.empty()) names[name].emplace_back(kind);
+    if (auto group = text("groupName")) ++groups[*group];
+    if (auto group = text("updateGroupName")) ++members[*group];
     if (kind == "breakableWall") {
         if (auto area = text("secretAreaGroupName")) secretAreas.insert(*area);
     }
@@ -334,18 +342,51 @@ void Offers::add(std::string_view kind, const std::string& name,
 
 std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string_view kind,
                                            const std::string& value) const {
+    const auto remedy = [&](const std::vector<std::string>& there) {
+        const std::string nearest = nearestName(value, there);
+        return nearest.empty() ? std::string("the map has none") : fmt::format("write {}", nearest);
+    };
     const auto lacking = [&](std::string_view what, const std::set<std::string>& there) -> std::optional<std::string> {
         if (there.contains(value)) return {};
-        const std::string nearest = nearestName(value, std::vector<std::string>(there.begin(), there.end()));
-        return fmt::format("{} \"{}\"; {}", what, value,
-                           nearest.empty() ? std::string("the map has none") : fmt::format("write {}", nearest));
+        return fmt::format("{} \"{}\"; {}", what, value, remedy({there.begin(), there.end()}));
+    };
+    // A group that the updaters and their members spell apart is blamed on the side that fewer objects give, which is
+    // where the slip lies; the other side's own check names it there. Of as many, the first object met is.
+    const auto lackingGroup = [&](std::string_view what, const std::map<std::string, int, std::less<>>& ours,
+                                  const std::map<std::string, int, std::less<>>& there) -> std::optional<std::string> {
+        if (there.contains(value)) return {};
+        std::vector<std::string> names;
+        for (const auto& [name, count] : there)
+            names.push_back(name);
+        const std::string nearest = nearestName(value, names);
+        const auto given = ours.find(value);
+        if (!nearest.empty() && !ours.contains(nearest) && given != ours.end() && given->second > there.at(nearest))
+            return {};
+        return fmt::format("{} \"{}\"; {}", what, value, remedy(names));
     };
     switch (rule.type) {
-    case PropertyRule::Type::Object:
+    case PropertyRule::Type::Object: {
         if (value.empty()) return {};
-        return lacking("no object has the name", names);
-    case PropertyRule::Type::Group: return lacking("no updater has the groupName", groups);
-    case PropertyRule::Type::Members: return lacking("no object has the updateGroupName", members);
+        // Only an object of a kind that the property may name is found there as the level plays.
+        const auto fits = [&](const std::vector<std::string>& kinds) {
+            return rule.kinds.empty() ||
+                   std::find_first_of(kinds.begin(), kinds.end(), rule.kinds.begin(), rule.kinds.end()) != kinds.end();
+        };
+        const auto named = names.find(value);
+        if (named != names.end() && fits(named->second)) return {};
+        std::vector<std::string> there;
+        for (const auto& [name, kinds] : names) {
+            if (fits(kinds)) there.push_back(name);
+        }
+        const std::string what = rule.kinds.empty() ? "object" : fmt::format("{}", fmt::join(rule.kinds, " or "));
+        const std::string other = named == names.end() ? ""
+                                  : named->second.front().empty()
+                                      ? ", which is a wall's"
+                                      : fmt::format(", which is a {}'s", named->second.front());
+        return fmt::format("no {} has the name \"{}\"{}; {}", what, value, other, remedy(there));
+    }
+    case PropertyRule::Type::Group: return lackingGroup("no updater has the groupName", members, groups);
+    case PropertyRule::Type::Members: return lackingGroup("no object has the updateGroupName", groups, members);
     case PropertyRule::Type::SecretArea:
         // A breakable wall makes the secret area that it names.
         if (kind == "breakableWall") return {};
@@ -356,20 +397,7 @@ std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string
 }
 
 std::string nearestName(std::string_view wanted, std::span<const std::string> names) {
-    const std::string lowered = lower(wanted);
-    std::string nearest;
-    // Fewest letters apart, and of those a name that the one wanted begins or is cut short of.
-    std::pair<std::size_t, bool> nearestScore{std::string::npos, true};
-    for (const std::string& name : names) {
-        const std::string other = lower(name);
-        const bool isPrefix = other.starts_with(lowered) || lowered.starts_with(other);
-        const std::pair<std::size_t, bool> score{other == lowered ? 0 : editDistance(lowered, other) + 1, !isPrefix};
-        if (score < nearestScore) {
-            nearest = name;
-            nearestScore = score;
-        }
-    }
-    return nearest;
+    return nearestOf(wanted, names);
 }
 
 } // namespace dz::kinds

@@ -39,6 +39,8 @@ struct PropertyRule {
     Type type = Type::Text;
     std::vector<std::string> choices;
     bool orNumber = false;
+    // For an object, the kinds of those that it may name; any object when empty.
+    std::vector<std::string> kinds;
     std::optional<std::string> fallback;
     bool isRequired = false;
 };
@@ -163,10 +165,12 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
 
 // What the objects of one map offer for others to name.
 struct Offers {
-    std::set<std::string> names;
-    std::set<std::string> groups;      // of updaters
-    std::set<std::string> members;     // groups that objects join
-    std::set<std::string> secretAreas; // of breakable walls
+    // The kinds of the objects of each name.
+    std::map<std::string, std::vector<std::string>, std::less<>> names;
+    // Each with the number of objects that give it.
+    std::map<std::string, int, std::less<>> groups;  // of updaters
+    std::map<std::string, int, std::less<>> members; // groups that objects join
+    std::set<std::string> secretAreas;               // of breakable walls
     std::set<std::string> startPositions;
 
     // Takes in an object of that kind and name, whose properties `text` reads.
@@ -183,8 +187,8 @@ struct Offers {
 const Declarations& shippedDeclarations();
 std::span<const Source> shippedSources();
 
-// Of the names, the one that `wanted` most likely means: the same but for capitals, or else the one fewest letters
-// away. Empty when there are no names.
+// Of the names, the one that `wanted` most likely means, by the one measure that every suggestion of the game uses
+// (nearestOf). Empty when there are no names.
 std::string nearestName(std::string_view wanted, std::span<const std::string> names);
 
 } // namespace dz::kinds

@@ -303,16 +303,13 @@ bool isKind(std::string_view subType) {
 }
 
 std::string_view nearestKind(std::string_view subType) {
-    std::string_view nearest = kHero;
-    std::size_t nearestDistance = editDistance(subType, kHero);
-    for (const Kind& kind : kKinds) {
-        const std::size_t apart = editDistance(subType, kind.subType);
-        if (apart < nearestDistance) {
-            nearest = kind.subType;
-            nearestDistance = apart;
-        }
-    }
-    return nearest;
+    std::vector<std::string> names{std::string(kHero)};
+    for (const Kind& kind : kKinds)
+        names.emplace_back(kind.subType);
+    const std::string nearest = nearestOf(subType, names);
+    const auto* found =
+        std::find_if(std::begin(kKinds), std::end(kKinds), [&](const Kind& kind) { return kind.subType == nearest; });
+    return found == std::end(kKinds) ? kHero : found->subType;
 }
 
 void buildObject(Level& level, const ObjectRecord& object) {

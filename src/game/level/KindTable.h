@@ -14,7 +14,7 @@ void buildObject(Level& level, const ostrel::ObjectRecord& object);
 
 // Whether a map object's subType names a kind, the hero's among them.
 bool isKind(std::string_view subType);
-// The kind that a subType names, or most likely means: the same but for capitals, or else the one fewest letters away.
+// The kind that a subType names, or most likely means (see nearestOf).
 std::string_view nearestKind(std::string_view subType);
 
 } // namespace dz

@@ -340,9 +340,12 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
         if (value == nullptr) refuse(name, fmt::format("a {} needs it; give it one", kindName));
         // An empty name, or the editor's 0 for an object property that picks none, names nothing.
         const bool isName = rule.type == Type::Object || rule.type == Type::Script;
-        if (isName && (*value == Properties::Value(std::string()) || *value == Properties::Value(0.0)))
-            refuse(name, fmt::format("it names nothing, and a {} needs it; write the name of {}", kindName,
-                                     rule.type == Type::Object ? "an object of the map" : "a script"));
+        if (isName && (*value == Properties::Value(std::string()) || *value == Properties::Value(0.0))) {
+            const std::string named = rule.type == Type::Script ? "a script"
+                                      : rule.kinds.empty()      ? "an object of the map"
+                                                                : fmt::format("a {}", fmt::join(rule.kinds, " or "));
+            refuse(name, fmt::format("it names nothing, and a {} needs it; write the name of {}", kindName, named));
+        }
     });
 
     // Each reader of a switch or a name then finds it in the one form.

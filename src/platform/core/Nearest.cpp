@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 namespace dz {
@@ -32,13 +33,23 @@ std::size_t editDistance(std::string_view from, std::string_view to) {
 }
 
 std::string nearestOf(std::string_view word, std::span<const std::string> candidates) {
+    const std::u32string wanted = decodeUtf8(word);
+    // Of those equally near, the one that keeps more of the beginning, as a name that was added to or renumbered does.
+    const auto sharedBeginning = [&wanted](const std::string& candidate) {
+        const std::u32string other = decodeUtf8(candidate);
+        const auto differ = std::mismatch(wanted.begin(), wanted.end(), other.begin(), other.end(),
+                                          [](char32_t one, char32_t another) { return lower(one) == lower(another); });
+        return static_cast<std::size_t>(differ.first - wanted.begin());
+    };
     const std::string* nearest = nullptr;
-    std::size_t nearestDistance = 0;
+    std::pair<std::size_t, std::size_t> nearestScore;
     for (const std::string& candidate : candidates) {
-        const std::size_t apart = editDistance(word, candidate);
-        if (nearest == nullptr || apart < nearestDistance) {
+        // Fewest changes first, then the longest beginning kept, then the first given.
+        const std::pair<std::size_t, std::size_t> score{editDistance(word, candidate),
+                                                        wanted.size() - sharedBeginning(candidate)};
+        if (nearest == nullptr || score < nearestScore) {
             nearest = &candidate;
-            nearestDistance = apart;
+            nearestScore = score;
         }
     }
     return nearest == nullptr ? std::string() : *nearest;

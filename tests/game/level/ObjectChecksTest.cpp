@@ -159,7 +159,27 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionName: map/w1-l2.json has no"},
         {set("member", "updateGroupName", "pak"), none,
          "updateGroupName: no updater has the groupName \"pak\"; write pack"},
-        {set("member", "buttonName", "knobb"), none, "buttonName: no object has the name \"knobb\"; write knob"},
+        // An updater's group that two members spell otherwise is the updater's slip, not the first member's.
+        {[](auto& map) {
+             set("guard", "updateGroupName", "pack")(map);
+             set("groupUpdater-1", "groupName", "pak")(map);
+         },
+         none,
+         "the groupUpdater \"groupUpdater-1\" at (288, 0): groupName: no object has the updateGroupName \"pak\"; write "
+         "pack"},
+        {set("member", "buttonName", "knobb"), none, "buttonName: no button has the name \"knobb\"; write knob"},
+        // Only the objects that the property may name are named for it, and nothing else fits: not the ground's boxes,
+        // all named floor, nor a conveyor, nor the gunner for a script that stops a propellerBot.
+        {set("member", "buttonName", "flor"), none, "buttonName: no button has the name \"flor\"; write knob"},
+        {set("wire", "buttonName", "belt"), none,
+         "the groupButton \"wire\" at (384, 0): buttonName: no button has the name \"belt\", which is a conveyor's; "
+         "write knob"},
+        {[](auto& map) {
+             set("runner", "script", "StopRespawn")(map);
+             set("runner", "objectName", "gunner")(map);
+             objectNamed(map, "runner")["properties"].erase("startLevelPosY");
+         },
+         none, "objectName: no propellerBot has the name \"gunner\", which is a patrolBotGunner's; the map has none"},
         {set("runner", "script", "SpawnFlyBots2"), none,
          "script: there is no script \"SpawnFlyBots2\"; write SpawnFlyBots"},
         {[](auto& map) { objectNamed(map, "runner")["properties"].erase("startLevelPosY"); }, none,
@@ -173,7 +193,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "allowScriptAfterDeath: a scriptExecutor has no such property"},
         {set("runner", "script", 4), none, "script: there is no script \"4\"; write"},
         {set("wire", "buttonName", 0), none,
-         "buttonName: it names nothing, and a groupButton needs it; write the name of an object of the map"},
+         "buttonName: it names nothing, and a groupButton needs it; write the name of a button"},
         {set("levelSettings-1", "startPosition", "bak"), none,
          "startPosition: no startPosition has the positionName \"bak\"; write back"},
         {set("levelSettings-1", "background", "junkyrd"), none,
@@ -272,20 +292,44 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
     }
 }
 
-TEST(ObjectChecks, ARenamedPageOfTheLastFightRefusesItsLevelAsItLoads) {
-    const TemporaryFolder resources;
-    const Files files({.resources = {resources.path(), sourcePath("content")}});
-    std::string speech = files.read(Folder::Resource, "texts/dialogue/KSFight.txt");
-    speech.replace(speech.find("[text99_KS]"), 11, "[text100_KS]");
-    Files({.resources = {resources.path()}}).write(Folder::Resource, "texts/dialogue/KSFight.txt", speech);
+TEST(ObjectChecks, ARenamedPageRefusesTheLevelThatShowsItAsItLoads) {
+    struct Rename {
+        std::string scene;
+        std::string from;
+        std::string to;
+        drive::LevelId level;
+        std::string said;
+    };
+    const Rename renames[] = {
+        // The last page of the last fight, which once was refused only after the boss was beaten.
+        {"KSFight",
+         "[text99_KS]",
+         "[text100_KS]",
+         {3, 9},
+         "map/w3-l9.json: the trigger \"trigger-1\" at (1752, 648): type: the scene KSFight shows the page "
+         "[text99_KS], "
+         "which texts/dialogue/KSFight.txt lacks (its nearest is [text9_KS])"},
+        // Of pages as near, the one that keeps more of its name, rather than a shorter one.
+        {"JunkyardIntro",
+         "[afterKelvoBesideRobotText5]",
+         "[afterKelvoBesideRobotText55]",
+         {1, 0},
+         "the page [afterKelvoBesideRobotText5], which texts/dialogue/JunkyardIntro.txt lacks (its nearest is "
+         "[afterKelvoBesideRobotText55])"},
+    };
+    for (const Rename& rename : renames) {
+        const TemporaryFolder resources;
+        const Files files({.resources = {resources.path(), sourcePath("content")}});
+        const std::string file = fmt::format("texts/dialogue/{}.txt", rename.scene);
+        std::string speech = files.read(Folder::Resource, file);
+        speech.replace(speech.find(rename.from), rename.from.size(), rename.to);
+        Files({.resources = {resources.path()}}).write(Folder::Resource, file, speech);
 
-    drive::Driver player({.launch = {.resources = resources.path().string()}, .level = drive::LevelId{3, 9}});
-    player.step(30);
-    EXPECT_TRUE(Game::of(player.app()) == nullptr || Game::of(player.app())->level() == nullptr);
-    EXPECT_THAT(player.reported(),
-                testing::ElementsAre(HasSubstr("map/w3-l9.json: the trigger \"trigger-1\" at (1752, 648): type: the "
-                                               "scene KSFight shows the page [text99_KS], which "
-                                               "texts/dialogue/KSFight.txt lacks")));
+        drive::Driver player({.launch = {.resources = resources.path().string()}, .level = rename.level});
+        player.step(30);
+        EXPECT_TRUE(Game::of(player.app()) == nullptr || Game::of(player.app())->level() == nullptr) << rename.to;
+        EXPECT_THAT(player.reported(), testing::ElementsAre(HasSubstr(rename.said)));
+    }
 }
 
 // A switch once counted as on for any text, false among them; now false is off, which no shipped map writes.
@@ -328,6 +372,8 @@ TEST(ObjectChecks, AMistakeInTheDeclarationsNamesItsLine) {
         {"script S\nkind a 24x24 stand sprites\nstarts a b S", "k:4: expected, after its kind and script: starts"},
         {"kind a 24x24 stand sprites : \"speed", "k:2: a quote is left open"},
         {"kind a 24x24 stand sprites : scene:bgBoss||jyBoss", "k:2: scene: a choice is empty"},
+        {"kind a 24x24 stand sprites : other:object:b", "k:2: an object names the kind \"b\", which is not there"},
+        {"kind a 24x24 stand sprites : other:number:a", "k:2: found \"other:number:a\", expected name:object:KIND"},
     };
     for (const auto& [text, said] : mistakes) {
         const std::string declarations = "set sprite\n" + text;

@@ -150,8 +150,12 @@ void checkExits(const LevelPlan& plan,
                 const std::function<std::set<std::string>(const MapObject& exit)>& arrivalsBeyond) {
     for (const MapObject* exit : allOf(plan, "sceneExit")) {
         const std::string wanted = exit->property("startPositionName");
-        if (!arrivalsBeyond(*exit).contains(wanted)) {
-            exit->fail(fmt::format("the map it leads to has no startPosition \"{}\"", wanted));
+        const std::set<std::string> arrivals = arrivalsBeyond(*exit);
+        if (!arrivals.contains(wanted)) {
+            const std::string nearest =
+                kinds::nearestName(wanted, std::vector<std::string>(arrivals.begin(), arrivals.end()));
+            exit->fail(fmt::format("the map it leads to has no startPosition \"{}\"; {}", wanted,
+                                   arrivals.empty() ? "it has none" : fmt::format("write {}", nearest)));
         }
     }
 }

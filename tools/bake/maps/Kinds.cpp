@@ -102,7 +102,12 @@ PropertyRules Kinds::rulesFor(const SourceLine& blame, const Kind& kind, const S
         const auto rule = kind.properties.find(key);
         if (rule == kind.properties.end() || rule->second.type != PropertyRule::Type::Script || value.empty()) continue;
         const auto script = scripts_.find(value);
-        if (script == scripts_.end()) blame.fail(fmt::format("unknown script \"{}\"", value));
+        if (script == scripts_.end()) {
+            std::vector<std::string> names;
+            for (const auto& known : scripts_)
+                names.push_back(known.first);
+            blame.fail(fmt::format("unknown script \"{}\"; write {}", value, kinds::nearestName(value, names)));
+        }
         rules.insert(script->second.begin(), script->second.end());
     }
     return rules;

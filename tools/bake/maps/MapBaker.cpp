@@ -3,6 +3,8 @@
 #include "maps/OpenLevel.h"
 #include "maps/TileLayers.h"
 
+#include <algorithm>
+
 namespace dz::bake {
 namespace {
 
@@ -17,7 +19,23 @@ std::set<std::string> arrivalsBeyond(const std::filesystem::path& file, const Ma
     const std::string scene = exit.property("sceneName");
     const auto target = file.parent_path() /
                         fmt::format("{}{}{}.level", levelOf(file.stem().string()), scene.empty() ? "" : "-", scene);
-    if (!std::filesystem::exists(target)) exit.fail(fmt::format("there is no {}", target.filename().string()));
+    if (!std::filesystem::exists(target)) {
+        // The scenes that there are, and the main map for a scene's exit.
+        const std::string level = levelOf(file.stem().string());
+        std::vector<std::string> scenes;
+        if (file.stem() != level) scenes.emplace_back();
+        for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+            const std::string stem = entry.path().stem().string();
+            if (entry.path().extension() == ".level" && stem.starts_with(level + "-"))
+                scenes.push_back(stem.substr(level.size() + 1));
+        }
+        std::sort(scenes.begin() + (file.stem() != level ? 1 : 0), scenes.end());
+        const std::string nearest = kinds::nearestName(scene, scenes);
+        exit.fail(fmt::format("there is no {}; {}", target.filename().string(),
+                              scenes.empty()    ? "make it, or lead back to the main map with an empty sceneName"
+                              : nearest.empty() ? "write nothing, for the main map"
+                                                : fmt::format("write {}", nearest)));
+    }
     const OpenLevel beyond(readLevelLines(target));
     std::set<std::string> names;
     for (const MapObject& object : beyond.plan.objects) {
