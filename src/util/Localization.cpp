@@ -281,9 +281,17 @@ void Localization::requireLabelsFit(const LabelPlaces& places) const {
                                                 lineOfJsonPath(source, place.setting), nameOfJsonPath(place.setting),
                                                 excerptOf(typedJsonAt(source, place.setting)), fault));
             }
-            throw TranslationsFault(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
-                                                excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text),
-                                                fault));
+            if (!isTranslated(place.key, entry.language)) {
+                throw TranslationsFault(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
+                                                    excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text),
+                                                    fault));
+            }
+            const std::string source =
+                app_.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes);
+            const JsonPath path{place.key, std::string(codeOf(entry.language))};
+            throw TranslationsFault(fmt::format("{}:{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
+                                                lineOfJsonPath(source, path), excerptOf(place.key),
+                                                codeOf(entry.language), excerptOf(typedJsonAt(source, path)), fault));
         }
     }
 }

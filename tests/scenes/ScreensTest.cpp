@@ -51,7 +51,8 @@ TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceSetsTheTranslationsAsideByNam
         {"TAP TO START", "es", "TOCA LA PANTALLA PARA EMPEZAR", "wider than the 320 pixels"},
         {"TAP TO START", "es", "TOCA LA PANTALLA O PULSA UNA TECLA PARA EMPEZAR", "wider than the 320 pixels"},
         {"RESTORE\nPURCHASES", "pt", "RESTAURAR AS\nMINHAS COMPRAS", "wider than the 165 pixels"},
-        {"RESTORE\nPURCHASES", "fr", "RESTAURER\nLES\nACHATS", "it has 3 lines, and its place 2"},
+        {"RESTORE\nPURCHASES", "fr", "RESTAURER\nLES\nACHATS",
+         "\"RESTAURER\\nLES\\nACHATS\": it has 3 lines, and its place 2"},
         {"CREDITS", "fr", std::string(1000, 'A'), "wider than the 165 pixels"},
         {"RESET GAME", "fr", "RECOMMENCER", nullptr},
         {"YES", "pt", "SIM, POR FAVOR", "wider than the 70 pixels"},
@@ -82,7 +83,7 @@ TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceSetsTheTranslationsAsideByNam
         EXPECT_THAT(
             app.localization().refusal(),
             testing::Optional(testing::AllOf(
-                testing::StartsWith(fmt::format("texts/translations.json: \"{}\" in {}: ", excerptOf(key), language)),
+                testing::StartsWith(fmt::format("texts/translations.json:1: \"{}\" in {}: ", excerptOf(key), language)),
                 HasSubstr(refusal))));
         EXPECT_THAT(test.reported, testing::ElementsAre(*app.localization().refusal()));
         EXPECT_TRUE(app.localization().translations().empty());
