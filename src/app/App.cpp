@@ -7,6 +7,7 @@
 #include "network/GameServices.h"
 #include "network/InAppAds.h"
 #include "network/InAppPurchases.h"
+#include "platform/core/Failure.h"
 #include "platform/core/Properties.h"
 #include "platform/display/Display.h"
 #include "platform/input/Input.h"
@@ -19,6 +20,8 @@
 #include "util/Localization.h"
 #include "util/Sfx.h"
 #include "util/Upgrades.h"
+
+#include <fmt/core.h>
 
 namespace dz {
 namespace {
@@ -54,12 +57,29 @@ struct App::State {
     InAppAds ads;
     GameServices gameServices;
     Scope scope;
+    std::optional<std::string> settingsRefusal;
 };
 
-App::App(Runtime& runtime) : App(runtime, loadConfig(runtime.files())) {}
+struct App::Settings {
+    Config config;
+    std::optional<std::string> refusal;
+};
 
-App::App(Runtime& runtime, Config settings)
-    : runtime_(runtime), state_(std::make_unique<State>(*this, std::move(settings))) {
+App::App(Runtime& runtime)
+    : App(runtime, [&runtime]() -> Settings {
+          try {
+              return {.config = loadConfig(runtime.files())};
+          } catch (const Failure& failure) {
+              runtime.log.report("{}", failure.what());
+              return {.config = shippedConfig(), .refusal = failure.what()};
+          }
+      }()) {}
+
+App::App(Runtime& runtime, Config config) : App(runtime, Settings{.config = std::move(config)}) {}
+
+App::App(Runtime& runtime, Settings settings)
+    : runtime_(runtime), state_(std::make_unique<State>(*this, std::move(settings.config))) {
+    state_->settingsRefusal = std::move(settings.refusal);
     runtime.display().setContent(contentSettingsFor(runtime.device().pixelWidth, runtime.device().pixelHeight));
     SystemUi& systemUi = runtime.services().systemUi;
     systemUi.prefersHomeIndicatorAutoHidden = true;
@@ -86,6 +106,18 @@ App::~App() {
 
 const Config& App::config() const {
     return state_->config;
+}
+
+const std::optional<std::string>& App::settingsRefusal() const {
+    return state_->settingsRefusal;
+}
+
+void App::setSettingsAside(const std::string& reason) {
+    if (state_->settingsRefusal) throw Failure(reason);
+    log().report("{}", reason);
+    state_->settingsRefusal = reason;
+    state_->config = shippedConfig();
+    runtime_.log.isPrinting = config().debugMode;
 }
 
 const Device& App::device() const {
@@ -162,6 +194,12 @@ void App::onSystemEvent(SystemEvent event) {
 void App::startServices() {
     Ledger::removeAbandonedDrafts(runtime_);
     dataManager().load(); // first, for it holds the sound switches
+    // A player who started the game from a menu sees no terminal.
+    if (const auto& refusal = settingsRefusal()) {
+        runtime_.services().showAlert(
+            {.title = "THE SETTINGS CANNOT BE USED",
+             .message = fmt::format("{}.\nTHE GAME GOES ON WITH THE SETTINGS IT WAS BUILT WITH.", *refusal)});
+    }
     localization().tellOfRefusal();
     sfx().initialize();
     purchases().initialize();

@@ -5,6 +5,7 @@
 #include "platform/core/Properties.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -28,7 +29,8 @@ struct GameData;
 // events. The save is loaded and the first scene shown when the runtime announces the start.
 class App {
 public:
-    // Reads the configuration from the resources.
+    // Reads the configuration from the resources. Where that file is refused, the game goes on with the settings that
+    // it was built with, and says why on stderr and, once it has begun, in an alert.
     explicit App(Runtime& runtime);
     App(Runtime& runtime, Config config);
     // Takes the scenes and whatever stands on the stage with it.
@@ -46,6 +48,11 @@ public:
     SceneManager& scenes() const { return runtime_.scenes(); }
 
     const Config& config() const;
+    // Why the settings file was set aside for the settings that the game was built with, if it was.
+    const std::optional<std::string>& settingsRefusal() const;
+    // Sets the settings file aside for a refusal met once it has been read, as of a name too wide for its place. One
+    // of the settings that the game was built with is a Failure: they are its own.
+    void setSettingsAside(const std::string& reason);
     const Device& device() const;
     const ScreenEdges& edges() const { return edges_; }
     // Changed in place by everybody. The reference stays good across a reset.
@@ -73,7 +80,9 @@ public:
 
 private:
     struct State;
+    struct Settings;
 
+    App(Runtime& runtime, Settings settings);
     void onSystemEvent(SystemEvent event);
     void start();
 

@@ -45,6 +45,7 @@ public:
     int integer(std::int64_t least = std::numeric_limits<int>::min()) const { return value_.integer(least); }
     double number() const { return value_.number(); }
     std::string text() const { return value_.text(); }
+    std::string typed() const { return value_.typed(); }
     // A name that the game draws, in glyph bytes.
     std::string name() const { return drawn(text()); }
     // What the game draws of a text, in glyph bytes, held to the signs and marks that it can draw.
@@ -57,8 +58,12 @@ public:
         }
         if (const auto fault = whyMarksAreWrong(glyphs)) value_.refuseSaying(*fault);
         if (const auto foreign = firstForeignSign(glyphs)) {
+            // Quoted as typed, around the sign where it was typed as it is drawn.
+            const std::string typed = value_.typed();
+            const std::size_t at = typed.find(toUtf8(glyphs.substr(*foreign, 1)));
             value_.refuseSaying(fmt::format("no font has the {} of \"{}\": write it with other signs",
-                                            signName(glyphs[*foreign]), glyphExcerptOf(glyphs, *foreign)));
+                                            signName(glyphs[*foreign]),
+                                            excerptOf(typed, at == std::string::npos ? 0 : at)));
         }
         return glyphs;
     }
@@ -193,7 +198,7 @@ Config readConfig(const Setting& root) {
         const auto isGiven = [&](const LanguageEntry& earlier) { return earlier.language == language; };
         if (!language || std::any_of(config.languages.begin(), config.languages.end(), isGiven)) {
             code.refuse(fmt::format("{} \"{}\"{}: write one of {}, each once", language ? "gives" : "is",
-                                    excerptOf(code.text()), language ? " a second time" : ", which the game lacks",
+                                    excerptOf(code.typed()), language ? " a second time" : ", which the game lacks",
                                     knownLanguageCodes()));
         }
         config.languages.push_back({*language, entry["languageName"].name()});
@@ -205,13 +210,21 @@ Config readConfig(const Setting& root) {
     return config;
 }
 
-} // namespace
-
-Config loadConfig(const Files& files) {
-    const JsonFile file(std::string(kSettingsFile), files.read(Folder::Resource, kSettingsFile, kLargestDocumentBytes));
+Config readConfig(std::string text) {
+    const JsonFile file(std::string(kSettingsFile), std::move(text));
     Config config = readConfig(Setting(file.root()));
     file.refuseUnknownNames();
     return config;
+}
+
+} // namespace
+
+Config loadConfig(const Files& files) {
+    return readConfig(files.read(Folder::Resource, kSettingsFile, kLargestDocumentBytes));
+}
+
+Config shippedConfig() {
+    return readConfig(std::string(shippedSettingsText()));
 }
 
 ContentSettings contentSettingsFor(int pixelWidth, int pixelHeight) {

@@ -4,10 +4,12 @@
 #include "model/Catalogue.h"
 #include "model/Language.h"
 #include "model/Product.h"
+#include "platform/core/Failure.h"
 
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dz {
@@ -85,8 +87,16 @@ struct Config {
     } internetVerifiction;
 };
 
+// A refusal of the settings file, which the game meets by going on with those that it was built with.
+struct SettingsFault : Failure {
+    using Failure::Failure;
+};
+
 // A missing or mistyped setting is a Failure that names it.
 Config loadConfig(const Files& files);
+// The settings that the game was built with, from the copy of the file compiled into it.
+Config shippedConfig();
+std::string_view shippedSettingsText();
 
 // The content size for an upright device: a whole number of pixels to the unit where that is possible.
 ContentSettings contentSettingsFor(int pixelWidth, int pixelHeight);

@@ -57,7 +57,7 @@ LabelPlaces LevelDetails::titlePlaces(Font font, double width) const {
         for (const LevelEntry& level : worlds[index].levels)
             places.push_back({.key = getTitle(worlds[index].worldNumber, level.levelNumber),
                               .file = "settings.json",
-                              .setting = fmt::format("worlds[{}].worldName", index),
+                              .setting = {"worlds", index, "worldName"},
                               .font = font,
                               .width = width});
     }

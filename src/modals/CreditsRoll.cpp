@@ -50,13 +50,13 @@ LabelPlaces CreditsRoll::labelPlaces(const App& app) {
     LabelPlaces places = {
         {.key = versionSuffix(app),
          .file = "settings.json",
-         .setting = "versionNumber",
+         .setting = {"versionNumber"},
          .font = Font::Px14,
          .width = kLineWidth / 2},
         {.key = std::string(kVersion), .font = Font::Px14, .width = kLineWidth - number},
         {.key = app.config().website.shownHomepage,
          .file = "settings.json",
-         .setting = "website.homepage",
+         .setting = {"website", "homepage"},
          .font = Font::Px14,
          .width = kLineWidth},
     };

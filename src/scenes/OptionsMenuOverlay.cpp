@@ -59,7 +59,7 @@ LabelPlaces OptionsMenuOverlay::labelPlaces(const App& app) {
     for (std::size_t index = 0; index < languages.size(); ++index)
         places.push_back({.key = languages[index].languageName,
                           .file = "settings.json",
-                          .setting = fmt::format("localization.languages[{}].languageName", index),
+                          .setting = {"localization", "languages", index, "languageName"},
                           .width = kLabelWidth});
     for (LabelPlace& place : QuestionPanel::labelPlaces(kResetQuestion))
         places.push_back(std::move(place));

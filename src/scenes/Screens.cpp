@@ -1,6 +1,7 @@
 #include "scenes/Screens.h"
 
 #include "app/App.h"
+#include "app/Config.h"
 #include "app/SceneNames.h"
 #include "game/Hud.h"
 #include "game/LevelIntro.h"
@@ -75,7 +76,13 @@ TextKeys textKeys(const LabelPlaces& places) {
 void registerScreens(App& app) {
     const LabelPlaces places = labelPlaces(app);
     app.localization().checkKeys(textKeys(places));
-    app.localization().checkLabels(places);
+    try {
+        app.localization().checkLabels(places);
+    } catch (const SettingsFault& fault) {
+        // Those that the game was built with must fit, as they are its own.
+        app.setSettingsAside(fault.what());
+        app.localization().checkLabels(labelPlaces(app));
+    }
     define<TarnwickSplashScene>(app, scene::kSplash);
     define<MainMenuScene>(app, scene::kMainMenu);
     define<OptionsMenuOverlay>(app, scene::kOptionsMenu);

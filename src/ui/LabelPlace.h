@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Language.h"
+#include "platform/files/JsonFile.h"
 #include "ui/Font.h"
 
 #include <string>
@@ -15,7 +16,7 @@ struct LabelPlace {
     std::string key; // in English
     // Where the text is written when it is not among the translations, as a world's name: the file and the setting.
     std::string_view file;
-    std::string setting;
+    JsonPath setting;
     Font font = Font::Px16;
     double width = 0;
     int lines = 1;

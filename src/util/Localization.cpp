@@ -272,12 +272,26 @@ void Localization::requireLabelsFit(const LabelPlaces& places) const {
             }
             if (fault.empty()) continue;
             if (!place.file.empty() && !isTranslated(place.key, entry.language)) {
-                throw Failure(fmt::format("{}: {}: \"{}\": {}; make it shorter", place.file, place.setting,
-                                          glyphExcerptOf(text), fault));
+                // Quoted as the file holds it. Read again for a refusal alone.
+                const std::string source =
+                    app_.settingsRefusal()
+                        ? std::string(shippedSettingsText())
+                        : app_.runtime().files().read(Folder::Resource, place.file, kLargestDocumentBytes);
+                throw SettingsFault(fmt::format("{}:{}: {}: \"{}\": {}; make it shorter", place.file,
+                                                lineOfJsonPath(source, place.setting), nameOfJsonPath(place.setting),
+                                                excerptOf(typedJsonAt(source, place.setting)), fault));
             }
-            throw TranslationsFault(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
-                                                excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text),
-                                                fault));
+            if (!isTranslated(place.key, entry.language)) {
+                throw TranslationsFault(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
+                                                    excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text),
+                                                    fault));
+            }
+            const std::string source =
+                app_.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes);
+            const JsonPath path{place.key, std::string(codeOf(entry.language))};
+            throw TranslationsFault(fmt::format("{}:{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
+                                                lineOfJsonPath(source, path), excerptOf(place.key),
+                                                codeOf(entry.language), excerptOf(typedJsonAt(source, path)), fault));
         }
     }
 }

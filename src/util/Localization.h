@@ -42,7 +42,7 @@ public:
     // key asked for that the file lacks; and for an entry that lacks one of the languages that the options offer.
     void checkKeys(const TextKeys& asked);
     // Sets aside the translations for one that, in some language, is wider than its place or has more lines than it.
-    // A Failure for a name of the settings that is so, or an English label.
+    // A SettingsFault for a name of the settings that is so, a Failure for an English label.
     void checkLabels(const LabelPlaces& places);
     // Why the translations were set aside, if they were.
     const std::optional<std::string>& refusal() const { return refusal_; }

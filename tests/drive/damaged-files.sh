@@ -140,8 +140,11 @@ for file in settings.json texts/translations.json saveDataTemplate.json; do
     check $file deep window
     check $file utf16 window
 done
-# Without its translations the game goes on in English, and says so.
+# Without its translations the game goes on in English, and without its settings on those that it was built with; each
+# says so.
 check texts/translations.json junk menu
+check settings.json junk menu
+check settings.json missing menu
 check map/w1-l2.json deep level 1-2 300 LevelSelectScene
 check saveDataTemplate.json cut window
 check images/TitleScreen.png missing window

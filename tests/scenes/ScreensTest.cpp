@@ -51,7 +51,8 @@ TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceSetsTheTranslationsAsideByNam
         {"TAP TO START", "es", "TOCA LA PANTALLA PARA EMPEZAR", "wider than the 320 pixels"},
         {"TAP TO START", "es", "TOCA LA PANTALLA O PULSA UNA TECLA PARA EMPEZAR", "wider than the 320 pixels"},
         {"RESTORE\nPURCHASES", "pt", "RESTAURAR AS\nMINHAS COMPRAS", "wider than the 165 pixels"},
-        {"RESTORE\nPURCHASES", "fr", "RESTAURER\nLES\nACHATS", "it has 3 lines, and its place 2"},
+        {"RESTORE\nPURCHASES", "fr", "RESTAURER\nLES\nACHATS",
+         "\"RESTAURER\\nLES\\nACHATS\": it has 3 lines, and its place 2"},
         {"CREDITS", "fr", std::string(1000, 'A'), "wider than the 165 pixels"},
         {"RESET GAME", "fr", "RECOMMENCER", nullptr},
         {"YES", "pt", "SIM, POR FAVOR", "wider than the 70 pixels"},
@@ -82,34 +83,36 @@ TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceSetsTheTranslationsAsideByNam
         EXPECT_THAT(
             app.localization().refusal(),
             testing::Optional(testing::AllOf(
-                testing::StartsWith(fmt::format("texts/translations.json: \"{}\" in {}: ", excerptOf(key), language)),
+                testing::StartsWith(fmt::format("texts/translations.json:1: \"{}\" in {}: ", excerptOf(key), language)),
                 HasSubstr(refusal))));
         EXPECT_THAT(test.reported, testing::ElementsAre(*app.localization().refusal()));
         EXPECT_TRUE(app.localization().translations().empty());
     }
 }
 
-// A world's name in the levels' titles, or a language's that no translation replaces: the line names the setting, as
-// every refusal of settings.json does, and no language, since the name has none. The translations of a language's name
-// go with it.
-TEST(LabelPlaces, ANameInTheSettingsThatRunsOutOfItsPlaceStopsTheStartByItsSetting) {
+// A world's name in the levels' titles, or a language's that no translation replaces: the line names the setting, its
+// line and its text as typed, as every refusal of settings.json does, and no language, since the name has none. The
+// translations of a language's name go with it. The settings are set aside, and the game goes on with its own.
+TEST(LabelPlaces, ANameInTheSettingsThatRunsOutOfItsPlaceSetsTheSettingsAsideByItsSetting) {
     const struct {
         const char* pointer;
         const char* setting;
         const char* name;
         const char* refusal;
     } cases[] = {
-        {"/worlds/0/worldName", "worlds[0].worldName", "THE JUNKYARD OF THE NORTH", "wider than the 199 pixels"},
+        {"/worlds/0/worldName", "worlds[0].worldName", "THE JUNKYARD OF THE NORTH",
+         "\"THE JUNKYARD OF THE NORT...\": it is wider than the 199 pixels"},
         {"/worlds/2/worldName", "worlds[2].worldName", "THE MINES UNDER THE HILLS", "wider than the 199 pixels"},
         // Not among the translations, so written only there.
         {"/localization/languages/0/languageName", "localization.languages[0].languageName", "ENGLISH OF ENGLAND",
          "wider than the 165 pixels"},
         // Its place in the credits: half the line.
         {"/versionNumber", "versionNumber", "1.10 OF THE FIRST OF APRIL", "wider than the 210 pixels"},
-        {"/versionNumber", "versionNumber", "1.10\n2", "\" 1.10<U+000A>2\": it has 2 lines, and its place 1"},
+        {"/versionNumber", "versionNumber", "1.10\n2", "\"1.10\\n2\": it has 2 lines, and its place 1"},
         {"/website/homepage", "website.homepage", "https://duzizoza-the-game-of-the-little-robot.example.org/",
-         "\"DUZIZOZA-THE-GAME-OF-THE...\": it is wider than the 420 pixels"},
+         "\"https://duzizoza-the-gam...\": it is wider than the 420 pixels"},
     };
+    const Config shipped = shippedConfig();
     for (const auto& [pointer, setting, name, refusal] : cases) {
         TestRuntime test;
         nlohmann::json settings = nlohmann::json::parse(test.files.read(Folder::Resource, "settings.json"));
@@ -121,9 +124,15 @@ TEST(LabelPlaces, ANameInTheSettingsThatRunsOutOfItsPlaceStopsTheStartByItsSetti
         test.files.write(Folder::Resource, "settings.json", settings.dump());
         test.files.write(Folder::Resource, "texts/translations.json", translations.dump());
         App app(test.runtime);
-        EXPECT_THAT([&] { registerScreens(app); },
-                    testing::ThrowsMessage<Failure>(testing::AllOf(
-                        testing::StartsWith(fmt::format("settings.json: {}: \"", setting)), HasSubstr(refusal))));
+        ASSERT_NO_THROW(registerScreens(app)) << setting;
+        EXPECT_THAT(app.settingsRefusal(),
+                    testing::Optional(testing::AllOf(
+                        testing::StartsWith(fmt::format("settings.json:1: {}: \"", setting)), HasSubstr(refusal))));
+        EXPECT_THAT(test.reported, testing::ElementsAre(*app.settingsRefusal()));
+        EXPECT_EQ(app.config().versionNumber, shipped.versionNumber);
+        EXPECT_EQ(app.config().website.shownHomepage, shipped.website.shownHomepage);
+        EXPECT_EQ(app.config().worlds.at(2).worldName, shipped.worlds.at(2).worldName);
+        EXPECT_EQ(app.config().languages.at(0).languageName, shipped.languages.at(0).languageName);
     }
 }
 
@@ -140,6 +149,8 @@ TEST(LabelPlaces, TakeEveryShippedTextUnchangedOnEveryDevice) {
         }
         EXPECT_NO_THROW(
             checkSaveTemplate("saveDataTemplate.json", test.files.read(Folder::Resource, "saveDataTemplate.json")));
+        // What the game goes on with where the settings file is refused.
+        EXPECT_EQ(shippedSettingsText(), test.files.read(Folder::Resource, "settings.json"));
     }
 }
 

@@ -91,9 +91,21 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         {kSettings, "\"homepage\": \"https://duzizoza.example.org\"", "\"homepage\": \"https://caf\u00E9.example.org\"",
          nullptr},
         {kSettings, "\"homepage\": \"https://duzizoza.example.org\"", "\"homepage\": \"https://duzi_zoza.example.org\"",
-         "website.homepage: no font has the \"_\" of \"DUZI_ZOZA.EXAMPLE.ORG\": write it with other signs", true},
+         "website.homepage: no font has the \"_\" of \"https://duzi_zoza.example.org\": write it with other signs",
+         true},
         {kSettings, "\"worldName\": \"JUNKYARD\"", "\"worldName\": \"\u2022 JUNKYARD\"",
          "worlds[0].worldName: no font draws the bullet \u2022"},
+        // Values quoted as the file holds them.
+        {kSettings, "\"versionNumber\": \"1.10\"", "\"versionNumber\": 1.10",
+         "versionNumber must be a text in quotes, not the number 1.10", true},
+        {kSettings, "\"port\": 80", "\"port\": \"8\\u0030\"",
+         "internetVerifiction.port must be a whole number, not the text \"8\\u0030\"", true},
+        {kSettings, "{\"languageCode\": \"pt\"", "{\"languageCode\": \"\\u0065s\"",
+         "localization.languages[2].languageCode gives \"\\u0065s\" a second time", true},
+        {kTranslations, "\"TOCA PARA EMPEZAR\"", "1e2",
+         "[\"TAP TO START\"].es must be a text in quotes, not the number 1e2", true},
+        {kTemplate, "\"totalHearts\":3", "\"totalHearts\":3.50",
+         "saveData.totalHearts must be a whole number, not the number 3.50", true},
         // The template of a new game.
         {kTemplate, "\"grapple\":false", "\"grapples\":false",
          "items.grapples names no ability that the game has: write \"grapple\", the nearest, or take it out"},
@@ -112,7 +124,9 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         const std::string edited = std::string(shipped).replace(at, from.size(), to);
         test.files.write(Folder::Resource, std::string(file), edited);
         SCOPED_TRACE(to);
-        // The translations are set aside, and the game goes on in English and says why; any other file ends the start.
+        // The translations are set aside, and the game goes on in English; the settings are set aside, and it goes on
+        // with those that it was built with. Each says why on stderr and in an alert, and leaves the file as it is. A
+        // new game's template ends the start.
         std::string refused;
         try {
             App app(test.runtime);
@@ -122,17 +136,24 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
                 EXPECT_THAT(app.config().website.shownHomepage,
                             testing::AnyOf("DUZIZOZA.EXAMPLE.ORG", "CAF\xE9.EXAMPLE.ORG"));
             }
-            if (const auto& why = app.localization().refusal()) {
+            const auto& why = file == kSettings ? app.settingsRefusal() : app.localization().refusal();
+            if (why) {
                 refused = *why;
-                EXPECT_EQ(file, kTranslations);
                 EXPECT_THAT(test.reported, testing::ElementsAre(refused));
                 const Alert* alert = test.runtime.services().alert();
                 ASSERT_NE(alert, nullptr);
-                EXPECT_EQ(alert->message, refused + ".\nTHE GAME IS SHOWN IN ENGLISH.");
+                EXPECT_EQ(alert->message,
+                          refused + (file == kSettings ? ".\nTHE GAME GOES ON WITH THE SETTINGS IT WAS BUILT WITH."
+                                                       : ".\nTHE GAME IS SHOWN IN ENGLISH."));
+                EXPECT_EQ(test.files.read(Folder::Resource, std::string(file)), edited);
+            }
+            if (file == kSettings && why) {
+                EXPECT_EQ(app.config().languages.size(), 4U);
+                EXPECT_EQ(app.config().website.shownHomepage, "DUZIZOZA.EXAMPLE.ORG");
             }
         } catch (const Failure& failure) {
             refused = failure.what();
-            EXPECT_NE(file, kTranslations);
+            EXPECT_EQ(file, kTemplate);
         }
         if (!refusal) {
             EXPECT_EQ(refused, "");

@@ -273,6 +273,25 @@ TEST_F(Save, ABadTemplateStopsTheGameAndWritesNothing) {
     EXPECT_EQ(onDisk(), before);
 }
 
+// The settings that the game goes on with name the save and sign it as those that it was built with did when the save
+// was written, whatever else the refused file says.
+TEST_F(Save, ARefusedSettingsFileLeavesTheSaveAsItWas) {
+    const std::string before = playAndSave();
+    const GameData saved = data;
+    std::string settings = files.read(Folder::Resource, "settings.json");
+    settings = edited(settings, "\"saveData.json\"", "\"another.json\"");
+    settings = edited(settings, "\"k7Rq2VxB9m\"", "\"edited\"");
+    files.write(Folder::Resource, "settings.json", edited(settings, "\"debugMode\": false", "\"debugMode\": 0"));
+    App second(runtime);
+    second.startServices();
+    EXPECT_THAT(second.settingsRefusal(),
+                testing::Optional(HasSubstr("debugMode must be true or false, not the number 0")));
+    EXPECT_EQ(second.gameData(), saved);
+    EXPECT_TRUE(second.dataManager().save());
+    EXPECT_EQ(onDisk(), before);
+    EXPECT_FALSE(files.exists(Folder::Documents, "another.json"));
+}
+
 TEST_F(Save, AFailedWriteIsReportedAndAnUnreadableFileIsNoFirstRun) {
     const fs::path path = files.locate(Folder::Documents, "saveData.json");
     fs::remove(path);

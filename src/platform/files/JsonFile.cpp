@@ -61,6 +61,13 @@ public:
         ++at_; // the closing quote
         return read;
     }
+    // The value that follows as the file holds it, a text with its quotes and escapes.
+    std::string_view typedValue() {
+        blank();
+        const std::size_t begin = at_;
+        skipValue();
+        return text_.substr(begin, at_ - begin);
+    }
     void skipValue() {
         blank();
         if (at_ >= text_.size()) return;
@@ -127,14 +134,15 @@ bool isWord(std::string_view name) {
     });
 }
 
-std::string kindOf(const json& value) {
+// What the value is, quoted as `typed`, its text in the file.
+std::string kindOf(const json& value, std::string_view typed) {
     switch (value.type()) {
     case json::value_t::null: return "null";
     case json::value_t::boolean: return value.get<bool>() ? "true" : "false";
-    case json::value_t::string: return fmt::format("the text \"{}\"", excerptOf(value.get<std::string>()));
+    case json::value_t::string: return fmt::format("the text \"{}\"", excerptOf(typed));
     case json::value_t::object: return "a record";
     case json::value_t::array: return "a list";
-    default: return fmt::format("the number {}", value.dump());
+    default: return fmt::format("the number {}", typed);
     }
 }
 
@@ -177,6 +185,34 @@ std::size_t lineOfJsonPath(std::string_view text, const JsonPath& path) {
     }
     walk.blank();
     return walk.line();
+}
+
+std::string typedJsonAt(std::string_view text, const JsonPath& path) {
+    Walk walk(text);
+    for (const auto& step : path) {
+        bool isFound = false;
+        if (const auto* name = std::get_if<std::string>(&step)) {
+            if (!walk.take('{') || walk.take('}')) return {};
+            do {
+                isFound = walk.string() == *name;
+                walk.take(':');
+                if (isFound) break;
+                walk.skipValue();
+            } while (walk.take(','));
+        } else {
+            if (!walk.take('[') || walk.take(']')) return {};
+            std::size_t index = 0;
+            do {
+                isFound = index++ == std::get<std::size_t>(step);
+                if (isFound) break;
+                walk.skipValue();
+            } while (walk.take(','));
+        }
+        if (!isFound) return {};
+    }
+    std::string_view typed = walk.typedValue();
+    if (typed.size() >= 2 && typed.front() == '"') typed = typed.substr(1, typed.size() - 2);
+    return std::string(typed);
 }
 
 std::string nameOfJsonPath(const JsonPath& path) {
@@ -274,6 +310,10 @@ std::size_t JsonValue::line() const {
     return lineOfJsonPath(file_->text_, path_);
 }
 
+std::string JsonValue::typed() const {
+    return typedJsonAt(file_->text_, path_);
+}
+
 bool JsonValue::isRecord() const {
     return value_->is_object();
 }
@@ -355,7 +395,7 @@ int JsonValue::integer(std::int64_t least) const {
 }
 
 const JsonValue& JsonValue::require(bool isRight, std::string_view wanted) const {
-    if (!isRight) refuse(fmt::format("must be {}, not {}", wanted, kindOf(*value_)));
+    if (!isRight) refuse(fmt::format("must be {}, not {}", wanted, kindOf(*value_, typed())));
     return *this;
 }
 

@@ -23,6 +23,10 @@ using JsonPath = std::vector<std::variant<std::string, std::size_t>>;
 // value itself in a list. Where the path leads nowhere, that of the deepest value on the way that is there.
 std::size_t lineOfJsonPath(std::string_view text, const JsonPath& path);
 
+// The value at `path` in `text`, which is JSON, as the file holds it: a number as it is written, a text with its
+// escapes as typed and without its quotes. Empty where the path leads nowhere.
+std::string typedJsonAt(std::string_view text, const JsonPath& path);
+
 // "worlds[0].levels[1]", and a name that is no word as ["TAP TO START"]. Empty at the top.
 std::string nameOfJsonPath(const JsonPath& path);
 
@@ -62,6 +66,8 @@ class JsonValue {
 public:
     const JsonPath& path() const { return path_; }
     std::size_t line() const;
+    // As the file holds it, to quote: see typedJsonAt.
+    std::string typed() const;
 
     bool isRecord() const;
     bool has(std::string_view name) const;
