@@ -204,6 +204,19 @@ struct MapSlip {
     std::vector<std::string> said;
 };
 
+// The objects of a layer, and an object's subType, looked at without adding a key (a null) to either.
+nlohmann::json& objectsOf(nlohmann::json& layer) {
+    static nlohmann::json none;
+    none = nlohmann::json::array();
+    const auto found = layer.find("objects");
+    return found == layer.end() ? none : *found;
+}
+
+std::string subTypeOf(const nlohmann::json& object) {
+    const auto properties = object.find("properties");
+    return properties == object.end() ? "" : properties->value("subType", "");
+}
+
 nlohmann::json& layerNamed(nlohmann::json& map, std::string_view name) {
     for (nlohmann::json& layer : map["layers"]) {
         if (layer["name"] == name) return layer;
@@ -213,8 +226,8 @@ nlohmann::json& layerNamed(nlohmann::json& map, std::string_view name) {
 
 nlohmann::json& objectOf(nlohmann::json& map, std::string_view subType) {
     for (nlohmann::json& layer : map["layers"]) {
-        for (nlohmann::json& object : layer["objects"]) {
-            if (object["properties"]["subType"] == subType) return object;
+        for (nlohmann::json& object : objectsOf(layer)) {
+            if (subTypeOf(object) == subType) return object;
         }
     }
     throw std::runtime_error("no " + std::string(subType));
@@ -236,7 +249,7 @@ void resize(nlohmann::json& map, int columns, int rows) {
             }
             layer["data"] = data;
         }
-        for (nlohmann::json& object : layer["objects"]) {
+        for (nlohmann::json& object : objectsOf(layer)) {
             object["x"] = object["x"].get<double>() + columns * 24;
             object["y"] = object["y"].get<double>() + rows * 24;
         }
@@ -249,8 +262,8 @@ void resize(nlohmann::json& map, int columns, int rows) {
 
 nlohmann::json& addCopy(nlohmann::json& map, std::string_view subType, std::string_view name) {
     for (nlohmann::json& layer : map["layers"]) {
-        for (nlohmann::json& object : layer["objects"]) {
-            if (object["properties"]["subType"] != subType) continue;
+        for (nlohmann::json& object : objectsOf(layer)) {
+            if (subTypeOf(object) != subType) continue;
             nlohmann::json copy = object;
             copy["name"] = name;
             copy["x"] = object["x"].get<double>() + 24;
@@ -263,10 +276,9 @@ nlohmann::json& addCopy(nlohmann::json& map, std::string_view subType, std::stri
 
 void eraseAll(nlohmann::json& map, std::string_view subType) {
     for (nlohmann::json& layer : map["layers"]) {
-        auto& objects = layer["objects"];
-        if (!objects.is_array()) continue;
+        auto& objects = objectsOf(layer);
         for (std::size_t i = objects.size(); i-- > 0;) {
-            if (objects[i]["properties"]["subType"] == subType) objects.erase(i);
+            if (subTypeOf(objects[i]) == subType) objects.erase(i);
         }
     }
 }

@@ -58,6 +58,9 @@ Properties readProperties(const json* source, const std::string& field) {
 
     Properties properties = plainValuesOf(*source);
     for (const auto& [name, value] : source->items()) {
+        if (value.is_null())
+            failField(fmt::format("{}.{}", field, excerptOf(name)),
+                      "is null; write its value or take the property out");
         if (value.is_structured()) properties.set(name, value.dump());
     }
     return properties;

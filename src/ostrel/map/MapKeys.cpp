@@ -262,8 +262,13 @@ void checkKeys(const json& owner, const std::string& field, std::string_view wha
         const auto key =
             std::find_if(keys.begin(), keys.end(), [&](const JsonKey& known) { return known.name == name; });
         if (key == keys.end()) checkName(name, field, what, keys);
-        // Null stands for a value not given, as everywhere in the reader.
-        if (!value.is_null() && !fits(value, key->form)) {
+        // The editor never writes null, so a null is a hand's slip: taken as "not given" it would change the map in
+        // silence (an object without its subType is a wall).
+        if (value.is_null()) {
+            failField(fmt::format("{}{}{}", field, field.empty() ? "" : ".", excerptOf(name)),
+                      fmt::format("is null; write {} or take the key out", formText(key->form)));
+        }
+        if (!fits(value, key->form)) {
             failField(fmt::format("{}{}{}", field, field.empty() ? "" : ".", excerptOf(name)),
                       fmt::format("is {}; write {}", describedJson(value), formText(key->form)));
         }

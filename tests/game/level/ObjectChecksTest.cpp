@@ -71,8 +71,9 @@ using MapEdit = std::function<void(nlohmann::json& map)>;
 
 nlohmann::json& objectNamed(nlohmann::json& map, std::string_view name) {
     for (nlohmann::json& layer : map["layers"]) {
+        if (!layer.contains("objects")) continue;
         for (nlohmann::json& object : layer["objects"]) {
-            if (object["name"] == name) return object;
+            if (object.value("name", "") == name) return object;
         }
     }
     throw std::runtime_error("no " + std::string(name));
