@@ -337,12 +337,14 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     eachRule([&](const std::string& name, const PropertyRule& rule) {
         if (!rule.isRequired) return;
         const Properties::Value* value = properties.find(name);
-        if (value == nullptr) refuse(name, fmt::format("a {} needs it; give it one", kindName));
+        // What a level of the baker's is given where it leaves the property out.
+        const std::string example = rule.fallback ? fmt::format(", such as {}", *rule.fallback) : "";
+        if (value == nullptr) refuse(name, fmt::format("a {} needs it; give it one{}", kindName, example));
         // An empty name, or the editor's 0 for an object property that picks none, names nothing.
         const bool isName = rule.type == Type::Object || rule.type == Type::Script;
         if (isName && (*value == Properties::Value(std::string()) || *value == Properties::Value(0.0)))
-            refuse(name, fmt::format("it names nothing, and a {} needs it; write the name of {}", kindName,
-                                     rule.type == Type::Object ? "an object of the map" : "a script"));
+            refuse(name, fmt::format("it names nothing, and a {} needs it; write the name of {}{}", kindName,
+                                     rule.type == Type::Object ? "an object of the map" : "a script", example));
     });
 
     // Each reader of a switch or a name then finds it in the one form.

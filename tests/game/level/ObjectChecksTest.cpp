@@ -29,7 +29,7 @@ using testing::IsEmpty;
 
 // A level of 1-2 with a cave, and something of each kind of property to slip in.
 constexpr const char* kMain = R"(camera
-levelSettings startScript=
+levelSettings
 legend g patrolBotGunner name=gunner timeBetweenShots=2000
 legend C conveyor name=belt speed=-0.7
 legend G guardBot name=guard teleport
@@ -49,7 +49,7 @@ sceneExit 24,0 1x2 name=exit sceneName=cave startPositionName=mouth
 crusher 20,0 3x2 size=small name=press
 )";
 constexpr const char* kCave = R"(camera
-levelSettings startScript=
+levelSettings
 grid
 ..........
 .P........
@@ -164,6 +164,13 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("runner", "allowScriptAfterDeath", "true"), none,
          "allowScriptAfterDeath: a scriptExecutor has no such property"},
         {set("runner", "script", 4), none, "script: there is no script \"4\"; write"},
+        // Every level opens with a script, as the baker gives it one.
+        {[](auto& map) { objectNamed(map, "levelSettings-1")["properties"].erase("startScript"); }, none,
+         "map/w1-l2.json: the levelSettings \"levelSettings-1\" at (0, 0): startScript: a levelSettings needs it; "
+         "give it one, such as LevelStartAnimation"},
+        {set("levelSettings-1", "startScript", ""), none,
+         "startScript: it names nothing, and a levelSettings needs it; write the name of a script, such as "
+         "LevelStartAnimation"},
         {set("wire", "buttonName", 0), none,
          "buttonName: it names nothing, and a groupButton needs it; write the name of an object of the map"},
     };
