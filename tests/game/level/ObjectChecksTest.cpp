@@ -171,6 +171,21 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("levelSettings-1", "startScript", ""), none,
          "startScript: it names nothing, and a levelSettings needs it; write the name of a script, such as "
          "LevelStartAnimation"},
+        // A sub-map is held to all of it as the level starts, and not as the hero comes to it.
+        {none, rename("way", "startPositionName", "startPositionNam"),
+         "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionNam: a sceneExit has no such property; "
+         "write startPositionName"},
+        {none, set("way", "direction", "up"), "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): direction:"},
+        {none, [](auto& map) { objectNamed(map, "levelSettings-1")["properties"].erase("startScript"); },
+         "map/w1-l2-cave.json: the levelSettings \"levelSettings-1\" at (0, 0): startScript: a levelSettings needs it"},
+        {none, set("way", "subType", "sceneExi"),
+         "map/w1-l2-cave.json: the object \"way\" at (216, 0) has the subType \"sceneExi\", which names no kind"},
+        {none, [](auto& map) { objectNamed(map, "player")["name"] = "kelvo"; },
+         "map/w1-l2-cave.json: the hero \"kelvo\" at (12, 0) has another name"},
+        {none, [](auto& map) { objectNamed(map, "camera-1")["properties"].erase("cameraType"); },
+         "map/w1-l2-cave.json: the camera \"camera-1\" at (0, 0) has no cameraType"},
+        {none, [](auto& map) { objectNamed(map, "player")["y"] = 48; },
+         "map/w1-l2-cave.json: the hero \"player\" at (12, 48) stands in the wall \"floor\" at (0, 48)"},
         {set("wire", "buttonName", 0), none,
          "buttonName: it names nothing, and a groupButton needs it; write the name of an object of the map"},
     };
