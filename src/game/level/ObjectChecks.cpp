@@ -121,7 +121,9 @@ private:
         if (roles_.back() == Role::Properties) objects.back().properties.set(key_, std::move(*plain));
         if (roles_.back() == Role::Object) fields_.set(key_, std::move(*plain));
         if (roles_.back() == Role::Map) mapFields.set(key_, std::move(*plain));
-        if (roles_.back() == Role::Layer && key_ == "name") layers.back().name = std::get<std::string>(*plain);
+        if (const auto* text = std::get_if<std::string>(&*plain);
+            text != nullptr && roles_.back() == Role::Layer && key_ == "name")
+            layers.back().name = *text;
         if (roles_.back() == Role::LayerProperties) layers.back().properties.set(key_, std::move(*plain));
         return true;
     }
