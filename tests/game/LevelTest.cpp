@@ -439,7 +439,8 @@ TEST(Level, AHeroWhoseFeetStartInTheGroundPlaysWhereTheLevelCanLiftHimOut) {
         if (!start.plays) {
             EXPECT_EQ(Game::of(f.app())->level(), nullptr) << row;
             EXPECT_THAT(f.reported(),
-                        Contains(AllOf(HasSubstr("map/w1-l2.json: the hero \"player\" at ("), HasSubstr("stands "))))
+                        Contains(AllOf(HasSubstr("map/w1-l2.json: the hero \"player\" at ("),
+                                       HasSubstr(start.depth == 48 ? "stands in the wall" : "would back him"))))
                 << row;
             continue;
         }

@@ -230,10 +230,12 @@ private:
         const Rect way{body.x - (facesLeft ? 0 : back), body.y - *depth, body.width + back, body.height};
         for (const ObjectRecord& wall : objects_) {
             if (!isWall(wall) || !overlaps(way, wall)) continue;
-            refuse(start, fmt::format("stands {} pixels deep in the ground, and the level, lifting him out, would back "
-                                      "him {:.0f} pixels into the wall \"{}\" at ({}, {}), {} by {}; move the start up "
-                                      "by {}, onto the ground",
-                                      *depth, back, wall.name, wall.x, wall.y, wall.width, wall.height, *depth));
+            refuse(start,
+                   fmt::format("stands with his feet {} below the top of the ground, and the level, lifting him "
+                               "out, would back him {:.0f} to the {}, into the wall \"{}\" at ({}, {}), {} by {}; "
+                               "move the start up by {}, onto the ground",
+                               *depth, back, facesLeft ? "right" : "left", wall.name, wall.x, wall.y, wall.width,
+                               wall.height, *depth));
         }
     }
 
