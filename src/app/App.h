@@ -41,6 +41,8 @@ public:
     int currentLevelNumber = 0;
     // Where a test gathers what the levels ask of their map objects' properties and of their scenes' dialogue.
     AskLedger* asks = nullptr;
+    // Where a test of the objects of a level starts it at once, without the start script that its map names.
+    bool skipsStartScripts = false;
 
     Runtime& runtime() const { return runtime_; }
     const Log& log() const { return runtime_.log; }

@@ -125,7 +125,7 @@ using testing::Contains;
 using testing::HasSubstr;
 
 constexpr std::string_view kLedge = R"(
-levelSettings startScript= deathLine=200
+levelSettings deathLine=200
 grid
 ..........
 ..........
@@ -394,15 +394,14 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
         {[](auto& map) { objectOf(map, "camera")["properties"]["constraintLeft"] = "5"; },
          {"the hero \"player\" at (12, 0) starts beyond the camera's constraintLeft 5 (x 96)",
           "give the camera the constraintLeft 1"}},
-        {[](auto& map) { objectOf(map, "player")["y"] = 12; },
-         {"the hero \"player\" at (12, 12) stands in the wall \"floor\" at (0, 48), 240 by 24"}},
+        {[](auto& map) { objectOf(map, "player")["y"] = 48; },
+         {"the hero \"player\" at (12, 48) stands in the wall \"floor\" at (0, 48), 240 by 24"}},
         {[](auto& map) { objectOf(map, "heart")["x"] = -500; },
          {"the heart \"heart-1\" at (-500, ", "lies outside the map of 240 by 72; move it into the map"}},
     };
     for (const MapSlip& slip : slips) {
-        nlohmann::json map =
-            nlohmann::json::parse(bake::bakeMap("camera\nlevelSettings startScript=\ngrid\n..........\n.P.h.1.e..\n"
-                                                "##########\nend"));
+        nlohmann::json map = nlohmann::json::parse(bake::bakeMap("camera\nlevelSettings\ngrid\n..........\n.P.h.1.e..\n"
+                                                                 "##########\nend"));
         slip.edit(map);
         const TemporaryFolder resources;
         Files({.resources = {resources.path()}}).write(Folder::Resource, "map/w1-l2.json", map.dump());
@@ -417,6 +416,52 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
         EXPECT_THAT(player.reported().front(), HasSubstr("map/w1-l2.json: "));
         for (const std::string& said : slip.said)
             EXPECT_THAT(player.reported().front(), HasSubstr(said));
+    }
+}
+
+// The opening drops the hero onto his start and sends him off forwards, and a start with his feet in the ground is
+// lifted onto it by backing him out along that first step, over some pixels behind him. Either side of the line, as
+// played.
+TEST(Level, AHeroWhoseFeetStartInTheGroundPlaysWhereTheLevelCanLiftHimOut) {
+    const struct {
+        int column; // his back is 24 * (column - 1) pixels from the wall behind him
+        int depth;
+        bool plays;
+    } starts[] = {
+        {10, 47, true}, {10, 48, false}, // wholly in the ground
+        {2, 6, true},   {2, 7, false},   // a tile of room behind him
+        {6, 32, true},  {6, 33, false},  // five tiles
+        {1, 0, true},   {1, 1, false},   // his back to the wall
+    };
+    for (const auto& start : starts) {
+        std::string source = "levelSettings\ngrid\n" + std::string(40, '#') + "\n";
+        for (int row = 0; row < 5; ++row)
+            source += "#" + std::string(38, '.') + "#\n";
+        source += std::string(40, '#') + "\n" + std::string(40, '#') + "\nend\n";
+        source += fmt::format("player {},5 nudge=0,{}", start.column, start.depth);
+        const std::string row = fmt::format("{} {}", start.column, start.depth);
+        LevelFixture f(source, {.waitsForPlay = false});
+        const bool starts = f.stepUntil(
+            [&] {
+                const Game* game = Game::of(f.app());
+                return game == nullptr || game->level() == nullptr || game->isPlaying();
+            },
+            600);
+        ASSERT_TRUE(starts) << row;
+        if (!start.plays) {
+            EXPECT_EQ(Game::of(f.app())->level(), nullptr) << row;
+            EXPECT_THAT(f.reported(),
+                        Contains(AllOf(HasSubstr("map/w1-l2.json: the hero \"player\" at ("),
+                                       HasSubstr(start.depth == 48 ? "stands in the wall" : "would back him"))))
+                << row;
+            continue;
+        }
+        ASSERT_NE(Game::of(f.app())->level(), nullptr) << row;
+        f.step(30);
+        EXPECT_TRUE(f.hero().isStanding()) << row;
+        EXPECT_EQ(f.hero().levelPosY(), 120) << row;
+        EXPECT_GT(f.hero().box().x, 24) << row;
+        EXPECT_THAT(f.reported(), testing::IsEmpty()) << row;
     }
 }
 
@@ -534,7 +579,7 @@ TEST(Level, ObjectsDrawnInPiecesShareOneBoundOnTheirPieces) {
 
 TEST(Level, AMapThatMemoryRunsOutForIsRefusedByName) {
     const std::string wide = "grid\n" + std::string(16000, '.') + "\n.P" + std::string(15998, '.') + "\n" +
-                             std::string(16000, '#') + "\nend\nlevelSettings startScript= deathLine=200";
+                             std::string(16000, '#') + "\nend\nlevelSettings deathLine=200";
     LevelFixture f(kLedge, {.subScenes = {{"wide", wide}}});
     // Reading it takes its whole text at once.
     largestAllocation = bake::bakeMap("camera\n" + wide).size() - 1;
@@ -607,7 +652,7 @@ TEST(Level, AMapThatMemoryRunsOutForAnywhereInItsLoadIsRefusedByName) {
     std::string rows = "grid\n" + std::string(200, '.') + "\n.P" + std::string(198, '.') + "\n";
     for (int row = 0; row < 60; ++row)
         rows += std::string(200, '#') + "\n";
-    const std::string tall = rows + "end\nlevelSettings startScript= deathLine=20000";
+    const std::string tall = rows + "end\nlevelSettings deathLine=20000";
     nlohmann::json map = nlohmann::json::parse(bake::bakeMap("camera\n" + tall));
     for (nlohmann::json& layer : map["layers"]) {
         if (layer["type"] == "tilelayer") layer["properties"]["scale"] = "0.1";

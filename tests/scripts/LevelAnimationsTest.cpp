@@ -80,7 +80,7 @@ TEST(FinishLine, TheHigherTheOrbIsTouchedTheBiggerThePrize) {
 TEST(FinishLine, TheLevelCompletesWhateverIsInTheWay) {
     const std::string courses[] = {
         course("solid none 9,7 2x4"),
-        course("levelSettings startScript=", "#########........."),
+        course("", "#########........."),
         course("camera cameraType=movingCamera movementSpeed=0.1 direction=upDown maxCameraFocusX=9000"),
         course("camera cameraType=movingCamera movementSpeed=-0.1 maxCameraFocusX=9000"),
     };

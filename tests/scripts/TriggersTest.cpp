@@ -148,7 +148,7 @@ TEST(Triggers, LavaZonesHandOverToEachOther) {
 
 TEST(Triggers, TheLevelEndsWhileItsLavaDrainsOrWithoutAny) {
     for (const std::string lavaName : {"lavaName=sea", ""}) {
-        Yard f("levelSettings startScript= levelCompleteScript=LowerLavaAtEndOfLevel\nrisingLava 20,17 name=sea\n"
+        Yard f("levelSettings levelCompleteScript=LowerLavaAtEndOfLevel\nrisingLava 20,17 name=sea\n"
                "tube 28,14\nfinishLine 23,14 " +
                lavaName + kDepth);
         const auto& lava = f.first<RisingLava>();

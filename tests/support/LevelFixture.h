@@ -35,6 +35,9 @@ struct FixtureOptions {
     std::map<std::string, std::string> subScenes;
     // Without this the fixture is handed over as built, behind the opening black.
     bool waitsForPlay = true;
+    // A source that writes its own levelSettings plays its start script, as in the game, unless this is off. Any other
+    // starts at once, as a test of its objects wants.
+    bool playsStartScript = true;
     // The network; cut off without one.
     Host* host = nullptr;
 };

@@ -30,6 +30,7 @@ Driver::Driver(const DriverOptions& options) : session_(withOutput(options.launc
     if (!options.reportsAloud) runtime().log.onReport = [this](std::string_view line) { reported_.emplace_back(line); };
     session_.start(!options.level);
     app().asks = options.asks;
+    app().skipsStartScripts = options.skipsStartScripts;
     if (options.level) enterLevel(app(), *options.level);
 }
 

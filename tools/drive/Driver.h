@@ -24,6 +24,8 @@ struct DriverOptions {
     bool reportsAloud = false;
     // What the levels ask of their objects' properties and of their scenes' dialogue goes here.
     AskLedger* asks = nullptr;
+    // The levels start at once, without the start scripts of their maps, as a test of their objects wants.
+    bool skipsStartScripts = false;
 };
 
 // The whole game with no window, sound or network, on the virtual clock. It has started once it is made, and draws only

@@ -31,32 +31,62 @@ std::string described(const ObjectRecord& object, std::string_view what) {
                        object.x, object.y);
 }
 
+constexpr MapLayer kObjectLayers[] = {MapLayer::Player, MapLayer::Items, MapLayer::Sprites, MapLayer::Extra};
+
+// What the level reads of a layer of a map, from the tile map or from a quick read of the map's text.
+struct LayerOutline {
+    std::string name;
+    int level = 1;
+    bool isSpriteLayer = false;
+    const ObjectRecord* first = nullptr; // of its objects
+};
+
+std::vector<LayerOutline> layersOf(const ostrel::Ostrel& ostrel) {
+    std::vector<LayerOutline> layers;
+    for (const ostrel::LayerRecord* layer : ostrel.getLayers()) {
+        layers.push_back({.name = layer->name,
+                          .level = layer->level,
+                          .isSpriteLayer = layer->isSpriteLayer(),
+                          .first = layer->objects.empty() ? nullptr : layer->objects.front().get()});
+    }
+    return layers;
+}
+
+// By level, the layer from which the level reads the objects of that level, as the tile map finds it.
+std::map<int, int> readLayersOf(const std::vector<LayerOutline>& layers) {
+    std::map<int, int> read;
+    for (const MapLayer kind : kObjectLayers) {
+        for (std::size_t number = 1; number <= layers.size(); ++number) {
+            const LayerOutline& layer = layers[number - 1];
+            if (layer.level != levelOf(kind) || !layer.isSpriteLayer) continue;
+            read[levelOf(kind)] = static_cast<int>(number);
+            break;
+        }
+    }
+    return read;
+}
+
 // The level reads its objects from the first layer of each of its levels that is a sprite layer. Objects on any other
 // layer, such as a new one of the editor's or a copy of one that is read, would be missing from play.
-void refuseUnreadLayers(const ostrel::Ostrel& ostrel, const std::string& mapFile) {
-    const std::vector<ostrel::LayerRecord*> layers = ostrel.getLayers();
-    std::map<int, int> readLayers; // by level
+void refuseUnreadLayers(const std::vector<LayerOutline>& layers, const std::string& mapFile) {
+    const std::map<int, int> readLayers = readLayersOf(layers);
     std::vector<std::string> choices;
-    for (const MapLayer kind : {MapLayer::Player, MapLayer::Items, MapLayer::Sprites, MapLayer::Extra}) {
-        const std::optional<int> layer = ostrel.getSpriteLayer(levelOf(kind));
-        if (!layer) continue;
-        readLayers[levelOf(kind)] = *layer;
-        choices.push_back(fmt::format("\"{}\" (level={})", layers.at(*layer - 1)->name, levelOf(kind)));
-    }
+    for (const auto& [level, layer] : readLayers)
+        choices.push_back(fmt::format("\"{}\" (level={})", layers.at(layer - 1).name, level));
     std::string remedy = choices.empty() ? "give the layer the properties level=1 and spriteLayer" : "move it to ";
     for (std::size_t choice = 0; choice < choices.size(); ++choice)
         remedy += (choice == 0 ? "" : choice + 1 == choices.size() ? " or " : ", ") + choices[choice];
     for (std::size_t number = 1; number <= layers.size(); ++number) {
-        const ostrel::LayerRecord& layer = *layers[number - 1];
+        const LayerOutline& layer = layers[number - 1];
         const auto read = readLayers.find(layer.level);
         const bool isRead = read != readLayers.end() && read->second == static_cast<int>(number);
-        if (layer.objects.empty() || isRead) continue;
-        const ObjectRecord& first = *layer.objects.front();
+        if (layer.first == nullptr || isRead) continue;
+        const ObjectRecord& first = *layer.first;
         const std::string where = fmt::format("{}: {} is on the layer \"{}\"", mapFile,
                                               described(first, first.properties.text("subType", "object")), layer.name);
-        if (layer.isSpriteLayer() && read != readLayers.end()) {
+        if (layer.isSpriteLayer && read != readLayers.end()) {
             throw Failure(fmt::format("{}, a second layer of level={}, which the level never reads; move it to \"{}\"",
-                                      where, layer.level, layers.at(read->second - 1)->name));
+                                      where, layer.level, layers.at(read->second - 1).name));
         }
         throw Failure(fmt::format("{}, which the level never reads; {}", where, remedy));
     }
@@ -98,7 +128,7 @@ void checkCamera(const ObjectRecord& camera, const std::string& mapFile) {
 
 std::vector<ObjectRecord> objectsOf(const ostrel::Ostrel& ostrel) {
     std::vector<ObjectRecord> objects;
-    for (const MapLayer kind : {MapLayer::Player, MapLayer::Items, MapLayer::Sprites, MapLayer::Extra}) {
+    for (const MapLayer kind : kObjectLayers) {
         const std::optional<int> layer = ostrel.getSpriteLayer(levelOf(kind));
         if (!layer) continue;
         for (const auto& object : ostrel.getObject({.layer = layer}))
@@ -147,13 +177,58 @@ const ObjectRecord* Level::builtObjectNamed(std::string_view name) const {
     return found != buildListByName_.end() ? found->second : nullptr;
 }
 
+namespace {
+
+// A sub-map is held to what its own load will hold it to, but for what only the tile map's reading of it finds.
+void checkSubMap(const Level& level, SubMapRead& map, FunctionRef<void()> checkObjects) {
+    std::vector<LayerOutline> layers;
+    for (const SubMapRead::Layer& layer : map.layers)
+        layers.push_back({.name = layer.name,
+                          .level = layer.properties.integer("level", 1),
+                          .isSpriteLayer = layer.properties.has("spriteLayer")});
+    for (const ObjectRecord& object : map.objects) {
+        const auto at = static_cast<std::size_t>(object.layer - 1);
+        if (at < layers.size() && layers[at].first == nullptr) layers[at].first = &object;
+    }
+    refuseUnreadLayers(layers, map.file);
+    // In the order in which the level builds them.
+    const std::map<int, int> readLayers = readLayersOf(layers);
+    std::vector<ObjectRecord> objects;
+    for (const auto& [objectLevel, layer] : readLayers) {
+        for (const ObjectRecord& object : map.objects) {
+            if (object.layer == layer) objects.push_back(object);
+        }
+    }
+    map.objects = std::move(objects);
+    refuseSlips(map.objects, map.file);
+    checkObjects();
+    const auto layerOf = [&](MapLayer kind) {
+        const auto found = readLayers.find(levelOf(kind));
+        return found != readLayers.end() ? found->second : 1;
+    };
+    MapOutline outline{.file = map.file,
+                       .area = {0, 0, map.columns * map.tileWidth, map.rows * map.tileHeight},
+                       .columns = map.columns,
+                       .rows = map.rows,
+                       .playerLayer = layerOf(MapLayer::Player),
+                       .extraLayer = layerOf(MapLayer::Extra)};
+    for (const LayerOutline& layer : layers)
+        outline.layerNames.push_back(layer.name);
+    refuseWithoutEssentials(level, outline, map.objects);
+    if (const ObjectRecord* camera = lastOf(map.objects, "camera")) checkCamera(*camera, map.file);
+}
+
+} // namespace
+
 void Level::initializeSprites(const Properties& sceneProperties) {
     app.log().print("Level: Initializing sprites");
-    refuseUnreadLayers(ostrel, mapFileName_);
+    refuseUnreadLayers(layersOf(ostrel), mapFileName_);
     buildList_ = objectsOf(ostrel);
     refuseSlips(buildList_, mapFileName_);
     refuseUnplayedShapes(*ostrel.getMap(), buildList_, mapFileName_);
-    checkLevelObjects(*this, buildList_, sceneProperties.text("sceneName", ""));
+    checkLevelObjects(
+        *this, buildList_, sceneProperties.text("sceneName", ""),
+        [&](SubMapRead& map, FunctionRef<void()> checkObjects) { checkSubMap(*this, map, checkObjects); });
     refuseWithoutEssentials(*this, buildList_);
 
     const ObjectRecord* settings = lastOf(buildList_, "levelSettings");

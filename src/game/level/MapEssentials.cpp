@@ -39,10 +39,16 @@ bool isWall(const ObjectRecord& object) {
     return object.type == "sprite" && !object.properties.has("subType");
 }
 
-// The hero's body is the middle half of his picture, as wide as a tile.
+// The hero's body, a tile wide and two high, centred where he starts.
 Rect bodyAt(const ObjectRecord& start) {
-    return {start.x + start.width / 4, start.y, start.width / 2, start.height};
+    const Vec2 centre = start.centre();
+    return {centre.x - 12, centre.y - 24, 24, 48};
 }
+
+// The level lifts a hero whose feet start in the ground onto it, backing him out along his first step: the opening
+// sends him off forwards, and he goes back this many pixels for each pixel that he rises (between 3.64 and 3.69, as
+// played). Where a wall stands in that way back, he is pushed into it and falls through the ground.
+constexpr double kBackPerPixelUp = 3.65;
 
 // The boxes share more than an edge.
 bool overlaps(const Rect& body, const ObjectRecord& wall) {
@@ -68,17 +74,13 @@ struct Limit {
 
 class Essentials {
 public:
-    Essentials(const Level& level, const std::vector<ObjectRecord>& objects)
-        : level_(level), objects_(objects), file_(level.mapFileName()) {
-        const ostrel::MapRecord& map = *level.ostrel.getMap();
-        area_ = map.area(map.extent());
-        columns_ = map.width;
-        rows_ = map.height;
-    }
+    Essentials(const Level& level, const MapOutline& map, const std::vector<ObjectRecord>& objects)
+        : level_(level), map_(map), objects_(objects), file_(map.file), area_(map.area), columns_(map.columns),
+          rows_(map.rows) {}
 
     void check() {
-        const std::string player = layerName(level_.layerOf(MapLayer::Player));
-        const std::string extra = layerName(level_.layerOf(MapLayer::Extra));
+        const std::string player = layerName(map_.playerLayer);
+        const std::string extra = layerName(map_.extraLayer);
         const ObjectRecord& hero =
             theOnly("player", fmt::format("on the layer \"{}\" the name \"player\" and the subType player", player));
         const ObjectRecord& camera =
@@ -137,7 +139,7 @@ private:
 
     void checkHero(const ObjectRecord& hero) const {
         if (hero.name != "player") refuse(hero, "has another name; the hero keeps the name \"player\"");
-        const int wanted = level_.layerOf(MapLayer::Player);
+        const int wanted = map_.playerLayer;
         if (hero.layer != wanted) {
             refuse(hero, fmt::format("is on the layer \"{}\"; move him to \"{}\", the layer of the hero",
                                      layerName(hero.layer), layerName(wanted)));
@@ -196,12 +198,7 @@ private:
                                       start.centre().y, *deathLine, described(settings), deathLineBelowMap(),
                                       area_.width, area_.height));
         }
-        for (const ObjectRecord& wall : objects_) {
-            if (!isWall(wall) || !overlaps(bodyAt(start), wall)) continue;
-            refuse(start, fmt::format("stands in the wall \"{}\" at ({}, {}), {} by {}; move the start out of the "
-                                      "ground, onto it",
-                                      wall.name, wall.x, wall.y, wall.width, wall.height));
-        }
+        checkRoom(start);
         for (const Limit& limit : limits_) {
             const double centre = limit.isAcross ? start.centre().x : start.centre().y;
             if (limit.isLowSide ? centre >= limit.at : centre <= limit.at) continue;
@@ -209,6 +206,36 @@ private:
                    fmt::format("starts beyond the camera's {} {} ({} {}), where the view cannot follow; "
                                "{}move the start",
                                limit.property, limit.written, limit.isAcross ? "x" : "y", limit.at, widening(limit)));
+        }
+    }
+
+    // Only his feet may start in the ground, all at one depth, with room behind him to be lifted out.
+    void checkRoom(const ObjectRecord& start) const {
+        const Rect body = bodyAt(start);
+        std::optional<double> depth;
+        for (const ObjectRecord& wall : objects_) {
+            if (!isWall(wall) || !overlaps(body, wall)) continue;
+            const double feet = body.bottom() - wall.y;
+            if (wall.y > body.y && (!depth || feet == *depth)) {
+                depth = feet;
+                continue;
+            }
+            refuse(start, fmt::format("stands in the wall \"{}\" at ({}, {}), {} by {}; move the start out of the "
+                                      "ground, onto it",
+                                      wall.name, wall.x, wall.y, wall.width, wall.height));
+        }
+        if (!depth) return;
+        const bool facesLeft = level_.runsLeft() || start.properties.text("direction") == "left";
+        const double back = kBackPerPixelUp * *depth;
+        const Rect way{body.x - (facesLeft ? 0 : back), body.y - *depth, body.width + back, body.height};
+        for (const ObjectRecord& wall : objects_) {
+            if (!isWall(wall) || !overlaps(way, wall)) continue;
+            refuse(start,
+                   fmt::format("stands with his feet {} below the top of the ground, and the level, lifting him "
+                               "out, would back him {:.0f} to the {}, into the wall \"{}\" at ({}, {}), {} by {}; "
+                               "move the start up by {}, onto the ground",
+                               *depth, back, facesLeft ? "right" : "left", wall.name, wall.x, wall.y, wall.width,
+                               wall.height, *depth));
         }
     }
 
@@ -278,12 +305,12 @@ private:
     }
 
     std::string layerName(int number) const {
-        const std::vector<ostrel::LayerRecord*> layers = level_.ostrel.getLayers();
-        return number >= 1 && number <= static_cast<int>(layers.size()) ? layers[number - 1]->name
-                                                                        : std::to_string(number);
+        const std::vector<std::string>& names = map_.layerNames;
+        return number >= 1 && number <= static_cast<int>(names.size()) ? names[number - 1] : std::to_string(number);
     }
 
     const Level& level_;
+    const MapOutline& map_;
     const std::vector<ObjectRecord>& objects_;
     const std::string& file_;
     Rect area_;
@@ -295,7 +322,20 @@ private:
 } // namespace
 
 void refuseWithoutEssentials(const Level& level, const std::vector<ObjectRecord>& objects) {
-    Essentials(level, objects).check();
+    const ostrel::MapRecord& map = *level.ostrel.getMap();
+    MapOutline outline{.file = level.mapFileName(),
+                       .area = map.area(map.extent()),
+                       .columns = map.width,
+                       .rows = map.height,
+                       .playerLayer = level.layerOf(MapLayer::Player),
+                       .extraLayer = level.layerOf(MapLayer::Extra)};
+    for (const ostrel::LayerRecord* layer : level.ostrel.getLayers())
+        outline.layerNames.push_back(layer->name);
+    refuseWithoutEssentials(level, outline, objects);
+}
+
+void refuseWithoutEssentials(const Level& level, const MapOutline& map, const std::vector<ObjectRecord>& objects) {
+    Essentials(level, map, objects).check();
 }
 
 } // namespace dz

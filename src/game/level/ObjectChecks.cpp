@@ -54,6 +54,8 @@ Offers offersOf(const std::vector<ObjectRecord>& objects) {
 class ObjectGatherer final : public nlohmann::json_sax<nlohmann::json> {
 public:
     std::vector<ObjectRecord> objects;
+    Properties mapFields;
+    std::vector<SubMapRead::Layer> layers;
 
     bool null() override { return value({}); }
     bool boolean(bool flag) override { return value(flag); }
@@ -73,7 +75,9 @@ public:
         if (parent == Role::Layers) role = Role::Layer;
         if (parent == Role::Objects) role = Role::Object;
         if (parent == Role::Object && key_ == "properties") role = Role::Properties;
-        if (role == Role::Object) objects.emplace_back();
+        if (parent == Role::Layer && key_ == "properties") role = Role::LayerProperties;
+        if (role == Role::Layer) layers.emplace_back();
+        if (role == Role::Object) objects.emplace_back().layer = static_cast<int>(layers.size());
         roles_.push_back(role);
         return true;
     }
@@ -85,6 +89,8 @@ public:
             object.type = fields_.text("type", "");
             object.x = fields_.number("x", 0);
             object.y = fields_.number("y", 0);
+            object.width = fields_.number("width", 0);
+            object.height = fields_.number("height", 0);
             fields_ = {};
         }
         roles_.pop_back();
@@ -108,12 +114,17 @@ public:
     }
 
 private:
-    enum class Role { Map, Layers, Layer, Objects, Object, Properties, Other };
+    enum class Role { Map, Layers, Layer, LayerProperties, Objects, Object, Properties, Other };
 
     bool value(std::optional<Properties::Value> plain) {
         if (roles_.empty() || !plain) return true;
         if (roles_.back() == Role::Properties) objects.back().properties.set(key_, std::move(*plain));
         if (roles_.back() == Role::Object) fields_.set(key_, std::move(*plain));
+        if (roles_.back() == Role::Map) mapFields.set(key_, std::move(*plain));
+        if (const auto* text = std::get_if<std::string>(&*plain);
+            text != nullptr && roles_.back() == Role::Layer && key_ == "name")
+            layers.back().name = *text;
+        if (roles_.back() == Role::LayerProperties) layers.back().properties.set(key_, std::move(*plain));
         return true;
     }
 
@@ -215,12 +226,20 @@ private:
     ObjectGatherer& gatherer_;
 };
 
-// The objects of a map, read as the editor writes it; absent for a text that is not JSON.
-std::optional<std::vector<ObjectRecord>> objectsIn(std::string_view text) {
-    if (ObjectGatherer quick; QuickJson(text, quick).read()) return std::move(quick.objects);
-    ObjectGatherer gatherer;
-    if (!nlohmann::json::sax_parse(text, &gatherer)) return {};
-    return std::move(gatherer.objects);
+// The map without its tiles, read as the editor writes it; absent for a text that is not JSON.
+std::optional<SubMapRead> outlineIn(std::string_view text) {
+    ObjectGatherer quick;
+    if (!QuickJson(text, quick).read()) {
+        quick = {};
+        if (!nlohmann::json::sax_parse(text, &quick)) return {};
+    }
+    const Properties& fields = quick.mapFields;
+    return SubMapRead{.columns = fields.integer("width", 1),
+                      .rows = fields.integer("height", 1),
+                      .tileWidth = fields.number("tilewidth", 1),
+                      .tileHeight = fields.number("tileheight", 1),
+                      .layers = std::move(quick.layers),
+                      .objects = std::move(quick.objects)};
 }
 
 const std::set<std::string> kUnread;
@@ -337,14 +356,17 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     eachRule([&](const std::string& name, const PropertyRule& rule) {
         if (!rule.isRequired) return;
         const Properties::Value* value = properties.find(name);
-        if (value == nullptr) refuse(name, fmt::format("a {} needs it; give it one", kindName));
+        // What a level of the baker's is given where it leaves the property out.
+        const std::string example = rule.fallback ? fmt::format(", such as {}", *rule.fallback) : "";
+        if (value == nullptr) refuse(name, fmt::format("a {} needs it; give it one{}", kindName, example));
         // An empty name, or the editor's 0 for an object property that picks none, names nothing.
         const bool isName = rule.type == Type::Object || rule.type == Type::Script;
         if (isName && (*value == Properties::Value(std::string()) || *value == Properties::Value(0.0))) {
             const std::string named = rule.type == Type::Script ? "a script"
                                       : rule.kinds.empty()      ? "an object of the map"
                                                                 : fmt::format("a {}", fmt::join(rule.kinds, " or "));
-            refuse(name, fmt::format("it names nothing, and a {} needs it; write the name of {}", kindName, named));
+            refuse(name, fmt::format("it names nothing, and a {} needs it; write the name of {}{}", kindName, named,
+                                     example));
         }
     });
 
@@ -447,32 +469,25 @@ const std::set<std::string>* MapChecker::arrivalsIn(const std::string& scene) {
     if (!place_.scene.empty()) return &kUnread;
     const std::string file = fileOf(scene);
     const std::optional<std::string> text = place_.readMap(file);
-    auto& arrivals = arrivals_[scene];
-    if (!text) return nullptr;
-    std::optional<std::vector<ObjectRecord>> objects = objectsIn(*text);
-    if (!objects) {
+    if (!text) {
+        arrivals_[scene].reset();
+        return nullptr;
+    }
+    std::optional<SubMapRead> read = outlineIn(*text);
+    if (!read) {
         // The map's own load names what is wrong with it, as the hero enters it.
-        arrivals_.erase(scene);
         unreadable_.insert(scene);
         return &kUnread;
     }
-    arrivals.emplace();
-    std::erase_if(*objects, [](const ObjectRecord& object) { return object.type != "sprite"; });
-    for (const ObjectRecord& object : *objects) {
-        if (object.properties.text("subType") == "startPosition")
-            arrivals->insert(object.properties.text("positionName", ""));
-    }
-    // Its exits are checked now, so that one that leads back to a start position that is not there is met as the level
-    // starts; the rest of it is checked as it loads.
-    const Map map{file, scene, {}};
-    for (const ObjectRecord& object : *objects) {
-        const kinds::Kind* kind = declarations_.kind(object.properties.text("subType", ""));
-        if (kind == nullptr) continue;
-        kind->properties.forEach([&](const std::string& name, const PropertyRule& rule) {
-            const auto value = object.properties.text(name);
-            if (value && (rule.type == Type::Scene || rule.type == Type::StartPosition))
-                checkReference(object, map, name, rule, *value);
-        });
+    // The whole of it is checked now, as the level starts, and not as the hero comes to it; its tiles are read then.
+    read->file = file;
+    read->scene = scene;
+    arrivals_[scene].emplace();
+    const auto checkItsObjects = [&] { check(read->objects, file, scene); };
+    if (place_.checkSubMap) {
+        place_.checkSubMap(*read, checkItsObjects);
+    } else {
+        checkItsObjects();
     }
     return &*arrivals_.at(scene);
 }
@@ -505,7 +520,8 @@ void checkObjects(std::vector<ObjectRecord>& objects, const ObjectCheckPlace& pl
 
 namespace dz {
 
-void checkLevelObjects(const Level& level, std::vector<ObjectRecord>& objects, const std::string& scene) {
+void checkLevelObjects(const Level& level, std::vector<ObjectRecord>& objects, const std::string& scene,
+                       FunctionRef<void(SubMapRead& map, FunctionRef<void()> checkObjects)> checkSubMap) {
     App& app = level.app;
     const std::string asset = LevelDetails(app).getLevelAsset(level.worldNumber, level.levelNumber);
     const Files& files = app.runtime().files();
@@ -535,7 +551,8 @@ void checkLevelObjects(const Level& level, std::vector<ObjectRecord>& objects, c
                            .readMap = readMap,
                            .sceneNames = sceneNames,
                            .pagesOf = pagesOf,
-                           .asks = app.asks});
+                           .asks = app.asks,
+                           .checkSubMap = checkSubMap});
 }
 
 } // namespace dz

@@ -11,6 +11,24 @@ namespace dz {
 
 class Level;
 
+// Another map of the level as a quick read of its text finds it, without its tiles.
+struct SubMapRead {
+    struct Layer {
+        std::string name;
+        Properties properties;
+    };
+
+    std::string file;
+    std::string scene;
+    int columns = 1;
+    int rows = 1;
+    double tileWidth = 1;
+    double tileHeight = 1;
+    std::vector<Layer> layers;
+    // Of every layer, each with the number of its layer.
+    std::vector<ostrel::ObjectRecord> objects;
+};
+
 // What the check of a map's objects needs to know of the level around the map.
 struct ObjectCheckPlace {
     std::string mapFile;
@@ -25,6 +43,9 @@ struct ObjectCheckPlace {
     FunctionRef<std::vector<std::string>(const std::string& script, bool isQuick)> pagesOf;
     // Where, if anywhere, the objects' properties are to be watched.
     AskLedger* asks = nullptr;
+    // Checks a map that the main one leads to, as its own load would, around `checkObjects`, the check of its objects
+    // here. The main map's load calls it for each, so that the level is refused before it starts.
+    FunctionRef<void(SubMapRead& map, FunctionRef<void()> checkObjects)> checkSubMap;
 };
 
 // Holds every object of a map to the declaration of its kind, before anything is built: the names of its properties,
@@ -40,6 +61,7 @@ void checkObjects(std::vector<ostrel::ObjectRecord>& objects, const ObjectCheckP
 namespace dz {
 
 // The same for the map that the level is loading, the objects of which are watched where the App asks for it.
-void checkLevelObjects(const Level& level, std::vector<ostrel::ObjectRecord>& objects, const std::string& scene);
+void checkLevelObjects(const Level& level, std::vector<ostrel::ObjectRecord>& objects, const std::string& scene,
+                       FunctionRef<void(SubMapRead& map, FunctionRef<void()> checkObjects)> checkSubMap);
 
 } // namespace dz

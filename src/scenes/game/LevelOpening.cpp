@@ -13,7 +13,7 @@ namespace dz {
 LevelOpening::LevelOpening(Level& level, Group& cardParent, OpeningOptions options)
     : Mortal(level.runtime()), level_(level), options_(std::move(options)) {
     if (options_.isSceneChange) return;
-    if (const auto& name = level.levelSettings.startScript) {
+    if (const auto& name = level.levelSettings.startScript; name && !level.app.skipsStartScripts) {
         startScript_ = level.loadScript(
             *name, {.onComplete = [this] { onStartScriptComplete(); }, .restartLevel = options_.restartLevel});
     }
@@ -74,7 +74,7 @@ void LevelOpening::onStartScriptComplete() {
 
 // The drop-in has a jingle of its own, and the music waits for it.
 bool LevelOpening::startsWithAnimation() const {
-    return level_.levelSettings.startScript == "LevelStartAnimation";
+    return level_.levelSettings.startScript == "LevelStartAnimation" && !level_.app.skipsStartScripts;
 }
 
 void LevelOpening::playLevelMusic() {

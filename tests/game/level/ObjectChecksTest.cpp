@@ -33,7 +33,7 @@ using testing::IsEmpty;
 
 // A level of 1-2 with a cave, and something of each kind of property to slip in.
 constexpr const char* kMain = R"(camera
-levelSettings startScript=
+levelSettings
 legend g patrolBotGunner name=gunner timeBetweenShots=2000
 legend C conveyor name=belt speed=-0.7
 legend G guardBot name=guard teleport
@@ -57,7 +57,7 @@ waterDrop 5,0 name=drop hasGravity=false
 ksBoss 8,0 name=boss
 )";
 constexpr const char* kCave = R"(camera
-levelSettings startScript=
+levelSettings
 grid
 ..........
 .P........
@@ -193,6 +193,28 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("runner", "allowScriptAfterDeath", "true"), none,
          "allowScriptAfterDeath: a scriptExecutor has no such property"},
         {set("runner", "script", 4), none, "script: there is no script \"4\"; write"},
+        // Every level opens with a script, as the baker gives it one.
+        {[](auto& map) { objectNamed(map, "levelSettings-1")["properties"].erase("startScript"); }, none,
+         "map/w1-l2.json: the levelSettings \"levelSettings-1\" at (0, 0): startScript: a levelSettings needs it; "
+         "give it one, such as LevelStartAnimation"},
+        {set("levelSettings-1", "startScript", ""), none,
+         "startScript: it names nothing, and a levelSettings needs it; write the name of a script, such as "
+         "LevelStartAnimation"},
+        // A sub-map is held to all of it as the level starts, and not as the hero comes to it.
+        {none, rename("way", "startPositionName", "startPositionNam"),
+         "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionNam: a sceneExit has no such property; "
+         "write startPositionName"},
+        {none, set("way", "direction", "up"), "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): direction:"},
+        {none, [](auto& map) { objectNamed(map, "levelSettings-1")["properties"].erase("startScript"); },
+         "map/w1-l2-cave.json: the levelSettings \"levelSettings-1\" at (0, 0): startScript: a levelSettings needs it"},
+        {none, set("way", "subType", "sceneExi"),
+         "map/w1-l2-cave.json: the object \"way\" at (216, 0) has the subType \"sceneExi\", which names no kind"},
+        {none, [](auto& map) { objectNamed(map, "player")["name"] = "kelvo"; },
+         "map/w1-l2-cave.json: the hero \"kelvo\" at (12, 0) has another name"},
+        {none, [](auto& map) { objectNamed(map, "camera-1")["properties"].erase("cameraType"); },
+         "map/w1-l2-cave.json: the camera \"camera-1\" at (0, 0) has no cameraType"},
+        {none, [](auto& map) { objectNamed(map, "player")["y"] = 48; },
+         "map/w1-l2-cave.json: the hero \"player\" at (12, 48) stands in the wall \"floor\" at (0, 48)"},
         {set("wire", "buttonName", 0), none,
          "buttonName: it names nothing, and a groupButton needs it; write the name of a button"},
         {set("levelSettings-1", "startPosition", "bak"), none,

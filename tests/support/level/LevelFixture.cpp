@@ -18,9 +18,8 @@ constexpr int kFramesUntilAwake = 10;
 void writeMap(const std::filesystem::path& folder, const std::string& name, std::string_view source) {
     const bool hasCamera = source.find("camera") != std::string_view::npos;
     const bool hasSettings = source.find("levelSettings") != std::string_view::npos;
-    const std::string whole = std::string(hasCamera ? "" : "camera\n")
-                                  .append(hasSettings ? "" : "levelSettings startScript=\n")
-                                  .append(source);
+    const std::string whole =
+        std::string(hasCamera ? "" : "camera\n").append(hasSettings ? "" : "levelSettings\n").append(source);
     Files({.resources = {folder}}).write(Folder::Resource, "map/" + name + ".json", bake::bakeMap(whole));
 }
 
@@ -32,7 +31,8 @@ drive::DriverOptions prepare(const std::filesystem::path& folder, std::string_vi
     for (const auto& [name, subScene] : options.subScenes)
         writeMap(folder, asset + "-" + name, subScene);
     return {.launch = {.device = options.device, .resources = folder.string(), .host = options.host},
-            .level = options.level};
+            .level = options.level,
+            .skipsStartScripts = !options.playsStartScript || source.find("levelSettings") == std::string_view::npos};
 }
 
 } // namespace

@@ -45,7 +45,6 @@ void checkEssentials(const LevelPlan& plan) {
     if (camera.property("constraintBottom").empty()) camera.fail("it needs a lower limit");
 
     const MapObject& settings = theOnly(plan, "levelSettings");
-    if (settings.property("startScript").empty()) settings.fail("it needs a startScript");
     if (settings.property("deathLine").empty() && allOf(plan, "deathRectangle").empty()) {
         settings.fail("a level needs a deathLine or a deathRectangle");
     }

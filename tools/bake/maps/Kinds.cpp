@@ -133,6 +133,13 @@ Settings Kinds::complete(const SourceLine& blame, const Kind& kind, Settings giv
         given, [&](const auto& property) { return property.second.empty() && !rules.at(property.first).isRequired; });
     for (const auto& [key, rule] : rules) {
         if (rule.isRequired && !given.contains(key)) blame.fail(fmt::format("{} needs \"{}\"", kind.name, key));
+        // An empty name names nothing, as the game reads it too.
+        const bool isName = rule.type == PropertyRule::Type::Object || rule.type == PropertyRule::Type::Script;
+        if (rule.isRequired && isName && given.at(key).empty()) {
+            blame.fail(fmt::format("{} needs \"{}\" to name {}{}", kind.name, key,
+                                   rule.type == PropertyRule::Type::Script ? "a script" : "an object",
+                                   rule.fallback ? ", such as " + *rule.fallback : ""));
+        }
     }
     return given;
 }

@@ -216,7 +216,7 @@ TEST(TrackMover, FallsOffAnOpenTrackAndStartsAgainOrIsGone) {
     EXPECT_EQ(once.count<MovingPlatform>(), 0U);
 }
 
-constexpr std::string_view kCartLevel = R"(levelSettings startScript= deathLine=1000
+constexpr std::string_view kCartLevel = R"(levelSettings deathLine=1000
                                            legend - track runs=across look=rail open
                                            legend M mineCart alwaysUpdate
                                            grid
@@ -239,7 +239,7 @@ void stepIntoCart(LevelFixture& f) {
 }
 
 TEST(MineCart, HoldsTheHeroUntilHeJumpsOut) {
-    LevelFixture f(kCartLevel);
+    LevelFixture f(kCartLevel, {.playsStartScript = false});
     const auto& cart = f.first<MineCart>();
     stepIntoCart(f);
     f.step(15);
@@ -255,7 +255,7 @@ TEST(MineCart, HoldsTheHeroUntilHeJumpsOut) {
 }
 
 TEST(MineCart, DropsItsRiderWhenItHasFallenAndComesBackWhole) {
-    LevelFixture f(kCartLevel);
+    LevelFixture f(kCartLevel, {.playsStartScript = false});
     const auto& cart = f.first<MineCart>();
     stepIntoCart(f);
     f.hero().stop();
