@@ -102,8 +102,10 @@ private:
             candidates_.push_back({impact->time, impact->isCornerToCorner, squaredDistance(from_, other), candidate.id,
                                    candidate.response});
         }
-        std::sort(candidates_.begin(), candidates_.end(),
-                  [](const Candidate& a, const Candidate& b) { return a.rank() < b.rank(); });
+        // Boxes stacked alike come ranked already, by age.
+        const auto byRank = [](const Candidate& a, const Candidate& b) { return a.rank() < b.rank(); };
+        if (!std::is_sorted(candidates_.begin(), candidates_.end(), byRank))
+            std::sort(candidates_.begin(), candidates_.end(), byRank);
         next_ = 0;
         isFresh_ = true;
         mustGather_ = false;
@@ -308,7 +310,9 @@ BoxWorld::BoxIds BoxWorld::boxesNear(const Rect& area) const {
         ids.push_back({boxes_[slot].serial, slot});
         return true;
     });
-    std::sort(ids.begin(), ids.end(), [](BoxId a, BoxId b) { return a.serial < b.serial; });
+    // Those of one cell come in order of age until one leaves it, so thousands stacked alike need no sorting.
+    const auto byAge = [](BoxId a, BoxId b) { return a.serial < b.serial; };
+    if (!std::is_sorted(ids.begin(), ids.end(), byAge)) std::sort(ids.begin(), ids.end(), byAge);
     return ids;
 }
 
