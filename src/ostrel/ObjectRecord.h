@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace dz::ostrel {
@@ -42,6 +43,13 @@ struct ObjectQuery {
     std::optional<Vec2> levelPos; // the object's top-left corner
     std::optional<std::string> name;
     std::optional<std::string> type;
+};
+
+// What `removeObjects` takes away: the first of that name still there, in the layer given or else in the first that
+// has one.
+struct ObjectName {
+    std::string_view name;
+    std::optional<int> layer;
 };
 
 } // namespace dz::ostrel

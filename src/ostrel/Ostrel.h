@@ -7,6 +7,7 @@
 #include "ostrel/TileOptions.h"
 
 #include <memory>
+#include <span>
 #include <string_view>
 
 namespace dz {
@@ -214,6 +215,8 @@ public:
     std::vector<std::shared_ptr<ObjectRecord>> getObject(const ObjectQuery& query = {}) const;
     void addObject(int layer, ObjectRecord object);
     void removeObject(std::string_view name, Layer layer = {});
+    // As removing each in turn, in one pass over each layer.
+    void removeObjects(std::span<const ObjectName> names);
     void setObjectProperties(std::string_view name, const ObjectRecord& object, Layer layer = {});
     MapSprite* drawObject(std::string_view name);
     std::vector<MapSprite*> drawObjects(bool onlyNew = false);

@@ -251,6 +251,10 @@ void Ostrel::removeObject(std::string_view name, Layer layer) {
     if (LoadedMap* map = loaded()) eraseObject(map->view.map, name, layer, map->view.log());
 }
 
+void Ostrel::removeObjects(std::span<const ObjectName> names) {
+    if (LoadedMap* map = loaded()) eraseObjects(map->view.map, names, map->view.log());
+}
+
 void Ostrel::setObjectProperties(std::string_view name, const ObjectRecord& object, Layer layer) {
     if (LoadedMap* map = loaded()) replaceObjects(map->view.map, name, object, layer, map->view.log());
 }

@@ -112,6 +112,8 @@ copiesOf() {
 }
 copiedTube() { copiesOf tube; }
 copiedCameraChange() { copiesOf cameraChange; }
+copiedFactoryMovingPlatform() { copiesOf factoryMovingPlatform; }
+copiedAlarmBot() { copiesOf alarmBot; }
 
 # The enemies' frames, each the whole of a picture of 4096 x 4096.
 wholeSheetFrames() {
@@ -212,6 +214,8 @@ starved map/w2-l1.json longConveyorsToTheBound 2-1 300
 # Many copies of one object cost their number, not its square.
 cost map/w1-l1.json copiedTube 1-1 300 played
 cost map/w1-l6.json copiedCameraChange 1-6 300 played
+cost map/w2-l2.json copiedFactoryMovingPlatform 2-2 300 played
+cost map/w2-l3.json copiedAlarmBot 2-3 300 played
 
 cost images/enemies-sheet.atlas wholeSheetFrames route:1-1 0 played
 cost audio/sfx/confirm.ogg longSilence window 1 refused

@@ -60,6 +60,33 @@ TEST_F(Editing, FindsAndRemovesObjects) {
     EXPECT_THAT(printed, ElementsAre("ERROR: Not an Object Layer.", "ERROR: Object Not Found."));
 }
 
+// Taking many away at once leaves what taking each in turn leaves, in the same order, and says the same.
+TEST_F(Editing, RemovesManyObjectsAsOneByOne) {
+    const std::vector<ObjectName> names{{"a", 2}, {"b", {}}, {"a", {}}, {"a", 3},
+                                        {"a", 2}, {"c", 1},  {"b", {}}, {"b", 3}};
+    const auto remaining = [&](bool isAtOnce) {
+        load({.layers = {{},
+                         objectLayer(R"([{"name": "b", "x": 1}, {"name": "a", "x": 2}, {"name": "b", "x": 3},
+                                         {"name": "a", "x": 4}, {"name": "c", "x": 5}])"),
+                         objectLayer(R"([{"name": "a", "x": 6}, {"name": "b", "x": 7}])", R"({"level": 2})")}});
+        printed.clear();
+        if (isAtOnce) {
+            ostrel.removeObjects(names);
+        } else {
+            for (const ObjectName& one : names)
+                ostrel.removeObject(one.name, one.layer);
+        }
+        std::vector<std::pair<int, double>> left;
+        for (const auto& object : ostrel.getObject())
+            left.emplace_back(object->layer, object->x);
+        return std::pair{left, printed};
+    };
+    const auto oneByOne = remaining(false);
+    EXPECT_THAT(oneByOne.first, ElementsAre(Pair(2, 5)));
+    EXPECT_THAT(oneByOne.second, SizeIs(3));
+    EXPECT_EQ(remaining(true), oneByOne);
+}
+
 TEST_F(Editing, GrowthKeepsEverythingInItsCell) {
     const MapRecord& map = show({.width = 10, .height = 5, .layers = {{"{}", {3}}}});
     ostrel.expandMapBounds({.leftBound = -2, .rightBound = 15, .bottomBound = 2, .pushUp = 1, .pushDown = -4});

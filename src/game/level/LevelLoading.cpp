@@ -244,8 +244,13 @@ void Level::initializeSprites(const Properties& sceneProperties) {
                (settings != nullptr && name == levelSettings.startPosition);
     });
 
+    // The map keeps none of them: each lives on as its sprite. Nothing that is built reads the map's objects.
+    std::vector<ostrel::ObjectName> names;
+    names.reserve(buildList_.size());
+    for (const ObjectRecord& object : buildList_)
+        names.push_back({.name = object.name, .layer = object.layer});
+    ostrel.removeObjects(names);
     for (const ObjectRecord& object : buildList_) {
-        ostrel.removeObject(object.name, object.layer);
         if (object.type != "sprite") continue;
         if (object.properties.text("subType") != "player") {
             buildObject(*this, object);

@@ -6,6 +6,9 @@
 #include "ostrel/Ostrel.h"
 #include "platform/boxes/Sweep.h"
 
+#include <array>
+#include <optional>
+
 namespace dz {
 namespace {
 
@@ -18,6 +21,18 @@ auto askingOf(Sprite& mover, Level::Filter filter) {
         auto& other = static_cast<Sprite&>(item);
         return filter ? filter(other) : mover.filter(other);
     };
+}
+
+// Where the mover's own filter takes the hero's box alone, the boxes that its move need ask about.
+std::optional<std::array<BoxItem*, 1>> heroAlone(const Level& level, const Sprite& mover, Level::Filter filter) {
+    if (filter || !mover.filtersHeroAlone) return {};
+    return std::array<BoxItem*, 1>{level.hasPlayer() ? &level.player() : nullptr};
+}
+
+MoveResult moveBox(const Level& level, BoxWorld& world, Sprite& sprite, Vec2 corner, Level::Filter filter) {
+    const auto asking = askingOf(sprite, filter);
+    if (const auto among = heroAlone(level, sprite, filter)) return world.move(sprite, corner, asking, *among);
+    return world.move(sprite, corner, asking);
 }
 
 Level::Found passing(const BoxItems& items, Level::Test test) {
@@ -38,7 +53,7 @@ MoveResult Level::moveSprite(Sprite& sprite, Vec2 goal, Filter filter) {
     const bool isSwinging = sprite.isPlayer && player().isAttached;
     const Vec2 corner =
         isSwinging ? Vec2{goal.x - ownBox.width / 2, goal.y - ownBox.height / 2} : sprite.boxAt(goal).topLeft();
-    MoveResult move = boxWorld.move(sprite, corner, askingOf(sprite, filter));
+    MoveResult move = moveBox(*this, boxWorld, sprite, corner, filter);
 
     // Only the picture is held at the level's left edge; the box catches up with the next move.
     if (move.position.x <= 0) {
@@ -58,7 +73,7 @@ MoveResult Level::sendSprite(Sprite& sprite, Vec2 goal, Filter filter, double ti
     if (!boxWorld.has(sprite)) return {.position = sprite.box().topLeft()};
 
     const Rect ownBox = sprite.getBoundingBox();
-    MoveResult move = boxWorld.move(sprite, sprite.boxAt(goal).topLeft(), askingOf(sprite, filter));
+    MoveResult move = moveBox(*this, boxWorld, sprite, sprite.boxAt(goal).topLeft(), filter);
     const Vec2 centre = centreFor(sprite, move.position, ownBox);
     if (ostrel::MapSprite* placement = sprite.placement()) {
         ostrel.moveSpriteTo(
@@ -83,7 +98,10 @@ void Level::updateSprite(Sprite& sprite) {
 
 MoveResult Level::checkMove(Sprite& sprite, Vec2 goal, Filter filter) {
     if (!boxWorld.has(sprite)) return {.position = sprite.box().topLeft()};
-    return boxWorld.check(sprite, sprite.boxAt(goal).topLeft(), askingOf(sprite, filter));
+    const Vec2 corner = sprite.boxAt(goal).topLeft();
+    const auto asking = askingOf(sprite, filter);
+    if (const auto among = heroAlone(*this, sprite, filter)) return boxWorld.check(sprite, corner, asking, *among);
+    return boxWorld.check(sprite, corner, asking);
 }
 
 Level::Found Level::query(const Rect& area, Test test) const {

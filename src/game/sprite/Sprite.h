@@ -196,6 +196,9 @@ public:
 
     // Its own moves. `filter` is asked about every box near the way, perhaps more than once.
     virtual Response filter(Sprite& /*other*/) { return Response::Ignore; }
+    // Set by a class whose `filter` takes no box but the hero's and does nothing when asked about another: its own
+    // moves then look at his box alone, however many others lie near.
+    bool filtersHeroAlone = false;
     virtual void handleCollisions(const MoveResult& /*move*/) {}
     virtual void onWallCollision(WallContact /*contact*/) {}
     virtual void onLanding() {}

@@ -2,6 +2,11 @@
 
 #include "platform/core/Log.h"
 
+#include <algorithm>
+#include <map>
+#include <unordered_map>
+#include <utility>
+
 namespace dz::ostrel {
 namespace {
 
@@ -102,15 +107,50 @@ void appendObject(MapRecord& map, int layer, ObjectRecord object, const Log& log
 }
 
 void eraseObject(MapRecord& map, std::string_view name, std::optional<int> layer, const Log& log) {
-    if (layer && !isObjectLayer(map, *layer)) log.print("ERROR: Not an Object Layer.");
-    for (const int number : objectLayersOf(map, layer)) {
-        auto& objects = map.layer(number).objects;
-        const auto found = std::find_if(objects.begin(), objects.end(), [&](auto& one) { return one->name == name; });
-        if (found == objects.end()) continue;
-        objects.erase(found);
-        return;
+    const ObjectName one{.name = name, .layer = layer};
+    eraseObjects(map, {&one, 1}, log);
+}
+
+void eraseObjects(MapRecord& map, std::span<const ObjectName> names, const Log& log) {
+    // Of each layer that a name is looked for in, where the objects of each name stand, in order, and how many of
+    // them are gone.
+    struct Standing {
+        std::unordered_map<std::string_view, std::pair<std::vector<std::size_t>, std::size_t>> places;
+        std::vector<bool> isGone;
+    };
+    std::map<int, Standing> layers;
+    const auto standingOf = [&](int number) -> Standing& {
+        const auto [found, isNew] = layers.try_emplace(number);
+        if (isNew) {
+            const auto& objects = map.layer(number).objects;
+            for (std::size_t i = 0; i < objects.size(); ++i)
+                found->second.places[objects[i]->name].first.push_back(i);
+            found->second.isGone.assign(objects.size(), false);
+        }
+        return found->second;
+    };
+    for (const ObjectName& one : names) {
+        if (one.layer && !isObjectLayer(map, *one.layer)) log.print("ERROR: Not an Object Layer.");
+        const auto isErased = [&](int number) {
+            Standing& standing = standingOf(number);
+            const auto found = standing.places.find(one.name);
+            if (found == standing.places.end()) return false;
+            auto& [places, gone] = found->second;
+            if (gone == places.size()) return false;
+            standing.isGone[places[gone++]] = true;
+            return true;
+        };
+        const std::vector<int> numbers = objectLayersOf(map, one.layer);
+        if (std::none_of(numbers.begin(), numbers.end(), isErased)) log.print("ERROR: Object Not Found.");
     }
-    log.print("ERROR: Object Not Found.");
+    for (const auto& [number, standing] : layers) {
+        auto& objects = map.layer(number).objects;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < objects.size(); ++i) {
+            if (!standing.isGone[i]) objects[kept++] = std::move(objects[i]);
+        }
+        objects.resize(kept);
+    }
 }
 
 void replaceObjects(MapRecord& map, std::string_view name, const ObjectRecord& object, std::optional<int> layer,

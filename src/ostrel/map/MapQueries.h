@@ -2,6 +2,7 @@
 
 #include "ostrel/MapRecord.h"
 
+#include <span>
 #include <string_view>
 
 namespace dz {
@@ -25,6 +26,9 @@ std::vector<std::shared_ptr<ObjectRecord>> findObjects(const MapRecord& map, con
 void appendObject(MapRecord& map, int layer, ObjectRecord object, const Log& log);
 // The first of that name.
 void eraseObject(MapRecord& map, std::string_view name, std::optional<int> layer, const Log& log);
+// As erasing each in turn, in time that grows with the objects and not their square: each layer closes its gaps
+// once, keeping the order of what stays.
+void eraseObjects(MapRecord& map, std::span<const ObjectName> names, const Log& log);
 // The first of that name or, with a layer, all of that name in it.
 void replaceObjects(MapRecord& map, std::string_view name, const ObjectRecord& object, std::optional<int> layer,
                     const Log& log);

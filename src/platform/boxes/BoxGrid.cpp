@@ -129,6 +129,13 @@ void BoxGrid::visit(const Rect& area, FunctionRef<bool(BoxSlot)> visitor) const 
     });
 }
 
+bool BoxGrid::meets(BoxSlot slot, const Rect& area) const {
+    const Cells wanted = cellsUnder(area);
+    const Cells& own = cellsOfSlot_[slot];
+    return std::max(own.left, wanted.left) <= std::min(own.right, wanted.right) &&
+           std::max(own.top, wanted.top) <= std::min(own.bottom, wanted.bottom);
+}
+
 BoxGrid::Cells BoxGrid::cellsUnder(const Rect& rect) const {
     const int left = toCell(std::floor(rect.left() / cellSize_));
     const int top = toCell(std::floor(rect.top() / cellSize_));

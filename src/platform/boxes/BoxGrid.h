@@ -24,6 +24,8 @@ public:
     // Visits once each box that shares a cell with `area`, until the visitor answers false. The visitor must leave
     // the grid alone.
     void visit(const Rect& area, FunctionRef<bool(BoxSlot)> visitor) const;
+    // Whether a visit of `area` would find that box.
+    bool meets(BoxSlot slot, const Rect& area) const;
 
 private:
     // Both ends included.

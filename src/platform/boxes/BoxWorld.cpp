@@ -46,9 +46,10 @@ std::size_t indexOfCustom(Response name) {
 // gathers the boxes anew.
 class BoxWorld::Move {
 public:
-    Move(const BoxWorld& world, BoxId mover, Vec2 goal, MoveFilter filter)
-        : world_(world), mover_(mover), filter_(filter), start_(world.boxes_[mover.slot].rect), from_(start_),
-          goal_(goal) {
+    Move(const BoxWorld& world, BoxId mover, Vec2 goal, MoveFilter filter,
+         std::optional<std::span<BoxItem* const>> among)
+        : world_(world), mover_(mover), filter_(filter), among_(among), start_(world.boxes_[mover.slot].rect),
+          from_(start_), goal_(goal) {
         requireUsable(placedAt(start_, goal));
     }
 
@@ -86,7 +87,8 @@ private:
             return id.serial == mover_.serial || std::binary_search(met_.begin(), met_.end(), id.serial);
         };
         SmallVector<Candidate, 32> taken;
-        for (const BoxId id : world_.boxesNear(sweptArea(from_, goal_))) {
+        const Rect area = sweptArea(from_, goal_);
+        for (const BoxId id : among_ ? world_.boxesNear(area, *among_) : world_.boxesNear(area)) {
             if (hasMet(id) || !world_.isLive(id) || !world_.isLive(mover_)) continue;
             if (const Response response = ask(id); response != Response::Ignore)
                 taken.push_back({.id = id, .response = response});
@@ -100,8 +102,10 @@ private:
             candidates_.push_back({impact->time, impact->isCornerToCorner, squaredDistance(from_, other), candidate.id,
                                    candidate.response});
         }
-        std::sort(candidates_.begin(), candidates_.end(),
-                  [](const Candidate& a, const Candidate& b) { return a.rank() < b.rank(); });
+        // Boxes stacked alike come ranked already, by age.
+        const auto byRank = [](const Candidate& a, const Candidate& b) { return a.rank() < b.rank(); };
+        if (!std::is_sorted(candidates_.begin(), candidates_.end(), byRank))
+            std::sort(candidates_.begin(), candidates_.end(), byRank);
         next_ = 0;
         isFresh_ = true;
         mustGather_ = false;
@@ -157,6 +161,7 @@ private:
     const BoxWorld& world_;
     BoxId mover_;
     MoveFilter filter_;
+    std::optional<std::span<BoxItem* const>> among_;
     Rect start_;
     Rect from_;
     Vec2 goal_;
@@ -225,13 +230,25 @@ void BoxWorld::update(BoxItem& item, const Rect& rect) {
 MoveResult BoxWorld::move(BoxItem& item, Vec2 goal, MoveFilter filter) {
     const BoxId id = idOf(item);
     const Rect start = boxes_[id.slot].rect;
-    MoveResult result = Move(*this, id, goal, filter).resolve();
+    MoveResult result = Move(*this, id, goal, filter, {}).resolve();
+    if (isLive(id)) place(id.slot, placedAt(start, result.position));
+    return result;
+}
+
+MoveResult BoxWorld::move(BoxItem& item, Vec2 goal, MoveFilter filter, std::span<BoxItem* const> among) {
+    const BoxId id = idOf(item);
+    const Rect start = boxes_[id.slot].rect;
+    MoveResult result = Move(*this, id, goal, filter, among).resolve();
     if (isLive(id)) place(id.slot, placedAt(start, result.position));
     return result;
 }
 
 MoveResult BoxWorld::check(BoxItem& item, Vec2 goal, MoveFilter filter) {
-    return Move(*this, idOf(item), goal, filter).resolve();
+    return Move(*this, idOf(item), goal, filter, {}).resolve();
+}
+
+MoveResult BoxWorld::check(BoxItem& item, Vec2 goal, MoveFilter filter, std::span<BoxItem* const> among) {
+    return Move(*this, idOf(item), goal, filter, among).resolve();
 }
 
 BoxItems BoxWorld::queryRect(const Rect& rect, QueryFilter filter) const {
@@ -293,6 +310,21 @@ BoxWorld::BoxIds BoxWorld::boxesNear(const Rect& area) const {
         ids.push_back({boxes_[slot].serial, slot});
         return true;
     });
+    // Those of one cell come in order of age until one leaves it, so thousands stacked alike need no sorting.
+    const auto byAge = [](BoxId a, BoxId b) { return a.serial < b.serial; };
+    if (!std::is_sorted(ids.begin(), ids.end(), byAge)) std::sort(ids.begin(), ids.end(), byAge);
+    return ids;
+}
+
+// Of those `among`, each that a visit of the grid would find, in the same order. They are few.
+BoxWorld::BoxIds BoxWorld::boxesNear(const Rect& area, std::span<BoxItem* const> among) const {
+    BoxIds ids;
+    for (const BoxItem* item : among) {
+        if (item == nullptr || !has(*item) || !grid_.meets(item->slot_, area)) continue;
+        const BoxId id{boxes_[item->slot_].serial, item->slot_};
+        if (std::none_of(ids.begin(), ids.end(), [&](BoxId seen) { return seen.serial == id.serial; }))
+            ids.push_back(id);
+    }
     std::sort(ids.begin(), ids.end(), [](BoxId a, BoxId b) { return a.serial < b.serial; });
     return ids;
 }

@@ -5,6 +5,7 @@
 #include "platform/core/FunctionRef.h"
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace dz {
@@ -67,8 +68,12 @@ public:
     // come first, deepest first; the others by time of contact, then by distance between centres. Without a filter
     // the mover slides along everything.
     MoveResult move(BoxItem& item, Vec2 goal, MoveFilter filter = {});
+    // The same, for a filter that turns away every box but those `among` and that does nothing when asked about
+    // another: only those are asked about, so the move costs no more than they do, however many boxes lie near.
+    MoveResult move(BoxItem& item, Vec2 goal, MoveFilter filter, std::span<BoxItem* const> among);
     // The same, responses included, but the box stays where it is.
     MoveResult check(BoxItem& item, Vec2 goal, MoveFilter filter = {});
+    MoveResult check(BoxItem& item, Vec2 goal, MoveFilter filter, std::span<BoxItem* const> among);
 
     BoxItems queryRect(const Rect& rect, QueryFilter filter = {}) const;
     // Whether some box overlaps the rectangle and passes the test, which is asked in no set order and must leave the
@@ -95,8 +100,9 @@ private:
     BoxId idOf(const BoxItem& item) const;
     bool isLive(BoxId id) const { return boxes_[id.slot].serial == id.serial; }
     void place(BoxSlot slot, const Rect& rect);
-    // The boxes in the cells under `area`, oldest first.
+    // The boxes in the cells under `area`, oldest first; of those `among` alone where they are given.
     BoxIds boxesNear(const Rect& area) const;
+    BoxIds boxesNear(const Rect& area, std::span<BoxItem* const> among) const;
     bool accepts(QueryFilter filter, BoxId id) const;
 
     BoxGrid grid_;

@@ -141,6 +141,37 @@ TEST_F(BoxReference, ContactsAgreeInOrderAndPlace) {
     }
 }
 
+// A move told which few boxes its filter takes meets what a move that asks about every box meets, in the same order.
+TEST_F(BoxReference, AMoveAmongAFewBoxesMeetsWhatAskingAllMeets) {
+    constexpr std::array kResponses{Response::Cross, Response::Slide, Response::Touch, Response::Bounce};
+    for (int round = 0; round < 1000 && !HasFailure(); ++round) {
+        churn();
+        Thing& mover = randomThing();
+        std::vector<BoxItem*> among;
+        for (int i = between(0, 4); i > 0; --i)
+            among.push_back(&randomThing());
+        // One that has left the world, which a move among it must pass over.
+        if (between(0, 3) == 0) among.push_back(&things.front());
+        const Response response = kResponses[between(0, 3)];
+        const auto filter = [&](BoxItem&, BoxItem& other) {
+            return std::find(among.begin(), among.end(), &other) != among.end() ? response : Response::Ignore;
+        };
+        const Vec2 goal = mover.rect.topLeft() + randomStride();
+
+        const MoveResult asked = world.check(mover, goal, filter);
+        const MoveResult moved = world.move(mover, goal, filter, among);
+        EXPECT_EQ(moved.position, asked.position);
+        ASSERT_EQ(moved.contacts.size(), asked.contacts.size());
+        for (std::size_t i = 0; i < moved.contacts.size(); ++i) {
+            EXPECT_EQ(moved.contacts[i].other, asked.contacts[i].other);
+            EXPECT_EQ(moved.contacts[i].touch, asked.contacts[i].touch);
+            EXPECT_EQ(moved.contacts[i].overlaps, asked.contacts[i].overlaps);
+        }
+        EXPECT_EQ(world.rectOf(mover).topLeft(), asked.position);
+        mover.rect = world.rectOf(mover);
+    }
+}
+
 TEST_F(BoxReference, ASlidingMoverThatStartsClearEndsClear) {
     for (int round = 0; round < 1000 && !HasFailure(); ++round) {
         churn();

@@ -24,6 +24,7 @@ MovingPlatform::MovingPlatform(Level& level, const ObjectRecord& object, MoverKi
     solidSideWalls = model_.solidSideWalls;
     isMineMovingPlatformLong = kind == MoverKind::MineLong;
     playerIsOnTop = false;
+    filtersHeroAlone = true;
     onCollisionOffset = track_.speed() + 1;
     if (model_.box) setBoundingBox(*model_.box);
     if (model_.frame.empty()) return;

@@ -20,7 +20,7 @@ public:
     void onCollision(Player& hero, const Contact& contact) override;
     void offCollision() override;
     // Its own moves go through everything; they only note the hero.
-    Response filter(Sprite& other) override;
+    Response filter(Sprite& other) final;
 
 protected:
     // For a kind that shows itself: it calls `setOut` once its picture is there.
