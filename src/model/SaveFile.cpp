@@ -3,6 +3,7 @@
 #include "app/Config.h"
 #include "model/Ability.h"
 #include "model/Language.h"
+#include "model/Product.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Nearest.h"
 #include "platform/files/Files.h"
@@ -306,8 +307,15 @@ void checkTemplateRecord(const JsonValue& root) {
         }
         owned.flag();
     }
-    for (const auto& [name, owned] : root["upgrades"].members())
+    // Only the template is held to the upgrades of this build: a save keeps whatever upgrades an earlier one gave it.
+    const std::vector<std::string> upgrades(kUpgradeNames.begin(), kUpgradeNames.end());
+    for (const auto& [name, owned] : root["upgrades"].members()) {
+        if (std::ranges::find(kUpgradeNames, name) == kUpgradeNames.end()) {
+            owned.refuse(fmt::format("names no upgrade that the game has: write \"{}\", the nearest, or take it out",
+                                     nearestOf(name, upgrades)));
+        }
         owned.flag();
+    }
     if (const auto controls = root.find("controls")) {
         for (const std::string key : {"deviceWidth", "deviceHeight", "jumpButtonX", "jumpButtonY", "itemButtonX",
                                       "itemButtonY", "punchButtonX", "punchButtonY"}) {
@@ -371,6 +379,11 @@ GameData decodeSave(std::string_view text, const ChecksumTokens& tokens, const G
 
 GameData decodeUnsignedSave(std::string_view text) {
     return readRecord(parseJson(text), {});
+}
+
+std::string signSaveTemplate(std::string_view name, std::string text, const ChecksumTokens& tokens) {
+    checkSaveTemplate(name, text);
+    return encodeSave(decodeUnsignedSave(text), tokens);
 }
 
 } // namespace dz

@@ -26,4 +26,8 @@ void checkSaveTemplate(std::string_view name, std::string text);
 // The same without a look at the checksum.
 GameData decodeUnsignedSave(std::string_view text);
 
+// A new game's record as written by hand, checked as checkSaveTemplate does and given its checksum: what the build puts
+// among the resources. `name` is the file's, for the Failure.
+std::string signSaveTemplate(std::string_view name, std::string text, const ChecksumTokens& tokens);
+
 } // namespace dz

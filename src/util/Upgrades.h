@@ -15,7 +15,7 @@ class App;
 // What the player owns, and what this platform's store calls each product. It never writes the save file.
 class Upgrades {
 public:
-    static constexpr std::string_view kNoAds = "noADs";
+    static constexpr std::string_view kNoAds = kNoAdsUpgrade;
 
     explicit Upgrades(App& app) : app_(app) {}
 

@@ -115,6 +115,8 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
          "saveData.totalHearts must be a whole number, not null"},
         {kTemplate, "\"upgrades\"", "\"upgrade\"", "saveDataTemplate.json:1: upgrades is missing, and \"upgrade\""},
         {kTemplate, "\"ads\":0", "\"ads\":0,\"adverts\":0", "the game knows no \"adverts\" in saveData: write \"ads\""},
+        {kTemplate, "\"noADs\":false", "\"noAds\":false",
+         "upgrades.noAds names no upgrade that the game has: write \"noADs\", the nearest, or take it out", true},
     };
     for (const auto& [file, from, to, refusal, hasLine] : cases) {
         TestRuntime test;

@@ -253,6 +253,23 @@ TEST_F(Save, KeepsOnlyTheRecordsOfTheCampaign) {
     EXPECT_THAT(reported, testing::IsEmpty());
 }
 
+// The template is held to the upgrades of this build, a save is not: one that an earlier build wrote keeps its
+// upgrades, which its checksum covers, whatever their names.
+TEST_F(Save, KeepsTheUpgradesThatAnEarlierBuildGaveIt) {
+    std::string text = edited(playAndSave(), "\"upgrades\":{\"noADs\":false}",
+                              "\"upgrades\":{\"noADs\":true,\"noAds\":false,\"starterPack\":true}");
+    const std::size_t checksum = text.find("\"v\":\"") + 5;
+    text.replace(checksum, 32, generateChecksum(decodeUnsignedSave(text), app.config().checksumTokens));
+    loadFrom(text);
+    const GameData::Flags upgrades{{"noADs", true}, {"noAds", false}, {"starterPack", true}};
+    EXPECT_THAT(reported, testing::IsEmpty());
+    EXPECT_EQ(data.upgrades, upgrades);
+    ASSERT_TRUE(manager.save());
+    manager.load();
+    EXPECT_THAT(reported, testing::IsEmpty());
+    EXPECT_EQ(data.upgrades, upgrades);
+}
+
 TEST_F(Save, ResetKeepsSettingsAndTheSecondShowings) {
     playAndSave();
     data.gameSettings = {"pt", false, true, true, true, true, true, true, true};

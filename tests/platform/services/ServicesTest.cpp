@@ -113,6 +113,8 @@ TEST(AlertPanel, ClosedUpLinesKeepTheirTailsClearOfTheNext) {
         return std::count(plate.pixels.begin(), plate.pixels.end(), 0xFFF4EBD9);
     };
     EXPECT_EQ(ink("yT\nTy\n"), ink("yT\nyT\n"));
+    EXPECT_EQ(ink("y\u00c9\n\u00c9y\n"), ink("y\u00c9\ny\u00c9\n"));
+    EXPECT_EQ(ink("T\u00e7\n\u00e7T\n"), ink("T\u00e7\nT\u00e7\n"));
 }
 
 TEST_F(ServicesTest, AnAlertLongerThanTheScreenKeepsItsTitleAndItsButtonOnIt) {
@@ -137,24 +139,48 @@ TEST(AlertPanel, WhatTheFontLacksIsReplacedAndALongPathBreaksAfterASlash) {
     const auto pixels = [](const std::string& message) {
         return AlertPanel({.title = "SAVE", .message = message}, {480, 320}).paint(0, false).pixels;
     };
-    EXPECT_EQ(pixels("CAF\u00c9 \u00e0 STRA\u00dfE \u65e5\xff\tX"), pixels("CAFE a STRAssE <U+65E5>? X"));
+    EXPECT_EQ(pixels("\u65e5\xff\tX\u00a0\u00b5\u0080"), pixels("<U+65E5>? X<U+00A0><U+00B5><U+0080>"));
     EXPECT_EQ(pixels("THE CURLY QUOTE \u201d, THE BULLET \u2022"),
               pixels("THE CURLY QUOTE <U+201D>, THE BULLET <U+2022>"));
     EXPECT_EQ(pixels("/HOME/SOMEONE/.LOCAL/SHARE/A-RATHER-LONG-NAME/SAVEDATA.JSON.1.BAK"),
               pixels("/HOME/SOMEONE/.LOCAL/SHARE/\nA-RATHER-LONG-NAME/SAVEDATA.JSON.1.BAK"));
 }
 
-TEST(Canvas, EveryPrintableAsciiCharacterHasAGlyphOfItsOwnAndOnlyTailsHangBelowTheLine) {
-    std::map<std::vector<std::uint32_t>, char> glyphs;
-    for (char letter = ' '; letter <= '~'; ++letter) {
-        Canvas canvas(Canvas::kGlyphAdvance, Canvas::kGlyphHeight + Canvas::kDescent);
-        canvas.write(std::string(1, letter), 2, 0, 1, 0xFFFFFFFF);
+// A translator who slips an accent into a key sees it in the alert that quotes the key: every letter of Latin-1 is
+// drawn as itself, with its accent, as are the signs that quote Spanish and French.
+TEST(Canvas, EveryPrintableAsciiCharacterAndLatinLetterHasAGlyphOfItsOwnAndOnlyAccentsAndTailsLeaveTheirRows) {
+    std::vector<std::string> characters;
+    for (char letter = ' '; letter <= '~'; ++letter)
+        characters.emplace_back(1, letter);
+    for (char32_t letter = 0xC0; letter <= 0xFF; ++letter)
+        characters.push_back({static_cast<char>(0xC0 | letter >> 6), static_cast<char>(0x80 | (letter & 0x3F))});
+    for (const char* sign : {"\u00a1", "\u00bf", "\u00ab", "\u00bb"})
+        characters.emplace_back(sign);
+    // The letters of Latin-1 that are no letter of ASCII with a mark above it.
+    constexpr std::string_view kOwnShapes =
+        "\u00c6\u00c7\u00d0\u00d7\u00d8\u00de\u00df\u00e6\u00e7\u00f0\u00f7\u00f8\u00fe";
+    std::map<std::vector<std::uint32_t>, std::string> glyphs;
+    constexpr int kWidth = Canvas::kGlyphAdvance;
+    constexpr int kHeight = Canvas::kAscent + Canvas::kGlyphHeight + Canvas::kDescent;
+    for (const std::string& character : characters) {
+        const std::string glyph = Canvas::legible(character);
+        ASSERT_EQ(glyph.size(), 1U) << character << " is drawn as " << glyph;
+        Canvas canvas(kWidth, kHeight);
+        canvas.write(glyph, 2, Canvas::kAscent, 1, 0xFFFFFFFF);
         const std::vector<std::uint32_t>& pixels = canvas.bitmap().pixels;
-        const auto [known, isNew] = glyphs.emplace(pixels, letter);
-        EXPECT_TRUE(isNew) << letter << " looks like " << known->second;
-        const bool hangs = std::any_of(pixels.begin() + Canvas::kGlyphAdvance * Canvas::kGlyphHeight, pixels.end(),
-                                       [](std::uint32_t ink) { return ink != 0; });
-        EXPECT_EQ(hangs, std::string_view("gpqy").find(letter) != std::string_view::npos) << letter;
+        const auto [known, isNew] = glyphs.emplace(pixels, character);
+        EXPECT_TRUE(isNew) << character << " looks like " << known->second;
+        const auto inks = [&](int firstRow, int lastRow) {
+            return std::any_of(pixels.begin() + firstRow * kWidth, pixels.begin() + lastRow * kWidth,
+                               [](std::uint32_t ink) { return ink != 0; });
+        };
+        EXPECT_EQ(inks(Canvas::kAscent + Canvas::kGlyphHeight, kHeight),
+                  std::string_view("gpqy\u00e7\u00c7\u00fd\u00ff\u00fe").find(character) != std::string_view::npos)
+            << character;
+        const bool isAccented = character.starts_with('\xC3') && kOwnShapes.find(character) == std::string_view::npos;
+        EXPECT_EQ(inks(0, Canvas::kAscent), isAccented) << character;
+        EXPECT_EQ(Canvas::hangsBelow(glyph[0]), inks(Canvas::kAscent + Canvas::kGlyphHeight, kHeight)) << character;
+        EXPECT_EQ(Canvas::risesAbove(glyph[0]), isAccented) << character;
     }
 }
 

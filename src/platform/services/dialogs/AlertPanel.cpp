@@ -48,13 +48,16 @@ int frameHeight() {
     return kHeaderHeight + kButtonHeight + 3 * kGap;
 }
 
-// The pitch of lines that are closed up as far as they go: the tails of one line end just above the next. Lines with
-// no tails, such as a list in capitals, keep one row clear between them.
+// The pitch of lines that are closed up as far as they go: the tails of one line end just above the next, and the
+// accents of the next just below them. Lines with neither, such as a list in capitals, keep one row clear between them.
 int closestLines(int textScale, const std::vector<std::string>& lines) {
-    const bool hasTails = std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
-        return line.find_first_of("gpqy") != std::string::npos;
-    });
-    return (Canvas::kGlyphHeight + (hasTails ? Canvas::kDescent : 1)) * textScale;
+    const auto any = [](auto first, auto last, bool (*reaches)(char)) {
+        return std::any_of(
+            first, last, [reaches](const std::string& line) { return std::any_of(line.begin(), line.end(), reaches); });
+    };
+    const bool hasTails = any(lines.begin(), lines.end(), &Canvas::hangsBelow);
+    const bool hasAccents = lines.size() > 1 && any(lines.begin() + 1, lines.end(), &Canvas::risesAbove);
+    return (Canvas::kGlyphHeight + (hasTails ? Canvas::kDescent : 1) + (hasAccents ? Canvas::kAscent : 0)) * textScale;
 }
 
 int roundUpToEven(int length) {
@@ -119,8 +122,9 @@ void AlertPanel::layOut(std::string_view message, int textScale, Size screen) {
 // A long list closes its lines up before it would run off the screen.
 void AlertPanel::fitLines(Size screen) {
     const int lineCount = std::max(1, static_cast<int>(lines_.size()));
-    lineHeight_ = std::clamp((static_cast<int>(screen.height) - frameHeight()) / lineCount,
-                             closestLines(textScale_, lines_), (Canvas::kGlyphHeight + 3) * textScale_);
+    const int closest = closestLines(textScale_, lines_);
+    lineHeight_ = std::clamp((static_cast<int>(screen.height) - frameHeight()) / lineCount, closest,
+                             std::max(closest, (Canvas::kGlyphHeight + 3) * textScale_));
     height_ = roundUpToEven(frameHeight() + lineCount * lineHeight_);
 }
 

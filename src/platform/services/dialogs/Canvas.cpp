@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 namespace dz {
 namespace {
@@ -83,34 +84,69 @@ constexpr Strip kStrips[] = {
          "#.... ....# ..... ..... ..... ..... ..... ..... ..... ....# ..... ..... ..... ..... .....",
          "#.... ....# ..... ..... ..... ..... ..... ..... ..... .###. ..... ..... ..... ..... .....",
      }},
+    // The letters of Latin-1 that are no letter of ASCII with a mark, and the signs that quote Spanish and French.
+    {"\xA1\xAB\xBB\xBF\xC6\xD0\xD7\xD8\xDE\xDF\xE6\xF0\xF7\xF8\xFE", // ¡ « » ¿ Æ Ð × Ø Þ ß æ ð ÷ ø þ
+     {
+         "..#.. ..... ..... ..#.. .#### ####. ..... .###. #.... .##.. ..... #.#.. ..... ..... #....",
+         "..... ..#.# #.#.. ..... #.#.. .#..# #...# #..## ####. #..#. ..... .#... ..#.. ..... #....",
+         "..#.. .#.#. .#.#. ..#.. #.#.. .#..# .#.#. #..## #...# #..#. ##.#. #.#.. ..... .###. ####.",
+         "..#.. #.#.. ..#.# .##.. #.### ###.# ..#.. #.#.# #...# #.##. ..#.# ...#. ##### #..## #...#",
+         "..#.. .#.#. .#.#. #.... ###.. .#..# .#.#. ##..# ####. #...# .#### .#### ..... #.#.# #...#",
+         "..#.. ..#.# #.#.. #.... #.#.. .#..# #...# ##..# #.... #...# #.#.. #...# ..#.. ##..# #...#",
+         "..#.. ..... ..... .#### #.### ####. ..... .###. #.... #.##. .#.## .###. ..... .###. ####.",
+         "..... ..... ..... ..... ..... ..... ..... ..... ..... ..... ..... ..... ..... ..... #....",
+         "..... ..... ..... ..... ..... ..... ..... ..... ..... ..... ..... ..... ..... ..... #....",
+     }},
 };
+
+// The letter under each letter of Latin-1 from À to ÿ, and its mark: ` grave, ' acute, ^ circumflex, ~ tilde,
+// : diaeresis, o ring, and , cedilla. A dot stands for a letter of its own (Æ, ß ...) or a sign.
+constexpr std::string_view kBaseLetters = "AAAAAA.CEEEEIIII.NOOOOO..UUUUY..aaaaaa.ceeeeiiii.nooooo..uuuuy.y";
+constexpr std::string_view kMarksOn = "`'^~:o.,`'^:`'^:.~`'^~:..`'^:'..`'^~:o.,`'^:`'^:.~`'^~:..`'^:'.:";
+
+// Over a capital a mark takes the two rows above its top and touches it; over a small letter it stands a row clear of
+// the body, as the dot of an i does. The cedilla hangs below the line, as a tail.
+constexpr std::string_view kMarkNames = "`'^~:o,";
+constexpr std::array<std::array<std::string_view, 2>, kMarkNames.size()> kMarks = {{
+    {".#...", "..#.."}, // grave
+    {"...#.", "..#.."}, // acute
+    {"..#..", ".#.#."}, // circumflex
+    {".##.#", "#.##."}, // tilde
+    {".#.#.", "....."}, // diaeresis
+    {".###.", ".#.#."}, // ring, which the top of the A closes
+    {"..#..", ".##.."}, // cedilla
+}};
+
+struct Accented {
+    char letter;
+    char mark;
+};
+
+std::optional<Accented> accentedOf(char glyph) {
+    const auto byte = static_cast<unsigned char>(glyph);
+    if (byte < 0xC0 || kBaseLetters[byte - 0xC0] == '.') return std::nullopt;
+    return Accented{kBaseLetters[byte - 0xC0], kMarksOn[byte - 0xC0]};
+}
 
 struct Glyph {
     const Strip& strip;
     int left;
 };
 
-Glyph glyphOf(char letter) {
+std::optional<Glyph> findGlyph(char glyph) {
     for (const Strip& strip : kStrips) {
-        const std::size_t at = strip.characters.find(letter);
-        if (at != std::string_view::npos) return {strip, static_cast<int>(at) * Canvas::kGlyphAdvance};
+        const std::size_t at = strip.characters.find(glyph);
+        if (at != std::string_view::npos) return Glyph{strip, static_cast<int>(at) * Canvas::kGlyphAdvance};
     }
-    return glyphOf('?');
+    return std::nullopt;
 }
 
-// What stands for a character that is not ASCII: a letter of Latin-1 without its accent, and any other sign by its
-// code, as <U+201D>, so that a message that quotes a sign the font lacks still shows which one it is.
-std::string plainLatin(char32_t character) {
-    constexpr std::array<std::string_view, 64> kPlain = {
-        "A", "A", "A", "A", "A", "A", "AE", "C", "E", "E", "E", "E", "I", "I", "I",  "I",
-        "D", "N", "O", "O", "O", "O", "O",  "x", "O", "U", "U", "U", "U", "Y", "TH", "ss",
-        "a", "a", "a", "a", "a", "a", "ae", "c", "e", "e", "e", "e", "i", "i", "i",  "i",
-        "d", "n", "o", "o", "o", "o", "o",  "/", "o", "u", "u", "u", "u", "y", "th", "y",
-    };
-    if (character == U'\u00A0') return " ";
-    if (character >= 0xC0 && character <= 0xFF) return std::string(kPlain[character - 0xC0]);
-    if (character == U'\uFFFD') return "?";
-    return fmt::format("<U+{:04X}>", static_cast<unsigned>(character));
+Glyph glyphOf(char glyph) {
+    return findGlyph(glyph).value_or(*findGlyph('?'));
+}
+
+bool isDrawn(char32_t character) {
+    return character <= 0xFF && (accentedOf(static_cast<char>(character)) || findGlyph(static_cast<char>(character)));
 }
 
 } // namespace
@@ -132,16 +168,37 @@ void Canvas::fillRounded(Area area, int corner, Ink ink) {
 
 void Canvas::write(std::string_view text, int centreX, int top, int scale, Ink ink) {
     int left = centreX - widthOf(text, scale) / 2;
-    for (const char letter : text) {
-        const auto [strip, glyphLeft] = glyphOf(letter);
-        for (std::size_t y = 0; y < strip.rows.size() && !strip.rows[y].empty(); ++y) {
+    // The rows of a pattern five dots wide, from `firstRow` on, with the top row at `row` of the glyph.
+    const auto draw = [&](auto rows, int glyphLeft, std::size_t firstRow, int row) {
+        for (std::size_t y = firstRow; y < rows.size() && !rows[y].empty(); ++y, ++row) {
             for (int x = 0; x < kGlyphAdvance - 1; ++x) {
-                if (strip.rows[y][glyphLeft + x] == '#')
-                    fill({left + x * scale, top + static_cast<int>(y) * scale, scale, scale}, ink);
+                if (rows[y][static_cast<std::size_t>(glyphLeft + x)] == '#')
+                    fill({left + x * scale, top + row * scale, scale, scale}, ink);
             }
+        }
+    };
+    for (const char glyph : text) {
+        const auto accented = accentedOf(glyph);
+        const auto [strip, glyphLeft] = glyphOf(accented ? accented->letter : glyph);
+        // A small letter under its mark is drawn without the dot of the i.
+        const bool isSmall = accented && accented->letter >= 'a';
+        draw(strip.rows, glyphLeft, isSmall ? 2 : 0, isSmall ? 2 : 0);
+        if (accented) {
+            const int markRow = accented->mark == ',' ? kGlyphHeight : isSmall ? -1 : -kAscent;
+            draw(kMarks[kMarkNames.find(accented->mark)], 0, 0, markRow);
         }
         left += kGlyphAdvance * scale;
     }
+}
+
+bool Canvas::hangsBelow(char glyph) {
+    if (const auto accented = accentedOf(glyph)) return accented->mark == ',' || accented->letter == 'y';
+    return std::string_view("gpqy\xFE").find(glyph) != std::string_view::npos;
+}
+
+bool Canvas::risesAbove(char glyph) {
+    const auto accented = accentedOf(glyph);
+    return accented && accented->mark != ',';
 }
 
 std::string Canvas::legible(std::string_view utf8) {
@@ -149,10 +206,12 @@ std::string Canvas::legible(std::string_view utf8) {
     for (const char32_t character : decodeUtf8(utf8)) {
         if (character == '\t') {
             text += ' ';
-        } else if (character == '\n' || (character >= ' ' && character <= '~')) {
+        } else if (character == '\n' || (character >= ' ' && character <= '~') || isDrawn(character)) {
             text += static_cast<char>(character);
+        } else if (character == U'\uFFFD') {
+            text += '?';
         } else {
-            text += plainLatin(character);
+            text += fmt::format("<U+{:04X}>", static_cast<unsigned>(character));
         }
     }
     return text;
