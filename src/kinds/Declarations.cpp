@@ -24,6 +24,13 @@ struct Statement {
 // The statements of all the files. An indented line continues the one above.
 std::vector<Statement> readStatements(std::span<const Source> sources) {
     std::vector<Statement> statements;
+    std::size_t lines = 0;
+    for (const Source& source : sources) {
+        ++lines;
+        for (std::size_t at = source.text.find('\n'); at != std::string_view::npos; at = source.text.find('\n', at + 1))
+            ++lines;
+    }
+    statements.reserve(lines);
     for (const Source& source : sources) {
         std::string_view rest = source.text;
         if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
@@ -49,6 +56,7 @@ std::vector<Statement> readStatements(std::span<const Source> sources) {
 
 std::vector<std::string> splitAt(std::string_view text, char separator) {
     std::vector<std::string> parts;
+    parts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     while (true) {
         const std::size_t at = text.find(separator);
         parts.emplace_back(text.substr(0, at));
@@ -118,7 +126,10 @@ std::string lower(std::string_view text) {
 } // namespace
 
 std::optional<std::vector<std::string>> wordsOf(std::string_view line) {
-    const auto isBlank = [](char letter) { return std::isspace(static_cast<unsigned char>(letter)) != 0; };
+    // The blanks of std::isspace in the "C" locale, without a call for each letter.
+    const auto isBlank = [](char letter) {
+        return letter == ' ' || (letter >= '\t' && letter <= '\r'); // tab, line feed, vertical tab, form feed, return
+    };
     std::vector<std::string> found;
     std::size_t at = 0;
     while (true) {
