@@ -96,8 +96,13 @@ launch_cpu=
 title_rows 1280x720
 title_rows 3840x2160
 # What the files are checked for at the launch and at a level's load may cost 5 % more than the 212 ms and 18.6 ms of
-# the build before those checks, on the machine that measured both.
+# the build before those checks, on the machine that measured both, and hold no more memory.
 row "CPU of the launch to the title, median of three" "%.0f ms" "$launch_cpu" "at most 223 ms" "x <= 223"
+# The memory that the same start holds by the title, without the window and the sound, whose drivers weigh more than
+# the game and vary from machine to machine: the build before those checks held 15.8 MiB there.
+unseen_title=$(for _ in {1..3}; do measure --input "$(dirname "$0")/title.input" | figure peak_mib; done)
+row "peak memory to the title, without drawing, median of three" "%.1f MiB" \
+    "$(sort -g <<<"$unseen_title" | sed -n 2p)" "at most 15.9 MiB" "x <= 15.9"
 row "installed size" "%.1f MiB" "$(installed_size)" "at most 24 MiB" "x <= 24"
 
 # The level that costs the most a frame and holds the most memory. It stays the same from run to run, so that two runs

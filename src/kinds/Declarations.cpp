@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace dz::kinds {
@@ -27,6 +28,13 @@ struct Statement {
 // The statements of all the files. An indented line continues the one above.
 std::vector<Statement> readStatements(std::span<const Source> sources) {
     std::vector<Statement> statements;
+    std::size_t lines = 0;
+    for (const Source& source : sources) {
+        ++lines;
+        for (std::size_t at = source.text.find('\n'); at != std::string_view::npos; at = source.text.find('\n', at + 1))
+            ++lines;
+    }
+    statements.reserve(lines);
     for (const Source& source : sources) {
         std::string_view rest = source.text;
         if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
@@ -34,15 +42,16 @@ std::vector<Statement> readStatements(std::span<const Source> sources) {
             const std::size_t end = rest.find('\n');
             const std::string_view line = rest.substr(0, end);
             rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-            const Origin origin{source.name, number};
             auto words = wordsOf(line);
-            if (!words) Statement{origin, {}}.fail("a quote is left open");
+            if (!words) Statement{{source.name, number}, {}}.fail("a quote is left open");
             if (words->empty()) continue;
             const bool continues = (line.front() == ' ' || line.front() == '\t') && !statements.empty();
             if (continues) {
-                statements.back().words.insert(statements.back().words.end(), words->begin(), words->end());
+                std::vector<std::string>& continued = statements.back().words;
+                continued.insert(continued.end(), std::make_move_iterator(words->begin()),
+                                 std::make_move_iterator(words->end()));
             } else {
-                statements.push_back({origin, std::move(*words)});
+                statements.push_back({{source.name, number}, std::move(*words)});
             }
         }
     }
@@ -51,6 +60,7 @@ std::vector<Statement> readStatements(std::span<const Source> sources) {
 
 std::vector<std::string> splitAt(std::string_view text, char separator) {
     std::vector<std::string> parts;
+    parts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     while (true) {
         const std::size_t at = text.find(separator);
         parts.emplace_back(text.substr(0, at));
@@ -145,25 +155,33 @@ Rules readRules(const Statement& statement, std::span<const std::string> words,
 } // namespace
 
 std::optional<std::vector<std::string>> wordsOf(std::string_view line) {
+    // The blanks of std::isspace in the "C" locale, without a call for each letter.
+    const auto isBlank = [](char letter) {
+        return letter == ' ' || (letter >= '\t' && letter <= '\r'); // tab, line feed, vertical tab, form feed, return
+    };
     std::vector<std::string> found;
-    bool inWord = false;
-    bool inQuotes = false;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (!inWord && line.substr(i).starts_with("//")) break;
-        if (!inQuotes && std::isspace(static_cast<unsigned char>(line[i])) != 0) {
-            inWord = false;
-            continue;
+    std::size_t at = 0;
+    while (true) {
+        while (at < line.size() && isBlank(line[at]))
+            ++at;
+        if (at == line.size() || line.substr(at).starts_with("//")) return found;
+        if (found.empty()) found.reserve(8); // most statements are this long or shorter
+        // A word runs to a blank outside quotes; each stretch between quotes is taken whole.
+        std::string& word = found.emplace_back();
+        bool inQuotes = false;
+        while (at < line.size() && (inQuotes || !isBlank(line[at]))) {
+            if (line[at] == '"') {
+                inQuotes = !inQuotes;
+                ++at;
+                continue;
+            }
+            const std::size_t start = at;
+            while (at < line.size() && line[at] != '"' && (inQuotes || !isBlank(line[at])))
+                ++at;
+            word.append(line.substr(start, at - start));
         }
-        if (!inWord) found.emplace_back();
-        inWord = true;
-        if (line[i] == '"') {
-            inQuotes = !inQuotes;
-        } else {
-            found.back() += line[i];
-        }
+        if (inQuotes) return {};
     }
-    if (inQuotes) return {};
-    return found;
 }
 
 Declarations::Declarations(std::span<const Source> sources) {
@@ -185,8 +203,10 @@ Declarations::Declarations(std::span<const Source> sources) {
             const auto colon = std::find(rest.begin(), rest.end(), ":");
             if (colon - rest.begin() < 4)
                 statement.fail("expected: kind NAME WIDTHxHEIGHT ANCHOR LAYER [PLACEMENT] [: PROPERTIES]");
-            std::vector<std::string> rules(colon == rest.end() ? colon : colon + 1, rest.end());
-            rules.insert(rules.begin(), "+sprite");
+            std::vector<std::string> rules;
+            rules.reserve(static_cast<std::size_t>(rest.end() - colon) + 1);
+            rules.emplace_back("+sprite");
+            rules.insert(rules.end(), colon == rest.end() ? colon : colon + 1, rest.end());
             Kind kind{.name = rest[0],
                       .origin = statement.origin,
                       .layout = {rest.begin() + 1, colon},

@@ -9,6 +9,7 @@
 #include "platform/services/Services.h"
 #include "platform/time/Random.h"
 
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -24,6 +25,7 @@ struct Runtime::State {
     double virtualOrigin = 0;
     std::int64_t virtualFrames = 0;
     bool isExitRequested = false;
+    std::unique_ptr<char[]> setAside;
 
     // Chained through their own `nextDead_`: the others to be freed first to last, the nodes last to first.
     Mortal* firstDead = nullptr;
@@ -100,6 +102,14 @@ double Runtime::now() const {
 
 std::int64_t Runtime::frameCount() const {
     return state_->frameCount;
+}
+
+void Runtime::setAsideMemory(std::size_t bytes) {
+    if (!state_->setAside) state_->setAside.reset(new (std::nothrow) char[bytes]);
+}
+
+void Runtime::giveUpSetAsideMemory() {
+    state_->setAside.reset();
 }
 
 void Runtime::requestExit() {

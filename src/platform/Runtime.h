@@ -4,6 +4,7 @@
 #include "platform/core/Signal.h"
 #include "platform/input/Events.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -70,6 +71,12 @@ public:
     SceneManager& scenes();
     Audio& audio();
     Services& services();
+
+    // Memory held back, untouched, for the teardown that follows a std::bad_alloc: set it aside unless it is held, and
+    // give it up when memory has run out. It is held from scene to scene, as a block given back and taken again with
+    // each would leave the allocator serving its place in small pieces beside those that it served meanwhile.
+    void setAsideMemory(std::size_t bytes);
+    void giveUpSetAsideMemory();
 
     void freeAtEndOfFrame(std::unique_ptr<Mortal> mortal);
     // Nodes are freed after everything else, since their dead owners may still refer to them.

@@ -39,7 +39,9 @@ constexpr double kBossRestartDelay = 1500;
 constexpr double kBossRestartFade = 50;
 constexpr double kLongestTime = 999;
 constexpr int kDebugParts = 500;
-// Enough for the alert of a large window, besides the teardown.
+// Set aside for the levels to come, and given back where memory runs out while one is built, so that what was built can
+// be torn down and the alert shown: enough for the alert of a large window, besides the teardown. Nothing is written to
+// it, so it holds no pages of memory.
 constexpr std::size_t kMemoryForTheTeardown = std::size_t{4} << 20; // bytes
 
 std::string_view nameOf(SystemEvent event) {
@@ -150,7 +152,7 @@ void Game::build(const Entry& entry) {
                                        : map);
     };
     std::optional<std::string> fault;
-    if (!reserve_) reserve_.reset(new (std::nothrow) char[kMemoryForTheTeardown]);
+    runtime().setAsideMemory(kMemoryForTheTeardown);
     try {
         buildLevel(entry);
         // The controls and the HUD have pictures of their own.
@@ -158,11 +160,11 @@ void Game::build(const Entry& entry) {
     } catch (const Failure& failure) {
         fault = failure.what();
     } catch (const std::bad_alloc&) {
-        reserve_.reset();
+        runtime().giveUpSetAsideMemory();
         fault = outOfMemory();
     }
     // A reader may have told of memory run out as a fault of its own.
-    if (fault) reserve_.reset();
+    if (fault) runtime().giveUpSetAsideMemory();
     const std::optional<std::string> damage = textures.takeDamage();
     if (fault || damage) {
         if (entry.onLoadComplete) entry.onLoadComplete();
@@ -175,7 +177,7 @@ void Game::build(const Entry& entry) {
         level_->pause();
         prepareOpening(entry);
     } catch (const std::bad_alloc&) {
-        reserve_.reset();
+        runtime().giveUpSetAsideMemory();
         if (entry.onLoadComplete) entry.onLoadComplete();
         return abandon(outOfMemory(), false);
     }

@@ -135,9 +135,6 @@ private:
     Group& interface_;
     Owned<CountDownTimer> countDown_;
     Owned<Level> level_;
-    // Memory held for the levels to come, and given back where memory runs out while one is built, so that what was
-    // built can be torn down and the alert shown. Nothing is written to it, so it holds no pages of memory.
-    std::unique_ptr<char[]> reserve_;
     Owned<Controls> controls_;
     Owned<Hud> hud_;
     Owned<LevelOpening> opening_;

@@ -116,10 +116,16 @@ public:
 private:
     enum class Role { Map, Layers, Layer, LayerProperties, Objects, Object, Properties, Other };
 
+    // What end_object takes of an object's own keys; the rest need not be held.
+    static bool isField(std::string_view key) {
+        return key == "id" || key == "name" || key == "type" || key == "x" || key == "y" || key == "width" ||
+               key == "height";
+    }
+
     bool value(std::optional<Properties::Value> plain) {
         if (roles_.empty() || !plain) return true;
         if (roles_.back() == Role::Properties) objects.back().properties.set(key_, std::move(*plain));
-        if (roles_.back() == Role::Object) fields_.set(key_, std::move(*plain));
+        if (roles_.back() == Role::Object && isField(key_)) fields_.set(key_, std::move(*plain));
         if (roles_.back() == Role::Map) mapFields.set(key_, std::move(*plain));
         if (const auto* text = std::get_if<std::string>(&*plain);
             text != nullptr && roles_.back() == Role::Layer && key_ == "name")
@@ -158,7 +164,7 @@ private:
         if (!take('"')) return false;
         read.clear();
         while (at_ < text_.size()) {
-            const std::size_t end = text_.find_first_of("\"\\", at_);
+            const std::size_t end = findEither(at_, [](char letter) { return letter == '"' || letter == '\\'; });
             if (end == std::string_view::npos) return false;
             read.append(text_.substr(at_, end - at_));
             at_ = end + 1;
@@ -184,10 +190,9 @@ private:
                 return plain < 0 ? gatherer_.null() : gatherer_.boolean(plain == 1);
             }
         }
-        const std::size_t end = text_.find_first_of(",}] \n\r\t", at_);
+        // A number stops before the comma, bracket or blank after it.
         double number = 0;
-        const auto [stop, error] =
-            std::from_chars(text_.data() + at_, text_.data() + std::min(end, text_.size()), number);
+        const auto [stop, error] = std::from_chars(text_.data() + at_, text_.data() + text_.size(), number);
         if (error != std::errc{} || stop == text_.data() + at_) return false;
         at_ = static_cast<std::size_t>(stop - text_.data());
         return gatherer_.number_float(number, {});
@@ -201,7 +206,9 @@ private:
             if (!string(key) || !take(':')) return false;
             skipBlanks();
             if (key == "data" && at_ < text_.size() && text_[at_] == '[') {
-                const std::size_t end = text_.find_first_of("]\"[{", at_ + 1);
+                const std::size_t end = findEither(at_ + 1, [](char letter) {
+                    return letter == ']' || letter == '"' || letter == '[' || letter == '{';
+                });
                 if (end != std::string_view::npos && text_[end] == ']') {
                     at_ = end + 1;
                     continue;
@@ -219,6 +226,16 @@ private:
             if (!value()) return false;
         } while (take(','));
         return take(']') && gatherer_.end_array();
+    }
+
+    // The first place from `from` whose letter passes the test, letter by letter, where find_first_of would search its
+    // set of letters anew for each.
+    template <typename Test>
+    std::size_t findEither(std::size_t from, const Test& test) const {
+        for (std::size_t at = from; at < text_.size(); ++at) {
+            if (test(text_[at])) return at;
+        }
+        return std::string_view::npos;
     }
 
     std::string_view text_;

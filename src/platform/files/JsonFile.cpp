@@ -250,6 +250,16 @@ void JsonFile::ask(const json& record, std::string_view name) const {
     if (std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
 }
 
+void JsonFile::askAll(const json& record) const {
+    std::vector<std::string>& names = asked_[&record];
+    // The names of a record differ, so none need be looked for among those of a record asked about for the first time.
+    const bool isFirst = names.empty();
+    names.reserve(names.size() + record.size());
+    for (const auto& [name, member] : record.items()) {
+        if (isFirst || std::find(names.begin(), names.end(), name) == names.end()) names.emplace_back(name);
+    }
+}
+
 const std::vector<std::string>* JsonFile::askedOf(const json& record) const {
     const auto found = asked_.find(&record);
     return found == asked_.end() ? nullptr : &found->second;
@@ -297,21 +307,27 @@ void JsonFile::refuseUnknownNames() const {
             : fmt::format("write \"{}\", the nearest name that it knows, or take it out", excerptOf(nearest))));
 }
 
-JsonValue::JsonValue(const JsonFile& file, const json& value, JsonPath path)
-    : file_(&file), value_(&value), path_(std::move(path)) {}
+JsonValue::JsonValue(const JsonFile& file, const json& value, std::shared_ptr<const Step> way)
+    : file_(&file), value_(&value), way_(std::move(way)) {}
 
-JsonValue JsonValue::at(const json& value, std::variant<std::string, std::size_t> step) const {
-    JsonPath path = path_;
-    path.push_back(std::move(step));
-    return {*file_, value, std::move(path)};
+JsonValue JsonValue::at(const json& value, JsonPath::value_type step) const {
+    return {*file_, value, std::make_shared<const Step>(Step{way_, std::move(step)})};
+}
+
+JsonPath JsonValue::path() const {
+    JsonPath path;
+    for (const Step* step = way_.get(); step != nullptr; step = step->before.get())
+        path.push_back(step->step);
+    std::reverse(path.begin(), path.end());
+    return path;
 }
 
 std::size_t JsonValue::line() const {
-    return lineOfJsonPath(file_->text_, path_);
+    return lineOfJsonPath(file_->text_, path());
 }
 
 std::string JsonValue::typed() const {
-    return typedJsonAt(file_->text_, path_);
+    return typedJsonAt(file_->text_, path());
 }
 
 bool JsonValue::isRecord() const {
@@ -334,7 +350,7 @@ std::optional<JsonValue> JsonValue::find(std::string_view name) const {
 
 JsonValue JsonValue::operator[](std::string_view name) const {
     if (auto found = find(name)) return std::move(*found);
-    JsonPath path = path_;
+    JsonPath path = this->path();
     path.emplace_back(std::string(name));
     // A name mistyped in the file is the likeliest reason.
     std::vector<std::string> present;
@@ -343,7 +359,7 @@ JsonValue JsonValue::operator[](std::string_view name) const {
     const std::string nearest = nearestOf(name, present);
     std::string hint;
     if (!nearest.empty() && editDistance(name, nearest) <= std::max<std::size_t>(2, name.size() / 4)) {
-        JsonPath written = path_;
+        JsonPath written = this->path();
         written.emplace_back(nearest);
         hint = fmt::format(", and \"{}\" at line {} is nearly that: write it \"{}\"", excerptOf(nearest),
                            lineOfJsonPath(file_->text_, written), excerptOf(std::string(name)));
@@ -357,11 +373,11 @@ void JsonValue::keep(std::string_view name) const {
 
 std::vector<std::pair<std::string, JsonValue>> JsonValue::members() const {
     require(value_->is_object(), "a record in braces { }");
+    file_->askAll(*value_);
     std::vector<std::pair<std::string, JsonValue>> members;
-    for (const auto& [name, member] : value_->items()) {
-        file_->ask(*value_, name);
+    members.reserve(value_->size());
+    for (const auto& [name, member] : value_->items())
         members.emplace_back(name, at(member, name));
-    }
     return members;
 }
 
@@ -400,12 +416,12 @@ const JsonValue& JsonValue::require(bool isRight, std::string_view wanted) const
 }
 
 void JsonValue::refuse(std::string_view why) const {
-    const std::string path = nameOfJsonPath(path_);
+    const std::string path = nameOfJsonPath(this->path());
     throw Failure(fmt::format("{}:{}: {}{}{}", file_->name_, line(), path, path.empty() ? "" : " ", why));
 }
 
 void JsonValue::refuseSaying(std::string_view why) const {
-    const std::string path = nameOfJsonPath(path_);
+    const std::string path = nameOfJsonPath(this->path());
     throw Failure(fmt::format("{}:{}: {}{}{}", file_->name_, line(), path, path.empty() ? "" : ": ", why));
 }
 

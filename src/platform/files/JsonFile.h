@@ -53,6 +53,8 @@ public:
 private:
     friend class JsonValue;
     void ask(const nlohmann::json& record, std::string_view name) const;
+    // Each name of the record.
+    void askAll(const nlohmann::json& record) const;
     const std::vector<std::string>* askedOf(const nlohmann::json& record) const;
 
     std::string name_;
@@ -64,7 +66,7 @@ private:
 // One value of a JsonFile, which outlives it.
 class JsonValue {
 public:
-    const JsonPath& path() const { return path_; }
+    JsonPath path() const;
     std::size_t line() const;
     // As the file holds it, to quote: see typedJsonAt.
     std::string typed() const;
@@ -96,12 +98,18 @@ public:
 
 private:
     friend class JsonFile;
-    JsonValue(const JsonFile& file, const nlohmann::json& value, JsonPath path);
-    JsonValue at(const nlohmann::json& value, std::variant<std::string, std::size_t> step) const;
+    // The last step of the way to a value, after the way to the value that holds it, which values along one way share.
+    struct Step {
+        std::shared_ptr<const Step> before;
+        JsonPath::value_type step;
+    };
+
+    JsonValue(const JsonFile& file, const nlohmann::json& value, std::shared_ptr<const Step> way);
+    JsonValue at(const nlohmann::json& value, JsonPath::value_type step) const;
 
     const JsonFile* file_;
     const nlohmann::json* value_;
-    JsonPath path_;
+    std::shared_ptr<const Step> way_; // none at the top
 };
 
 } // namespace dz

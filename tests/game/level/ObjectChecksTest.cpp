@@ -387,6 +387,20 @@ TEST(ObjectChecks, WhatTheDeclarationsNameTheGameHas) {
         EXPECT_NE(findScript(name), nullptr) << name;
 }
 
+TEST(ObjectChecks, TheDeclarationsSplitALineIntoWords) {
+    using Words = std::vector<std::string>;
+    const std::pair<std::string_view, std::optional<Words>> lines[] = {
+        {" kind\ta  b\r", Words{"kind", "a", "b"}},
+        {"say \"two words\" and\"glued\"on", Words{"say", "two words", "andgluedon"}},
+        {"a // a note", Words{"a"}},
+        {"// a note", Words()},
+        {"a//b \"//\" \"\"", Words{"a//b", "//", ""}},
+        {"a \"open", std::nullopt},
+    };
+    for (const auto& [line, words] : lines)
+        EXPECT_EQ(kinds::wordsOf(line), words) << line;
+}
+
 TEST(ObjectChecks, AMistakeInTheDeclarationsNamesItsLine) {
     const std::pair<std::string, std::string> mistakes[] = {
         {"kind a 24x24 stand sprites : speed:fast", "k:2: found \"fast\", expected one of: number switch"},
