@@ -74,9 +74,8 @@ void Level::addSprite(std::unique_ptr<Sprite> sprite, unsigned hooks) {
         const Rect box = added.box();
         if (!(box.width > 0 && box.height > 0)) {
             report(added.object,
-                   fmt::format("has no width or no height ({} x {}); give it both in the editor, such as "
-                               "{}",
-                               box.width, box.height, sizeOfKind(added.object.properties.text("subType", ""))));
+                   fmt::format("has no width or no height ({} x {}); give it both in the editor, such as {}", box.width,
+                               box.height, sizeOfKind(added.object.properties.text("subType", ""))));
             added.destroy();
             return;
         }
