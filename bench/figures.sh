@@ -8,7 +8,8 @@ routes=$(dirname "$0")/../tests/routes
 title=DuzizOza
 
 # An X server of its own, no graphics card, and a sound card that mixes in real time and plays nothing. The game draws
-# as it would when started there, unless a row asks for SDL's software renderer by name.
+# as it would when started there, unless a row names SDL's software renderer, which the game sets aside for the window
+# surface.
 if [[ ${2-} != --under-xvfb ]]; then
     exec env SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy \
         xvfb-run --auto-servernum "--server-args=-screen 0 3840x2160x24 -noreset" "$0" "$build" --under-xvfb
@@ -44,8 +45,9 @@ title_run() {
 # middle N RUNS: the median of column N of the runs, one a line.
 middle() { cut -d' ' -f"$1" <<<"$2" | grep . | sort -g | awk '{ value[NR] = $1 } END { print value[int((NR + 1) / 2)] }'; }
 
-# The start as it is, beside SDL's software renderer on the window surface, which a player without a graphics card
-# would otherwise have to ask for by name.
+# The start as it is, beside the start with SDL's software renderer named and the framebuffer unaccelerated, which a
+# player without a graphics card would otherwise have to ask for. The game sets that renderer aside and stretches the
+# frame onto the window surface itself, so the second measures the window surface path.
 title_rows() {
     local as_started software cpu memory
     # Turn about, so that a change in the machine's load weighs on both alike.
@@ -56,10 +58,10 @@ title_rows() {
     cpu=$(middle 2 "$software") memory=$(middle 3 "$software")
     row "CPU per frame, all threads, title at $1" "%.2f ms" "$(middle 2 "$as_started")" \
         "at most 1.2 x $(printf %.2f "$cpu")" "x <= 1.2 * $cpu"
-    shown "  with SDL's software renderer" "%.2f ms" "$cpu"
+    shown "  software renderer named: window surface" "%.2f ms" "$cpu"
     row "peak memory, title at $1" "%.1f MiB" "$(middle 3 "$as_started")" \
         "at most 1.2 x $(printf %.1f "$memory")" "x <= 1.2 * $memory"
-    shown "  with SDL's software renderer" "%.1f MiB" "$memory"
+    shown "  software renderer named: window surface" "%.1f MiB" "$memory"
     [[ $1 != 1280x720 ]] || launch_cpu=$(middle 1 "$as_started")
 }
 

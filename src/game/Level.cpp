@@ -8,12 +8,25 @@
 #include "game/sprite/collectibles/ScrapTotal.h"
 #include "game/sprite/effects/EffectFactory.h"
 #include "game/sprite/util/Camera.h"
+#include "kinds/Declarations.h"
 #include "ostrel/Ostrel.h"
+#include "platform/core/Utf8.h"
 #include "platform/time/Random.h"
 
 #include <algorithm>
 
 namespace dz {
+namespace {
+
+// "24 x 24": the size of an object of that kind as the baker makes it, which fits it.
+std::string sizeOfKind(const std::string& kind) {
+    const kinds::Kind* declared = kinds::shippedDeclarations().kind(kind);
+    std::string size = declared == nullptr || declared->layout.empty() ? "24x24" : declared->layout.front();
+    if (const std::size_t by = size.find('x'); by != std::string::npos) size.replace(by, 1, " x ");
+    return size;
+}
+
+} // namespace
 
 Level::Level(App& owner, ostrel::Ostrel& tileMap, LevelHost& scene, std::optional<LevelCarryOver> carryOver)
     : Mortal(owner.runtime()), app(owner), ostrel(tileMap), host(scene), worldNumber(owner.currentWorldNumber),
@@ -60,7 +73,9 @@ void Level::addSprite(std::unique_ptr<Sprite> sprite, unsigned hooks) {
     if (added.isBoxEnabled) {
         const Rect box = added.box();
         if (!(box.width > 0 && box.height > 0)) {
-            report(added.object, "has no width or no height");
+            report(added.object,
+                   fmt::format("has no width or no height ({} x {}); give it both in the editor, such as {}", box.width,
+                               box.height, sizeOfKind(added.object.properties.text("subType", ""))));
             added.destroy();
             return;
         }
@@ -79,8 +94,10 @@ int Level::layerOf(MapLayer layer) const {
 }
 
 void Level::report(const ObjectRecord& object, std::string_view problem) const {
+    // What the map maker wrote is quoted short and on one line.
     host.notice(fmt::format("{}: the {} \"{}\" at ({}, {}) {}", mapFileName_,
-                            object.properties.text("subType", "object"), object.name, object.x, object.y, problem));
+                            excerptOf(object.properties.text("subType", "object")), excerptOf(object.name), object.x,
+                            object.y, problem));
 }
 
 Rect Level::screenRect() const {

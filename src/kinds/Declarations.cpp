@@ -2,6 +2,7 @@
 
 #include "platform/core/Failure.h"
 #include "platform/core/Nearest.h"
+#include "platform/core/Utf8.h"
 #include "platform/files/JsonText.h"
 
 #include <fmt/format.h>
@@ -12,6 +13,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <regex>
 
 namespace dz::kinds {
 namespace {
@@ -82,12 +84,16 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
     if (equals != std::string::npos) rule.fallback = word.substr(equals + 1);
     const auto parts = splitAt(std::string_view(word).substr(0, equals), ':');
     if (parts.size() > 1 && parts[1].find('|') != std::string::npos) {
-        // A leading bar lets a choice stand alone: |bgBoss. The word number among them takes any number.
+        // A leading bar lets a choice stand alone: |bgBoss. The word number among them takes any number, and a word
+        // that ends in it, as yPos_number, takes its beginning with any number after it.
         rule.type = Choice;
+        constexpr std::string_view kNumber = "number";
         for (std::string& choice : splitAt(std::string_view(parts[1]).substr(parts[1].starts_with('|') ? 1 : 0), '|')) {
             if (choice.empty()) statement.fail(fmt::format("{}: a choice is empty", parts[0]));
-            if (choice == "number") {
+            if (choice == kNumber) {
                 rule.orNumber = true;
+            } else if (choice.ends_with(kNumber)) {
+                rule.prefixes.push_back(choice.substr(0, choice.size() - kNumber.size()));
             } else {
                 rule.choices.push_back(std::move(choice));
             }
@@ -99,7 +105,7 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
             {"group", Group},           {"members", Members},
             {"secretArea", SecretArea}, {"script", Script},
             {"scene", Scene},           {"startPosition", StartPosition},
-            {"pairs", Pairs},
+            {"pairs", Pairs},           {"together", Together},
         };
         const auto* found = std::find_if(std::begin(kTypes), std::end(kTypes),
                                          [&](const auto& type) { return type.first == parts[1]; });
@@ -150,6 +156,37 @@ Rules readRules(const Statement& statement, std::span<const std::string> words,
         }
     }
     return {std::move(own), std::move(taken)};
+}
+
+// What a number written with a comma may have meant: a point for the comma, or, with groups of three figures after
+// it, thousands. Nothing when neither reads as a number.
+std::optional<std::string> commaReadings(const std::string& text) {
+    std::string pointed = text;
+    std::replace(pointed.begin(), pointed.end(), ',', '.');
+    const std::optional<double> asPoint = parseNumber(pointed);
+    static const std::regex kThousands(R"(\s*[+-]?[0-9]{1,3}(,[0-9]{3})+(\.[0-9]*)?\s*)");
+    std::string joined = text;
+    std::erase(joined, ',');
+    const bool isThousands = std::regex_match(text, kThousands) && parseNumber(joined);
+    if (asPoint && isThousands) {
+        return fmt::format("write \"{}\", without the comma, or \"{}\", with a point, which is {}", excerptOf(joined),
+                           excerptOf(pointed), *asPoint);
+    }
+    if (isThousands) return fmt::format("write \"{}\", without the commas", excerptOf(joined));
+    if (asPoint) return fmt::format("write \"{}\", with a point", excerptOf(pointed));
+    return {};
+}
+
+// What a choice may be, as "a number or one of: a b", "dynamic, or yPos_ and a number, such as yPos_300".
+std::string choicesOf(const PropertyRule& rule) {
+    std::vector<std::string> ways;
+    if (rule.orNumber) ways.emplace_back("a number");
+    if (!rule.choices.empty())
+        ways.push_back(fmt::format("{}{}", rule.choices.size() == 1 ? "" : "one of: ", fmt::join(rule.choices, " ")));
+    std::string plain = fmt::format("{}", fmt::join(ways, " or "));
+    if (rule.prefixes.empty()) return plain;
+    return fmt::format("{}{}{} and a number, such as {}300", plain, plain.empty() ? "" : ", or ",
+                       fmt::join(rule.prefixes, " or "), rule.prefixes.front());
 }
 
 } // namespace
@@ -283,6 +320,8 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
     const std::string given = text != nullptr     ? *text
                               : number != nullptr ? fmt::format("{}", *number)
                                                   : std::string(*flag ? "true" : "false");
+    // Quoted short and on one line, however long the value or whatever signs it holds.
+    const auto shown = [&] { return excerptOf(given); };
     switch (rule.type) {
     case Number:
     case Whole: {
@@ -293,28 +332,32 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
         if (read && (text == nullptr || !text->empty())) {
             if (rule.type == Number) return {};
             if (std::abs(*read) > std::numeric_limits<int>::max())
-                return fmt::format("\"{}\" is too large a number; write one {}", given, example);
+                return fmt::format("\"{}\" is too large a number; write one {}", shown(), example);
             if (*read != std::trunc(*read))
-                return fmt::format("\"{}\" is not a whole number; write {} or {}", given, std::floor(*read),
+                return fmt::format("\"{}\" is not a whole number; write {} or {}", shown(), std::floor(*read),
                                    std::ceil(*read));
             return {};
         }
         if (flag != nullptr) return fmt::format("it is a switch, and must be a number; write one, {}", example);
         if (text->empty()) return fmt::format("it is empty, and must be a number; write one, {}", example);
-        if (std::string pointed = *text; std::replace(pointed.begin(), pointed.end(), ',', '.'), parseNumber(pointed))
-            return fmt::format("\"{}\" is not a number; write \"{}\", with a point", *text, pointed);
-        return fmt::format("\"{}\" is not a number; write one in figures, {}", *text, example);
+        if (const auto readings = commaReadings(*text))
+            return fmt::format("\"{}\" is not a number; {}", shown(), *readings);
+        return fmt::format("\"{}\" is not a number; write one in figures, {}", shown(), example);
     }
     case Switch:
         if (flag != nullptr || (text != nullptr && (*text == "true" || *text == "false"))) return {};
-        return fmt::format("\"{}\" is not a switch; write true or false", given);
+        return fmt::format("\"{}\" is not a switch; write true or false", shown());
     case Choice: {
         // The editor's bool is the choice true or false, and its number the choice in figures.
         if (std::count(rule.choices.begin(), rule.choices.end(), given) > 0) return {};
         if (rule.orNumber && flag == nullptr && (number != nullptr || (!given.empty() && parseNumber(given))))
             return {};
-        return fmt::format("\"{}\" is none of its choices; write {}{}{}", given, rule.orNumber ? "a number or " : "",
-                           rule.choices.size() == 1 ? "" : "one of: ", fmt::join(rule.choices, " "));
+        const auto isPrefixed = [&](const std::string& prefix) {
+            return text != nullptr && text->starts_with(prefix) &&
+                   parseNumber(std::string_view(*text).substr(prefix.size()));
+        };
+        if (std::any_of(rule.prefixes.begin(), rule.prefixes.end(), isPrefixed)) return {};
+        return fmt::format("\"{}\" is none of its choices; write {}", shown(), choicesOf(rule));
     }
     case Pairs: {
         const auto isPairs = [&] {
@@ -329,7 +372,7 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
             }
         };
         if (flag == nullptr && isPairs()) return {};
-        return fmt::format("\"{}\" is not a list of pairs of numbers; write one such as [[0,32],[5,30]]", given);
+        return fmt::format("\"{}\" is not a list of pairs of numbers; write one such as [[0,32],[5,30]]", shown());
     }
     case Object:
         // The editor names an object by its number, which whoever knows the map turns into a name.
@@ -338,6 +381,7 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
     case Text: return {};
     case Group:
     case Members:
+    case Together:
     case SecretArea:
     case Script:
     case Scene:
@@ -354,6 +398,7 @@ void Offers::add(std::string_view kind, const std::string& name,
     if (!name.empty()) names[name].emplace_back(kind);
     if (auto group = text("groupName")) ++groups[*group];
     if (auto group = text("updateGroupName")) ++members[*group];
+    if (auto group = text("mpGroupName"); group && !group->empty()) together[*group].push_back(name);
     if (kind == "breakableWall") {
         if (auto area = text("secretAreaGroupName")) secretAreas.insert(*area);
     }
@@ -364,11 +409,11 @@ std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string
                                            const std::string& value) const {
     const auto remedy = [&](const std::vector<std::string>& there) {
         const std::string nearest = nearestName(value, there);
-        return nearest.empty() ? std::string("the map has none") : fmt::format("write {}", nearest);
+        return nearest.empty() ? std::string("the map has none") : fmt::format("write {}", excerptOf(nearest));
     };
     const auto lacking = [&](std::string_view what, const std::set<std::string>& there) -> std::optional<std::string> {
         if (there.contains(value)) return {};
-        return fmt::format("{} \"{}\"; {}", what, value, remedy({there.begin(), there.end()}));
+        return fmt::format("{} \"{}\"; {}", what, excerptOf(value), remedy({there.begin(), there.end()}));
     };
     // A group that the updaters and their members spell apart is blamed on the side that fewer objects give, which is
     // where the slip lies; the other side's own check names it there. Of as many, the first object met is.
@@ -382,7 +427,7 @@ std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string
         const auto given = ours.find(value);
         if (!nearest.empty() && !ours.contains(nearest) && given != ours.end() && given->second > there.at(nearest))
             return {};
-        return fmt::format("{} \"{}\"; {}", what, value, remedy(names));
+        return fmt::format("{} \"{}\"; {}", what, excerptOf(value), remedy(names));
     };
     switch (rule.type) {
     case PropertyRule::Type::Object: {
@@ -403,10 +448,11 @@ std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string
                                   : named->second.front().empty()
                                       ? ", which is a wall's"
                                       : fmt::format(", which is a {}'s", named->second.front());
-        return fmt::format("no {} has the name \"{}\"{}; {}", what, value, other, remedy(there));
+        return fmt::format("no {} has the name \"{}\"{}; {}", what, excerptOf(value), other, remedy(there));
     }
     case PropertyRule::Type::Group: return lackingGroup("no updater has the groupName", members, groups);
     case PropertyRule::Type::Members: return lackingGroup("no object has the updateGroupName", groups, members);
+    case PropertyRule::Type::Together: return lackingPartner(value);
     case PropertyRule::Type::SecretArea:
         // A breakable wall makes the secret area that it names.
         if (kind == "breakableWall") return {};
@@ -414,6 +460,26 @@ std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string
     case PropertyRule::Type::OwnStartPosition: return lacking("no startPosition has the positionName", startPositions);
     default: return {};
     }
+}
+
+std::optional<std::string> Offers::lackingPartner(const std::string& value) const {
+    const auto given = together.find(value);
+    if (value.empty() || (given != together.end() && given->second.size() > 1)) return {};
+    std::vector<std::string> others;
+    for (const auto& [name, movers] : together) {
+        if (name != value) others.push_back(name);
+    }
+    const std::string nearest = nearestName(value, others);
+    const std::string alone =
+        fmt::format("no other mover has the mpGroupName \"{}\", so it would start alone", excerptOf(value));
+    if (nearest.empty())
+        return alone + "; give the same mpGroupName to the mover that is to start with it, or take it away";
+    // Where that one is alone too, the slip may be its own.
+    const std::vector<std::string>& movers = together.at(nearest);
+    const std::string mover = movers.front().empty() ? "that mover" : fmt::format("\"{}\"", excerptOf(movers.front()));
+    return fmt::format("{}; write {}, as {} has{}", alone, excerptOf(nearest), mover,
+                       movers.size() > 1 ? ""
+                                         : fmt::format(", or give {} the mpGroupName {}", mover, excerptOf(value)));
 }
 
 std::string nearestName(std::string_view wanted, std::span<const std::string> names) {

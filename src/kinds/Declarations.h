@@ -23,12 +23,13 @@ struct PropertyRule {
         Number,
         Whole,  // a number without a fraction
         Switch, // true or false
-        Choice, // one of `choices`, or any number where `orNumber`
+        Choice, // one of `choices`, any number where `orNumber`, or one of `prefixes` with a number after it
         Pairs,  // a list of pairs of numbers, as [[0,32],[5,30]]
         // Names of other things, which must be there.
         Object,           // another object of the map
         Group,            // a group that an updater has, by its groupName
         Members,          // a group that some object joins, by its updateGroupName
+        Together,         // the movers that start together, by an mpGroupName that another mover gives too
         SecretArea,       // the secret area of a breakable wall, by its secretAreaGroupName
         Script,           // a declared script
         Scene,            // a map of the level: the main one when empty, else a sub-map
@@ -39,6 +40,8 @@ struct PropertyRule {
     Type type = Type::Text;
     std::vector<std::string> choices;
     bool orNumber = false;
+    // Of a choice such as yPos_number: the text before the number.
+    std::vector<std::string> prefixes;
     // For an object, the kinds of those that it may name; any object when empty.
     std::vector<std::string> kinds;
     std::optional<std::string> fallback;
@@ -170,7 +173,9 @@ struct Offers {
     // Each with the number of objects that give it.
     std::map<std::string, int, std::less<>> groups;  // of updaters
     std::map<std::string, int, std::less<>> members; // groups that objects join
-    std::set<std::string> secretAreas;               // of breakable walls
+    // Of each mpGroupName, the names of the movers that give it.
+    std::map<std::string, std::vector<std::string>, std::less<>> together;
+    std::set<std::string> secretAreas; // of breakable walls
     std::set<std::string> startPositions;
 
     // Takes in an object of that kind and name, whose properties `text` reads.
@@ -181,6 +186,10 @@ struct Offers {
     // missing, with the nearest name that there is; nothing when it is there, or when the rule names nothing of the
     // map.
     std::optional<std::string> missing(const PropertyRule& rule, std::string_view kind, const std::string& value) const;
+
+private:
+    // For an mpGroupName that no other mover gives, the nearest that one does.
+    std::optional<std::string> lackingPartner(const std::string& value) const;
 };
 
 // The declarations that come with the game.

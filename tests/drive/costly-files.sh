@@ -18,8 +18,9 @@ readonly overhead=${2:-1}
 readonly mostMebibytes=$((256 * overhead)) mostSeconds=$((2 * overhead)) mostSecondsOfARun=$((60 * overhead))
 
 # The measure of one run: peak mebibytes, processor seconds, the scene it ended in and the peak mebibytes of address
-# space; nothing for a run that ends badly or takes more than a minute of processor time. With "limit" set, the run may
-# hold that many kibibytes of address space. A run that takes ten minutes by the clock hangs.
+# space; nothing for a run that ends badly or takes more than a minute of processor time. Its exit status is left in
+# the file status, its stderr in errors and its figures in figures. With "limit" set, the run may hold that many
+# kibibytes of address space. A run that takes ten minutes by the clock hangs.
 # START is a level; "route:W-L" for that level played by its recorded route, whatever FRAMES says; "menu" for the
 # splash and the title; "trophies" for the title and the trophy list opened from it; or "window" for the game's start
 # to its first frame in a window, with its sound.
@@ -35,7 +36,8 @@ measure() {
     esac
     [[ -f route ]] || cp input route
     (ulimit -t $mostSecondsOfARun && { [[ -z ${limit-} ]] || ulimit -v "$limit"; } &&
-        exec timeout 600 ./duzizoza-measure --documents documents --input route "$@") 2>errors >figures || true
+        exec timeout 600 ./duzizoza-measure --documents documents --input route "$@") 2>errors >figures &&
+        echo 0 >status || echo $? >status
     rm route
     awk '{ figure[$1] = $2 } END { if ("scene" in figure) print figure["peak_mib"], figure["cpu_s"], figure["scene"],
         figure["peak_virtual_mib"] }' figures
@@ -141,8 +143,9 @@ above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
 
 # cost FILE MAKER START FRAMES OUTCOME: the file made by MAKER, played from START for so many frames, where OUTCOME is
 # "played", or "refused" for a file that must be refused by name. A FILE in documents/ is the player's, the rest are
-# resources. A level is played when the run ends in it, and refused when the run ends on the world map; a file refused
-# at start costs nothing.
+# resources. A level is played when the run ends in it, and refused when the run ends on the world map. A file that the
+# game reads before its first frame and refuses there costs nothing: the run stops with status 1 and one line that
+# names it, before it has started. A crash, a kill by a limit or a timeout is no refusal.
 cost() {
     local file=resources/$1 baked=$build/resources/$1 name=${1#documents/} isLevel=
     [[ $1 == documents/* ]] && file=$1 baked=/dev/null
@@ -157,7 +160,8 @@ cost() {
     read -r peak took scene _ <<<"$(measure "$3" "$4")"
     local named=
     grep -qF "$name" errors && named=1
-    if [[ $5 == refused && -z $peak && -n $named ]]; then
+    if [[ $5 == refused && -z $peak && -n $named && $(<status) == 1 && $(wc -l <errors) == 1 ]] &&
+        ! grep -q '^started_at ' figures; then
         echo "$1 $2: refused at start"
         return
     fi

@@ -169,7 +169,11 @@ TEST(Level, HooksAreThoseThatTheClassOverrides) {
 TEST(Level, AnObjectWithoutSizeIsReportedAndSkipped) {
     LevelFixture f(kLedge);
     EXPECT_TRUE(f.level().spawn<CollisionBox>(ObjectRecord{.name = "sliver", .height = 24}).isDestroyed());
-    EXPECT_THAT(f.reported(), Contains(HasSubstr("\"sliver\"")));
+    EXPECT_THAT(f.reported(),
+                Contains(HasSubstr("\"sliver\" at (0, 0) has no width or no height (0 x 24); give it both "
+                                   "in the editor, such as 24 x 24")));
+    f.level().spawn<CollisionBox>(ObjectRecord{.name = "two\nlines", .height = 24});
+    EXPECT_THAT(f.reported(), Contains(HasSubstr("\"two<U+000A>lines\" at (0, 0) has no width")));
 }
 
 TEST(Level, ASlipThatTheLevelPlaysOnWithIsShownOverItOneAtATime) {
@@ -367,9 +371,11 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
         {[](auto& map) { objectOf(map, "camera")["properties"].erase("constraintBottom"); },
          {"has no constraintBottom", "give it the constraintBottom 4, the map's bottom edge"}},
         {[](auto& map) { objectOf(map, "camera")["properties"]["constraintBottom"] = "low"; },
-         {"the constraintBottom \"low\", which is no row", "such as 4", "yPos_72"}},
+         {"the camera \"camera-1\" at (0, 0): constraintBottom: \"low\" is none of its choices",
+          "write a number, or yPos_ and a number, such as yPos_300"}},
         {[](auto& map) { objectOf(map, "camera")["properties"]["constraintTop"] = "dynamik"; },
-         {"the constraintTop \"dynamik\", which is no row", "such as 1", "or dynamic"}},
+         {"constraintTop: \"dynamik\" is none of its choices",
+          "write a number or dynamic, or yPos_ or dynamic_ and a number, such as yPos_300"}},
         {[](auto& map) { eraseAll(map, "levelSettings"); }, {"the map has no levelSettings", "the deathLine 120"}},
         {[](auto& map) { objectOf(map, "levelSettings")["properties"].erase("deathLine"); },
          {"has no deathLine, and the map no deathRectangle", "give it the deathLine 120"}},

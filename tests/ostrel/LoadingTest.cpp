@@ -246,7 +246,8 @@ TEST_F(Loading, ATilesetPictureThatCannotServeTheTilesShownIsReportedAsDamage) {
         // The tileset declares a picture of 96 x 96, but this map shows its first tile alone.
         {mapOf("corner.png", {}), nullptr},
         {mapOf("corner.png", {.layers = {{"{}", {1, 16}}}}),
-         "the tileset image corner.png is 24 x 24, too small for the tiles that the map shows (96 x 96)"},
+         "the tileset image corner.png is 24 x 24, too small for the tiles that the map shows (96 x 96); give back "
+         "the picture of 96 x 96 that the tileset \"small\" gives"},
         {mapOf("corner.png", {.tileproperties = R"({"0": {"animFrames": [1, 6], "animFrameSelect": "absolute"}})"}),
          "corner.png is 24 x 24, too small for the tiles that the map shows (48 x 48)"},
         {mapOf("junk.png", {}), "junk.png: it is not a PNG picture"},

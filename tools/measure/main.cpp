@@ -49,6 +49,8 @@ public:
           driver_(options) {}
 
     void play() {
+        // The game has started and read what it reads before its first frame; a run without this line stopped there.
+        printFigure("started_at", secondsSinceEpoch());
         flags_.usesWindow ? playInWindow() : playUnseen();
         printFigure("ended_at", secondsSinceEpoch());
         printFigure("cpu_ms_a_frame", (cpuMilliseconds() - cpuAtStart_) / static_cast<double>(frames_));

@@ -6,6 +6,7 @@
 #include "kinds/Declarations.h"
 #include "ostrel/map/MapFile.h"
 #include "platform/core/Failure.h"
+#include "platform/core/Utf8.h"
 #include "platform/files/Files.h"
 #include "util/Localization.h"
 
@@ -25,10 +26,10 @@ using kinds::PropertyRule;
 using ostrel::ObjectRecord;
 using Type = PropertyRule::Type;
 
-// "the cannon "c1" at (120, 48)": what the editor shows of it.
+// "the cannon "c1" at (120, 48)": what the editor shows of it. What a map maker wrote is quoted short and on one line.
 std::string described(const ObjectRecord& object, std::string_view kind) {
-    return fmt::format("the {}{} at ({}, {})", kind, object.name.empty() ? "" : fmt::format(" \"{}\"", object.name),
-                       object.x, object.y);
+    return fmt::format("the {}{} at ({}, {})", excerptOf(kind),
+                       object.name.empty() ? "" : fmt::format(" \"{}\"", excerptOf(object.name)), object.x, object.y);
 }
 
 std::vector<std::string> sorted(std::set<std::string> names) {
@@ -315,7 +316,8 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     Properties& properties = object.properties;
     const std::string kindName = properties.text("subType", "");
     const auto refuse = [&](std::string_view property, std::string_view problem) {
-        throw Failure(fmt::format("{}: {}: {}: {}", map.file, described(object, kindName), property, problem));
+        throw Failure(
+            fmt::format("{}: {}: {}: {}", map.file, described(object, kindName), excerptOf(property), problem));
     };
     const kinds::Kind* kind = declarations_.kind(kindName);
     if (kind == nullptr) refuse("subType", "the game knows the kind, but nothing declares what it may hold");
@@ -333,7 +335,8 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
             std::vector<std::string> known;
             for (const auto& declared : declarations_.scripts())
                 known.push_back(declared.first);
-            refuse(name, fmt::format("there is no script \"{}\"; write {}", *text, kinds::nearestName(*text, known)));
+            refuse(name, fmt::format("there is no script \"{}\"; write {}", excerptOf(*text),
+                                     kinds::nearestName(*text, known)));
         }
         scripts.push_back({&name, script});
     }
@@ -362,9 +365,9 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
             std::vector<std::string> known;
             eachRule([&](const std::string& declared, const PropertyRule& /*rule*/) { known.push_back(declared); });
             const std::string nearest = kinds::nearestName(name, known);
-            refuse(name, nearest.empty()
-                             ? fmt::format("a {} has no properties; take it away", kindName)
-                             : fmt::format("a {} has no such property; write {}, or take it away", kindName, nearest));
+            refuse(name, nearest.empty() ? fmt::format("a {} has no properties; take it away", kindName)
+                                         : fmt::format("a {} has no such property; write {}, or take it away", kindName,
+                                                       excerptOf(nearest)));
         }
         if (const auto fault = kinds::valueFault(*rule, value)) refuse(name, *fault);
         // A switch that is on unless it says otherwise keeps its false.
@@ -440,13 +443,15 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
                                 const PropertyRule& rule, const std::string& value) {
     const auto missing = [&](std::string_view what, const std::set<std::string>& there) {
         const std::string nearest = kinds::nearestName(value, sorted(there));
-        const std::string remedy = nearest.empty() ? std::string("the map has none") : fmt::format("write {}", nearest);
+        const std::string remedy =
+            nearest.empty() ? std::string("the map has none") : fmt::format("write {}", excerptOf(nearest));
         throw Failure(fmt::format("{}: {}: {}: {} \"{}\"; {}", map.file,
-                                  described(object, object.properties.text("subType", "")), name, what, value, remedy));
+                                  described(object, object.properties.text("subType", "")), excerptOf(name), what,
+                                  excerptOf(value), remedy));
     };
     if (const auto problem = map.offers.missing(rule, object.properties.text("subType", ""), value)) {
         throw Failure(fmt::format("{}: {}: {}: {}", map.file, described(object, object.properties.text("subType", "")),
-                                  name, *problem));
+                                  excerptOf(name), *problem));
     }
     switch (rule.type) {
     case Type::Scene:
@@ -456,9 +461,10 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
             const std::string nearest = kinds::nearestName(value, scenes);
             throw Failure(fmt::format(
                 "{}: {}: {}: the level has no map {}; {}", map.file,
-                described(object, object.properties.text("subType", "")), name, fileOf(value),
-                scenes.empty() ? "make it, or lead back to the main map with an empty sceneName"
-                               : fmt::format("write {}", nearest.empty() ? "nothing, for the main map" : nearest)));
+                described(object, object.properties.text("subType", "")), excerptOf(name), excerptOf(fileOf(value)),
+                scenes.empty()
+                    ? "make it, or lead back to the main map with an empty sceneName"
+                    : fmt::format("write {}", nearest.empty() ? "nothing, for the main map" : excerptOf(nearest))));
         }
         break;
     case Type::StartPosition: {

@@ -117,10 +117,11 @@ TileSheets::Sheet TileSheets::load(TilesetRecord& tileset) {
         // row from there, not where the map's numbers say.
         const int columns = tileset.columnsIn(static_cast<int>(size.width));
         if (size.width < reach.size.width || size.height < reach.size.height) {
-            constexpr std::string_view kTooSmall = "{}: the tileset image {} is {} x {}, too small for the tiles that "
-                                                   "the map shows ({} x {})";
+            constexpr std::string_view kTooSmall =
+                "{}: the tileset image {} is {} x {}, too small for the tiles that the map shows ({} x {}); give back "
+                "the picture of {} x {} that the tileset \"{}\" gives";
             refuse(path, fmt::format(kTooSmall, mapPath_, path, size.width, size.height, reach.size.width,
-                                     reach.size.height));
+                                     reach.size.height, tileset.imagewidth, tileset.imageheight, tileset.name));
             sheet.picture.reset();
         } else if (columns != tileset.columns() && reach.lastTile >= std::min(columns, tileset.columns())) {
             constexpr std::string_view kOtherWidth =

@@ -72,7 +72,8 @@ Window::Window(const char* title, Size content) : content_(content) {
     if (!window_) failInSdl("open a window");
     // Without a graphics card, OpenGL rasterises in software at several times the CPU and memory of the window
     // surface, through which SDL would otherwise show the frame by OpenGL too. A render driver that the player names
-    // wins.
+    // is used, save SDL's software renderer: that one is set aside for the window surface, which shows the same frame
+    // at a fraction of its cost, so that naming it draws as the game does by itself without a graphics card.
     if (SDL_GetHint(SDL_HINT_RENDER_DRIVER) || drawsOnGraphicsCard(window_.get())) {
         // Making the renderer may make the window anew, so it is shown only afterwards.
         renderer_.reset(SDL_CreateRenderer(window_.get(), -1, 0));

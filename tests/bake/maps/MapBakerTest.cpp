@@ -195,6 +195,10 @@ TEST(MapBaker, RefusesALevelThatCouldNotBePlayed) {
          "groupName: no object has the updateGroupName \"pack\"; the map has none"},
         {"pickBot 3,0 updateGroupName=pack\npickBot 4,0 updateGroupName=pack\ngroupUpdater 5,0 2x1 groupName=pak",
          "groupUpdater at 5,0: groupName: no object has the updateGroupName \"pak\"; write pack"},
+        {"movingPlatform 3,0 mpGroupName=rely\nmovingPlatform 5,0 mpGroupName=relay\nmovingPlatform 7,0 "
+         "mpGroupName=relay",
+         "mpGroupName: no other mover has the mpGroupName \"rely\", so it would start alone; "
+         "write relay"},
         {"scriptExecutor 3,0 script=LightsOn secretAreaGroupName=cave",
          "secretAreaGroupName: no breakable wall has the secretAreaGroupName \"cave\""},
         {"sceneExit 9,0 sceneName=cave startPositionName=a",

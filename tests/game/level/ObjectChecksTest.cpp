@@ -30,6 +30,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 // A level of 1-2 with a cave, and something of each kind of property to slip in.
 constexpr const char* kMain = R"(camera
@@ -91,6 +92,22 @@ MapEdit rename(std::string_view object, std::string_view from, std::string_view 
     };
 }
 
+// A mover beside the button, in a group of movers that start together.
+MapEdit addMover(std::string_view name, std::string_view group) {
+    return [=](nlohmann::json& map) {
+        nlohmann::json mover = objectNamed(map, "knob");
+        mover["name"] = name;
+        mover["id"] = 900 + mover["id"].get<int>() + static_cast<int>(name.size());
+        mover["properties"] = {{"subType", "movingPlatform"}, {"mpGroupName", group}};
+        for (nlohmann::json& layer : map["layers"]) {
+            if (!layer.contains("objects")) continue;
+            nlohmann::json& objects = layer["objects"];
+            if (std::find(objects.begin(), objects.end(), objectNamed(map, "knob")) != objects.end())
+                objects.push_back(mover);
+        }
+    };
+}
+
 // The level 1-2 with its maps edited as in the editor, and played for a few frames. Without an edit of the cave, the
 // folder holds the main map alone, and the cave is the game's own.
 class Edited : private TemporaryFolder, public drive::Driver {
@@ -137,6 +154,45 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "timeBetweenShot: a patrolBotGunner has no such property; write timeBetweenShots"},
         {rename("belt", "speed", "Speed"), none, "Speed: a conveyor has no such property; write speed"},
         {set("belt", "speed", "-0,7"), none, "speed: \"-0,7\" is not a number; write \"-0.7\", with a point"},
+        // A comma between thousands, or for a point.
+        {set("gunner", "timeBetweenShots", "2,000"), none,
+         "timeBetweenShots: \"2,000\" is not a number; write \"2000\", without the comma, or \"2.000\", with a point, "
+         "which is 2"},
+        {set("gunner", "timeBetweenShots", "1,000,000"), none,
+         "timeBetweenShots: \"1,000,000\" is not a number; write \"1000000\", without the commas"},
+        // What was written is quoted on one line, and short.
+        {set("gunner", "timeBetweenShots", "fa\nst"), none, "timeBetweenShots: \"fa<U+000A>st\" is not a number"},
+        {set("gunner", "timeBetweenShots", std::string(3000, '2') + "x"), none,
+         "timeBetweenShots: \"222222222222222222222222...\" is not a number"},
+        {rename("belt", "speed", "spe\ned"), none, "spe<U+000A>ed: a conveyor has no such property; write speed"},
+        {set("member", "buttonName", "kn\nob"), none,
+         "buttonName: no button has the name \"kn<U+000A>ob\"; write knob"},
+        // A camera's limit is a row, a level y or one screen above a row, each read whole.
+        {set("camera-1", "constraintBottom", "yPos_576x"), none,
+         "the camera \"camera-1\" at (0, 0): constraintBottom: \"yPos_576x\" is none of its choices; write a number, "
+         "or yPos_ and a number, such as yPos_300"},
+        {set("camera-1", "constraintTop", "dynamic_2O"), none,
+         "constraintTop: \"dynamic_2O\" is none of its choices; write a number or dynamic, or yPos_ or dynamic_ and a "
+         "number, such as yPos_300"},
+        // Movers that start together, one of them spelt otherwise, and one alone.
+        {[](auto& map) {
+             addMover("hoist", "rely")(map);
+             addMover("lift", "relay")(map);
+             addMover("crane", "relay")(map);
+         },
+         none,
+         "the movingPlatform \"hoist\" at (240, 24): mpGroupName: no other mover has the mpGroupName \"rely\", so it "
+         "would start alone; write relay, as \"lift\" has"},
+        {[](auto& map) {
+             addMover("lift", "relay")(map);
+             addMover("hoist", "rely")(map);
+         },
+         none,
+         "no other mover has the mpGroupName \"relay\", so it would start alone; write rely, as \"hoist\" has, or "
+         "give \"hoist\" the mpGroupName relay"},
+        {addMover("hoist", "solo"), none,
+         "no other mover has the mpGroupName \"solo\", so it would start alone; give the same mpGroupName to the "
+         "mover that is to start with it, or take it away"},
         {set("guard", "teleport", "yes"), none, "teleport: \"yes\" is not a switch; write true or false"},
         {set("press", "isTurnedOn", "yes"), none, "isTurnedOn: \"yes\" is not a switch; write true or false"},
         {set("gunner", "directionX", "left"), none, "directionX: \"left\" is none of its choices; write one of: 1 -1"},
@@ -239,6 +295,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         EXPECT_EQ(player.level(), nullptr) << slip.said;
         ASSERT_EQ(player.reported().size(), 1U) << slip.said;
         EXPECT_THAT(player.reported().front(), HasSubstr(slip.said));
+        EXPECT_THAT(player.reported().front(), Not(HasSubstr("\n")));
         ASSERT_NE(player.runtime().services().alert(), nullptr);
         EXPECT_EQ(player.runtime().services().alert()->message, player.reported().front());
         // Not even an attempt is counted.

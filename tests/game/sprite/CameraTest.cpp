@@ -26,7 +26,12 @@ TEST(Camera, ReadsEveryFormOfLimit) {
     const std::pair<Properties, std::optional<ostrel::Sides>> cases[] = {
         {{{"constraintLeft", "2"s}, {"constraintRight", 11.0}}, {{.left = 24, .right = 240}}},
         {{{"constraintLeft", "2"s}, {"constraintLeftPos", "100"s}}, {{.left = 100}}},
-        {{{"constraintTop", "yPos_300"s}, {"constraintBottom", "yPos_700px"s}}, {{.top = 300, .bottom = 700}}},
+        {{{"constraintTop", "yPos_300"s}, {"constraintBottom", "yPos_700"s}}, {{.top = 300, .bottom = 700}}},
+        // The whole of the rest is the number, or there is none.
+        {{{"constraintTop", "yPos_-48"s}, {"constraintBottom", "yPos_600.5"s}}, {{.top = -48, .bottom = 600.5}}},
+        {{{"constraintTop", "yPos_-48x"s}, {"constraintBottom", "yPos_700px"s}}, std::nullopt},
+        {{{"constraintTop", "xdynamic_20"s}, {"constraintBottom", "row yPos_700"s}}, std::nullopt},
+        {{{"constraintTop", "dynamic_2O"s}}, std::nullopt},
         {{{"constraintTop", "dynamic"s}, {"constraintBottom", "20"s}, {"constraintTopOffset", "2"s}},
          {{.top = 456 - 320 + 48, .bottom = 456}}},
         {{{"constraintTop", "dynamic_20"s}}, {{.top = 456 - 320}}},

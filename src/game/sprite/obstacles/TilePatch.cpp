@@ -4,6 +4,8 @@
 #include "ostrel/MapRecord.h"
 #include "ostrel/Ostrel.h"
 
+#include <fmt/format.h>
+
 namespace dz {
 namespace {
 
@@ -11,6 +13,17 @@ ostrel::CellRect cellsUnder(const ObjectRecord& object) {
     const auto count = [](double length) { return ostrel::cellIndexOf(length, kTileSize); };
     const ostrel::Cell before{count(object.x), count(object.y)};
     return {before.x + 1, before.y + 1, before.x + count(object.width), before.y + count(object.height)};
+}
+
+// The part of the map that it covers, in the editor's pixels, to give it instead.
+std::string beyondTheMap(const ostrel::CellRect& map, const ostrel::CellRect& inside) {
+    const auto pixels = [](int cells) { return cells * static_cast<int>(kTileSize); };
+    const std::string edge =
+        fmt::format("reaches beyond the map, which ends at ({}, {})", pixels(map.right), pixels(map.bottom));
+    if (inside.width() <= 0 || inside.height() <= 0) return edge + "; move it into the map";
+    return fmt::format("{}; give it the place ({}, {}) and the size {} x {}, the part that lies inside", edge,
+                       pixels(inside.left - 1), pixels(inside.top - 1), pixels(inside.width()),
+                       pixels(inside.height()));
 }
 
 } // namespace
@@ -24,7 +37,7 @@ TilePatch::TilePatch(const Sprite& owner, int defaultLayer)
         layer_ = defaultLayer;
     }
     if (const ostrel::CellRect inside = cells_.clippedTo(map.extent()); inside != cells_) {
-        level_.report(owner.object, "reaches beyond the map");
+        level_.report(owner.object, beyondTheMap(map.extent(), inside));
         cells_ = inside;
     }
 }

@@ -8,11 +8,12 @@ namespace {
 
 using Limit = std::optional<double>;
 
-Limit firstDigitsOf(std::string_view text) {
-    constexpr std::string_view kDigits = "0123456789";
-    const std::size_t start = text.find_first_of(kDigits);
-    if (start == std::string_view::npos) return {};
-    return parseNumber(text.substr(start, text.find_first_not_of(kDigits, start) - start));
+constexpr std::string_view kLevelY = "yPos_";
+constexpr std::string_view kAboveRow = "dynamic_";
+
+// The number that the whole rest of the text after its prefix reads as; none for another text.
+Limit numberAfter(std::string_view prefix, std::string_view text) {
+    return text.starts_with(prefix) ? parseNumber(text.substr(prefix.size())) : Limit();
 }
 
 Limit startOfTile(Limit tile, double shift = 0) {
@@ -20,7 +21,7 @@ Limit startOfTile(Limit tile, double shift = 0) {
 }
 
 Limit verticalLimit(const std::string& text) {
-    return text.find("yPos_") != std::string::npos ? firstDigitsOf(text) : startOfTile(parseNumber(text));
+    return text.starts_with(kLevelY) ? numberAfter(kLevelY, text) : startOfTile(parseNumber(text));
 }
 
 Limit topLimit(const Properties& properties, const ScreenEdges& screen) {
@@ -30,7 +31,7 @@ Limit topLimit(const Properties& properties, const ScreenEdges& screen) {
         return startOfTile(properties.number("constraintBottom"),
                            oneScreenUp + properties.number("constraintTopOffset", 0) * kTileSize);
     }
-    if (text.find("dynamic_") != std::string::npos) return startOfTile(firstDigitsOf(text), oneScreenUp);
+    if (text.starts_with(kAboveRow)) return startOfTile(numberAfter(kAboveRow, text), oneScreenUp);
     return verticalLimit(text);
 }
 

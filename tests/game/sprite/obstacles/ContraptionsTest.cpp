@@ -131,6 +131,14 @@ TEST(RetractableGround, ASingleCellDropsTheHeroAndKeepsItsSize) {
     EXPECT_EQ(f.first<RetractableGround>().box().width, 24);
 }
 
+TEST(RetractableGround, OneThatReachesBeyondTheMapIsToldThePartThatLiesInside) {
+    Yard f("retractableGround 39,11 4x1");
+    EXPECT_THAT(f.reported(), testing::ElementsAre(testing::HasSubstr(
+                                  "at (936, 264) reaches beyond the map, which ends at (984, 384); give it the place "
+                                  "(936, 264) and the size 48 x 24, the part that lies inside")));
+    EXPECT_EQ(tilesOf(f, kGroundLayer, 39, 11, 2), "##");
+}
+
 TEST(RetractableRoof, OffersItsAnchorOnlyWhileOpenAndShakesTheHeroLoose) {
     Yard f(R"(grappleAnchor 20,7 name=hook
               grappleTrigger 16,7 9x8 name=reach

@@ -167,6 +167,7 @@ TEST(TrackMover, ADelayedTouchStartsItsWholeGroup) {
         R"(legend M movingPlatform name=touched isTouchActivated isTouchActivatedDelayed startWaitTime=1000 mpGroupName=a
                       legend N movingPlatform name=fellow isTouchActivated mpGroupName=a
                       legend Q movingPlatform name=stranger isTouchActivated mpGroupName=b
+                      legend R movingPlatform name=other isTouchActivated mpGroupName=b
                       grid
                       ..........
                       ...P......
@@ -176,6 +177,7 @@ TEST(TrackMover, ADelayedTouchStartsItsWholeGroup) {
                       .--M-----.
                       .---N----.
                       .--Q-----.
+                      .------R-.
                       end)");
     const auto isOn = [&](const char* name) { return f.level().sprites.named<MovingPlatform>(name)->isOn(); };
     ASSERT_TRUE(f.stepUntil([&] { return f.hero().isOnMovingPlatform; }, 30));
