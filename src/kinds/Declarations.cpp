@@ -106,6 +106,7 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
             {"secretArea", SecretArea}, {"script", Script},
             {"scene", Scene},           {"startPosition", StartPosition},
             {"pairs", Pairs},           {"together", Together},
+            {"numbers", Numbers},
         };
         const auto* found = std::find_if(std::begin(kTypes), std::end(kTypes),
                                          [&](const auto& type) { return type.first == parts[1]; });
@@ -189,6 +190,25 @@ std::string choicesOf(const PropertyRule& rule) {
                        fmt::join(rule.prefixes, " or "), rule.prefixes.front());
 }
 
+// holds level|chart map|tileset|layer|tile|wall PROPERTIES
+void readHolds(const Statement& statement, std::span<const std::string> words,
+               const std::map<std::string, std::shared_ptr<const PropertyRules>, std::less<>>& sets,
+               KindsNamed& kindsNamed, std::map<std::pair<bool, MapPart>, Rules>& holds) {
+    static constexpr std::pair<std::string_view, MapPart> kParts[] = {{"map", MapPart::Map},
+                                                                      {"tileset", MapPart::Tileset},
+                                                                      {"layer", MapPart::Layer},
+                                                                      {"tile", MapPart::Tile},
+                                                                      {"wall", MapPart::Wall}};
+    const auto* part = words.size() < 2 ? std::end(kParts)
+                                        : std::find_if(std::begin(kParts), std::end(kParts),
+                                                       [&](const auto& known) { return known.first == words[1]; });
+    if ((words.empty() || (words[0] != "level" && words[0] != "chart")) || part == std::end(kParts))
+        statement.fail("expected: holds level|chart map|tileset|layer|tile|wall [PROPERTIES]");
+    const std::pair key{words[0] == "chart", part->second};
+    if (holds.contains(key)) statement.fail(fmt::format("holds {} {} is described twice", words[0], words[1]));
+    holds.emplace(key, readRules(statement, words.subspan(2), sets, kindsNamed));
+}
+
 } // namespace
 
 std::optional<std::vector<std::string>> wordsOf(std::string_view line) {
@@ -227,7 +247,7 @@ Declarations::Declarations(std::span<const Source> sources) {
     for (const Statement& statement : statements) {
         const auto& words = statement.words;
         if (words.size() < 2)
-            statement.fail("expected kind, variant, set, script, pages, starts or legend, and a name");
+            statement.fail("expected kind, variant, set, script, pages, starts, legend or holds, and a name");
         if (words[0] == "set") {
             sets_[words[1]] = std::make_shared<const PropertyRules>(
                 readRules(statement, std::span(words).subspan(2), sets_, kindsNamed).flattened());
@@ -275,6 +295,8 @@ Declarations::Declarations(std::span<const Source> sources) {
             for (const std::string& word : words)
                 text += " " + word;
             legend_.push_back({statement.origin, text});
+        } else if (words[0] == "holds") {
+            readHolds(statement, rest, sets_, kindsNamed, holds_);
         } else if (words[0] != "set") {
             statement.fail(fmt::format("unknown statement \"{}\"", words[0]));
         }
@@ -302,6 +324,23 @@ PropertyRules Rules::flattened() const {
     return all;
 }
 
+const Rules& Declarations::holds(MapPart part, bool isChart) const {
+    static const Rules kNothing;
+    const auto found = holds_.find({isChart, part});
+    return found == holds_.end() ? kNothing : found->second;
+}
+
+std::string_view partName(MapPart part) {
+    switch (part) {
+    case MapPart::Map: return "map";
+    case MapPart::Tileset: return "tileset";
+    case MapPart::Layer: return "layer";
+    case MapPart::Tile: return "tile";
+    case MapPart::Wall: return "wall";
+    }
+    return "";
+}
+
 const Kind* Declarations::kind(std::string_view name) const {
     const auto found = kinds_.find(name);
     return found == kinds_.end() ? nullptr : &found->second;
@@ -311,6 +350,32 @@ const Script* Declarations::script(std::string_view name) const {
     const auto found = scripts_.find(name);
     return found == scripts_.end() ? nullptr : &found->second;
 }
+
+namespace {
+
+// What is wrong with a list of numbers, such as "[0,4,8]".
+std::optional<std::string> listFault(const Properties::Value& value) {
+    const auto* text = std::get_if<std::string>(&value);
+    constexpr std::string_view kExample =
+        "write numbers in figures between brackets, parted by commas, such as [0,4,8]";
+    if (text == nullptr) return fmt::format("it is not a list; {}", kExample);
+    std::string_view list = *text;
+    while (!list.empty() && std::isspace(static_cast<unsigned char>(list.front())) != 0)
+        list.remove_prefix(1);
+    while (!list.empty() && std::isspace(static_cast<unsigned char>(list.back())) != 0)
+        list.remove_suffix(1);
+    bool isList = list.size() >= 2 && list.front() == '[' && list.back() == ']';
+    for (std::string_view rest = isList ? list.substr(1, list.size() - 2) : ""; isList;) {
+        const std::size_t comma = rest.find(',');
+        isList = parseNumber(rest.substr(0, comma)).has_value();
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    if (isList) return {};
+    return fmt::format("\"{}\" is not a list of numbers; {}", *text, kExample);
+}
+
+} // namespace
 
 std::optional<std::string> valueFault(const PropertyRule& rule, const Properties::Value& value) {
     using enum PropertyRule::Type;
@@ -378,6 +443,7 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
         // The editor names an object by its number, which whoever knows the map turns into a name.
         if (flag == nullptr) return {};
         return "it is a switch, and must name an object; write that object's name";
+    case Numbers: return listFault(value);
     case Text: return {};
     case Group:
     case Members:

@@ -21,10 +21,11 @@ struct PropertyRule {
     enum class Type {
         Text,
         Number,
-        Whole,  // a number without a fraction
-        Switch, // true or false
-        Choice, // one of `choices`, any number where `orNumber`, or one of `prefixes` with a number after it
-        Pairs,  // a list of pairs of numbers, as [[0,32],[5,30]]
+        Whole,   // a number without a fraction
+        Switch,  // true or false
+        Choice,  // one of `choices`, any number where `orNumber`, or one of `prefixes` with a number after it
+        Pairs,   // a list of pairs of numbers, as [[0,32],[5,30]]
+        Numbers, // numbers in figures between brackets, parted by commas: [0,4,8]
         // Names of other things, which must be there.
         Object,           // another object of the map
         Group,            // a group that an updater has, by its groupName
@@ -144,6 +145,15 @@ struct Source {
 // left open.
 std::optional<std::vector<std::string>> wordsOf(std::string_view line);
 
+// The parts of a map besides its objects of a kind, each of which holds properties of its own.
+enum class MapPart {
+    Map,
+    Tileset,
+    Layer,
+    Tile,
+    Wall, // an object without a subType
+};
+
 class Declarations {
 public:
     // Reads the files in the order given. A mistake is a Failure that names its file and line.
@@ -154,12 +164,15 @@ public:
     const std::map<std::string, Kind, std::less<>>& kinds() const { return kinds_; }
     const std::map<std::string, Script, std::less<>>& scripts() const { return scripts_; }
     const std::vector<LegendLine>& legend() const { return legend_; }
+    // What that part of a level's map holds, or of the world map's when `isChart`; nothing where nothing is declared.
+    const Rules& holds(MapPart part, bool isChart) const;
 
 private:
     std::map<std::string, Kind, std::less<>> kinds_;
     std::map<std::string, std::shared_ptr<const PropertyRules>, std::less<>> sets_;
     std::map<std::string, Script, std::less<>> scripts_;
     std::vector<LegendLine> legend_;
+    std::map<std::pair<bool, MapPart>, Rules> holds_;
 };
 
 // What is wrong with a value for its rule, with what to write instead; nothing when the value reads wholly as its type.
@@ -191,6 +204,9 @@ private:
     // For an mpGroupName that no other mover gives, the nearest that one does.
     std::optional<std::string> lackingPartner(const std::string& value) const;
 };
+
+// "layer", "tile" and so on: the part as a statement of the declarations names it.
+std::string_view partName(MapPart part);
 
 // The declarations that come with the game.
 const Declarations& shippedDeclarations();

@@ -1,6 +1,7 @@
 #include "levelSelect/MapView.h"
 
 #include "app/App.h"
+#include "game/level/MapPartChecks.h"
 #include "levelSelect/MapRules.h"
 #include "model/Enums.h"
 #include "ostrel/MapRecord.h"
@@ -27,7 +28,8 @@ constexpr int kShortWalkSpeed = 4;
 constexpr int kLongWalkSpeed = 6;
 constexpr double kPanMillisecondsPerUnit = 6;
 
-Group& loadWorldMap(ostrel::Ostrel& ostrel, Group& parent) {
+Group& loadWorldMap(const App& app, ostrel::Ostrel& ostrel, Group& parent) {
+    ostrel.checkMapsWith([&app](ostrel::MapRecord& map) { checkMapParts(map, true, app.asks); });
     ostrel.toggleWorldWrapX(false);
     ostrel.toggleWorldWrapY(false);
     const ostrel::MapRecord& record = ostrel.loadMap(kMapFile);
@@ -53,7 +55,7 @@ bool isOnSideRoad(Stop stop) {
 } // namespace
 
 MapView::MapView(App& app, Group& parent, const CompletionSummary* result)
-    : app_(app), land_(parent.add<Group>()), ostrel_(app.runtime()), map_(loadWorldMap(ostrel_, parent)),
+    : app_(app), land_(parent.add<Group>()), ostrel_(app.runtime()), map_(loadWorldMap(app, ostrel_, parent)),
       marker_(app, ostrel_), nodes_(app, ostrel_, result), selected_{app.currentWorldNumber, app.currentLevelNumber} {
     const LevelNode& first = nodes_.all().front();
     // That is the intro's case.
@@ -71,8 +73,9 @@ MapView::MapView(App& app, Group& parent, const CompletionSummary* result)
 void MapView::checkFiles(const App& app) {
     Runtime& runtime = app.runtime();
     const Textures& textures = runtime.display().textures();
-    const auto record = ostrel::MapCache(runtime.files(), runtime.log)
-                            .load(ostrel::MapPath::resolve(kMapFile), Folder::Resource, false, true);
+    ostrel::MapCache cache(runtime.files(), runtime.log);
+    cache.checkWith([](ostrel::MapRecord& map) { checkMapParts(map, true, nullptr); });
+    const auto record = cache.load(ostrel::MapPath::resolve(kMapFile), Folder::Resource, false, true);
     for (const ostrel::TilesetRecord& tileset : record->tilesets) {
         try {
             if (!tileset.image.empty()) textures.check(tileset.image);

@@ -63,6 +63,10 @@ MapRecord& Ostrel::loadMap(std::string_view given, Folder folder, bool dropPrevi
     return map.view.map;
 }
 
+void Ostrel::checkMapsWith(std::function<void(MapRecord& map)> check) {
+    state_->cache.checkWith(std::move(check));
+}
+
 void Ostrel::preloadMap(std::string_view path) {
     preloadMap(path, Folder::Resource);
 }

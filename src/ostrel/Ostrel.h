@@ -6,6 +6,7 @@
 #include "ostrel/Settings.h"
 #include "ostrel/TileOptions.h"
 
+#include <functional>
 #include <memory>
 #include <span>
 #include <string_view>
@@ -60,6 +61,8 @@ public:
     // is a Failure and changes nothing. Tiles appear with the first `setCamera`.
     MapRecord& loadMap(std::string_view path);
     MapRecord& loadMap(std::string_view path, Folder folder, bool dropPrevious = false);
+    // From now on, each map that is read from its file is held to `check` as well, which throws a Failure for a fault.
+    void checkMapsWith(std::function<void(MapRecord& map)> check);
     // Reads a map into the cache. A fault is reported, and met again by the load.
     void preloadMap(std::string_view path);
     void preloadMap(std::string_view path, Folder folder);

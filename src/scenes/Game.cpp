@@ -7,6 +7,7 @@
 #include "game/CountDownTimer.h"
 #include "game/Hud.h"
 #include "game/LevelDetails.h"
+#include "game/level/MapPartChecks.h"
 #include "model/GameData.h"
 #include "model/LevelResult.h"
 #include "network/GameServices.h"
@@ -89,7 +90,9 @@ CompletionSummary storeWin(App& app, const LevelResult& result) {
 Game::Game(App& app)
     : Scene(app.runtime()), app_(app), ostrel_(app.runtime()), world_(view().add<Group>()),
       interface_(view().add<Group>()), mainLoop_(scope(), app.runtime().enterFrame, [this] { onFrame(); }),
-      openingWatch_(scope(), app.runtime().enterFrame, [this] { abandonIfDamaged(); }) {}
+      openingWatch_(scope(), app.runtime().enterFrame, [this] { abandonIfDamaged(); }) {
+    ostrel_.checkMapsWith([asks = app.asks](ostrel::MapRecord& map) { checkMapParts(map, false, asks); });
+}
 
 Game::~Game() = default;
 

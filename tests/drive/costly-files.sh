@@ -57,7 +57,7 @@ declare -A usual
 wideLayer() { sed -E 's/"height":[0-9]+,"name":"ground"([^}]*)"width":[0-9]+/"height":1000,"name":"ground"\1"width":16384/'; }
 wideLayerOfLargeTiles() { wideLayer | sed 's/"tilewidth":24}/"tilewidth":48}/g'; }
 fittedLayer() {
-    sed -E 's/"height":[0-9]+,"name":"ground"([^}]*)"width":[0-9]+/"height":1000,"name":"ground","properties":{"fitByScale":"1"}\1"width":16384/'
+    sed -E 's/"height":[0-9]+,"name":"ground"([^}]*)"width":[0-9]+/"height":1000,"name":"ground","properties":{"fitByScale":"true"}\1"width":16384/'
 }
 # Sixteen tile layers, eleven of them the ground filled in, all shown at a tenth of their size.
 tenthLayers() {

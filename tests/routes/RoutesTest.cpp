@@ -142,6 +142,22 @@ void expectDeclared(const AskLedger& asks) {
             end = watched.find(' ', start);
             words.push_back(watched.substr(start, end - start));
         }
+        if (words[0] == "holds") {
+            static constexpr std::pair<std::string_view, kinds::MapPart> kParts[] = {
+                {"map", kinds::MapPart::Map},
+                {"tileset", kinds::MapPart::Tileset},
+                {"layer", kinds::MapPart::Layer},
+                {"tile", kinds::MapPart::Tile},
+                {"wall", kinds::MapPart::Wall}};
+            const auto* part = std::find_if(std::begin(kParts), std::end(kParts),
+                                            [&](const auto& known) { return known.first == words[2]; });
+            ASSERT_NE(part, std::end(kParts)) << watched;
+            const kinds::Rules& rules = declarations.holds(part->second, words[1] == "chart");
+            for (const std::string& name : names.asked)
+                EXPECT_TRUE(rules.contains(name) || (words[2] == "wall" && name == "subType"))
+                    << "a " << watched << " is asked for " << name << ", which nothing declares";
+            continue;
+        }
         if (words[0] == "dialogue") {
             const kinds::Script* script = declarations.script(words[1]);
             ASSERT_NE(script, nullptr) << watched;

@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "game/Level.h"
 #include "game/LevelDetails.h"
+#include "game/level/MapPartChecks.h"
 #include "kinds/Declarations.h"
 #include "ostrel/map/MapFile.h"
 #include "platform/core/Failure.h"
@@ -308,7 +309,13 @@ void MapChecker::check(std::vector<ObjectRecord>& objects, const std::string& fi
     const Map map{file, scene, offersOf(objects)};
     arrivals_[scene] = map.offers.startPositions;
     for (ObjectRecord& object : objects) {
-        if (object.type == "sprite" && object.properties.has("subType")) checkObject(object, map);
+        if (object.type != "sprite") continue;
+        if (object.properties.has("subType")) {
+            checkObject(object, map);
+        } else {
+            const auto where = [&] { return fmt::format("{}: {}", map.file, described(object, "invisible wall")); };
+            checkPart(object.properties, kinds::MapPart::Wall, false, where, place_.asks);
+        }
     }
 }
 

@@ -62,7 +62,9 @@ std::shared_ptr<MapRecord> MapCache::read(const MapPath& path, Folder folder, bo
     try {
         const std::string home = folderOf(path.text);
         MapFile file = path.isJson ? readJsonMap(*text, home) : readTmxMap(*text, home, files_);
-        return std::make_shared<MapRecord>(prepareMap(std::move(file), decodesFlips));
+        auto record = std::make_shared<MapRecord>(prepareMap(std::move(file), decodesFlips));
+        if (check_) check_(*record);
+        return record;
     } catch (const Failure& failure) {
         log_.print("{}", failure.what());
         throw Failure(fmt::format("{}: {}", path.text, failure.what()));

@@ -2,6 +2,7 @@
 
 #include "ostrel/map/MapPath.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,7 +21,13 @@ struct MapRecord;
 // the cache as it was.
 class MapCache {
 public:
+    // What the program holds each map that it reads to, beyond what any map needs; a Failure if it falls short.
+    using Check = std::function<void(MapRecord& map)>;
+
     MapCache(const Files& files, const Log& log) : files_(files), log_(log) {}
+
+    // From now on, each reading of a file is checked so, once it is prepared.
+    void checkWith(Check check) { check_ = std::move(check); }
 
     // The cached record; the file's when there is none or `isAfresh` is set.
     std::shared_ptr<MapRecord> load(const MapPath& path, Folder folder, bool decodesFlips, bool isAfresh);
@@ -36,6 +43,7 @@ private:
 
     const Files& files_;
     const Log& log_;
+    Check check_;
     std::map<std::string, std::shared_ptr<MapRecord>, std::less<>> records_;
 };
 

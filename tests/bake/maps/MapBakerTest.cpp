@@ -153,7 +153,11 @@ TEST(MapBaker, NamesTheLineOfAMistake) {
         {"subType= 0,0", "the subType is empty; a new object needs the name of its kind first, such as heart 12,7"},
         {"subType=heart 0,0", "write the subType alone, as heart, where \"subType=heart\" is"},
         {"0,0 heart", "the line starts with \"0,0\" and names no subType"},
-        {"legend é heart", "\"é\" (U+00E9) cannot be a letter of the legend"}};
+        {"legend é heart", "\"é\" (U+00E9) cannot be a letter of the legend"},
+        {"track 0,0 track=vertcal", "track: \"vertcal\" is none of its choices; write one of: horizontal vertical"},
+        {"track 0,0 stopAndWait=yes", "stopAndWait: \"yes\" is not a switch"},
+        {"mark 0,0 levelNumber=2", "a tile of a level has no property \"levelNumber\"; write"},
+        {"mark 0,0 trak=start", "a tile of a level has no property \"trak\"; write track"}};
     for (const auto& [line, message] : cases) {
         const std::string source = "grid\n.P\nend\n" + line;
         EXPECT_THAT([&] { bakeMap(source); }, ThrowsMessage<SourceError>(HasSubstr("level:4: " + message)));

@@ -9,6 +9,8 @@
 #include "kinds/Declarations.h"
 #include "maps/MapBaker.h"
 #include "model/GameData.h"
+#include "ostrel/MapRecord.h"
+#include "ostrel/Ostrel.h"
 #include "platform/core/Failure.h"
 #include "platform/display/AnimatedImage.h"
 #include "platform/display/Group.h"
@@ -106,6 +108,16 @@ MapEdit addMover(std::string_view name, std::string_view group) {
                 objects.push_back(mover);
         }
     };
+}
+
+// A property of the tile 3 of the map's first tileset.
+MapEdit setTile(std::string_view property, nlohmann::json value) {
+    return [=](nlohmann::json& map) { map["tilesets"][0]["tileproperties"]["3"][std::string(property)] = value; };
+}
+
+// A property of the map's first layer.
+MapEdit setLayer(std::string_view property, nlohmann::json value) {
+    return [=](nlohmann::json& map) { map["layers"][0]["properties"][std::string(property)] = value; };
 }
 
 // The level 1-2 with its maps edited as in the editor, and played for a few frames. Without an edit of the cave, the
@@ -289,6 +301,35 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("boss", "flyingEnemyType", "setpath"), none,
          "flyingEnemyType: \"setpath\" is none of its choices; write one of: wallCollide setPath flyOffscreen "
          "stationary"},
+        // An object without a subType is an invisible wall, and has what walls have.
+        {[](nlohmann::json& map) {
+             set("gunner", "directionX", "1")(map);
+             rename("gunner", "subType", "subtype")(map);
+         },
+         none, "map/w1-l2.json: the invisible wall \"gunner\" at (84, -12): subtype: write subType"},
+        {rename("gunner", "subType", "subType "), none, "subType : write subType"},
+        {set("floor", "timeBetweenShots", 2000), none,
+         "the invisible wall \"floor\" at (96, 48): timeBetweenShots: an object without a subType is an invisible "
+         "wall, which has no such property"},
+        // The properties of the map's other parts.
+        {setTile("track", "vertcal"), none,
+         "map/w1-l2.json: the tileset \"obstacles\": the tile 3: track: \"vertcal\" is none of its choices; write one "
+         "of: horizontal vertical"},
+        {setTile("trak", "vertical"), none, "the tile 3: trak: a tile has no such property; write track"},
+        {setTile("stopAndWait", "yes"), none, "the tile 3: stopAndWait: \"yes\" is not a switch; write true or false"},
+        {setTile("animDelay", "fast"), none, "the tile 3: animDelay: \"fast\" is not a number"},
+        {setTile("animFrames", "[0,4,8"), none,
+         "the tile 3: animFrames: \"[0,4,8\" is not a list of numbers; write numbers in figures between brackets"},
+        {setTile("levelNumber", "2"), none, "the tile 3: levelNumber: a tile has no such property"},
+        {setLayer("levl", "1"), none,
+         "map/w1-l2.json: the layer \"walls\": levl: a layer has no such property; write level"},
+        {setLayer("spriteLayer", "yes"), none, "the layer \"walls\": spriteLayer: \"yes\" is not a switch"},
+        {[](nlohmann::json& map) { map["properties"]["wrapx"] = "true"; }, none,
+         "map/w1-l2.json: the map's properties: wrapx: a map has no such property; write wrapX"},
+        {[](nlohmann::json& map) { map["tilesets"][0]["properties"]["nodraw"] = "true"; }, none,
+         "the tileset \"obstacles\": nodraw: a tileset has no such property; write noDraw"},
+        {[](nlohmann::json& map) { map["tilewidth"] = 32; }, none,
+         "map/w1-l2.json: tilewidth: its tiles are 32 x 24 pixels, and the game's are 24 x 24; write 24"},
     };
     for (const Slip& slip : slips) {
         Edited player(slip.main, slip.cave);
@@ -360,6 +401,17 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
              objectNamed(map, "member")["properties"]["buttonName"] = objectNamed(map, "knob")["id"];
          },
          [](Level& level) { EXPECT_EQ(level.sprites.all<PatrolBot>().at(0)->properties.text("buttonName"), "knob"); }},
+        // A switch of a tile or a layer, as one of an object.
+        {setTile("stopAndWait", "false"),
+         [](Level& level) {
+             EXPECT_FALSE(level.ostrel.getMap()->tilesets.at(0).tileproperties.at(3)->has("stopAndWait"));
+         }},
+        {setTile("stopAndWait", true),
+         [](Level& level) {
+             EXPECT_TRUE(level.ostrel.getMap()->tilesets.at(0).tileproperties.at(3)->isTrueText("stopAndWait"));
+         }},
+        {setLayer("spriteLayer", "false"),
+         [](Level& level) { EXPECT_FALSE(level.ostrel.getMap()->layer(1).isSpriteLayer()); }},
         // And by 0 an object property that names none.
         {set("member", "buttonName", 0),
          [](Level& level) { EXPECT_FALSE(level.sprites.all<PatrolBot>().at(0)->properties.has("buttonName")); }},
@@ -369,6 +421,39 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
         ASSERT_THAT(player.reported(), IsEmpty());
         ASSERT_NE(player.level(), nullptr);
         row.expect(*player.level());
+    }
+}
+
+// The world map is held to its own declarations, and a slip in it stops the game as it starts, as a damaged one does.
+TEST(ObjectChecks, ASlipInTheWorldMapStopsTheGameAtStart) {
+    using Tiles = std::function<void(nlohmann::json & tile)>;
+    const std::pair<Tiles, std::string> slips[] = {
+        {[](auto& tile) {
+             tile["levelNumbr"] = tile["levelNumber"];
+             tile.erase("levelNumber");
+         },
+         "levelNumbr: a tile has no such property; write levelNumber"},
+        {[](auto& tile) { tile.erase("levelNumber"); },
+         "levelNumber: a level's node, which has a worldNumber, needs it; give it the number of its level"},
+        {[](auto& tile) { tile["isBossLevel"] = "yes"; }, "isBossLevel: \"yes\" is not a switch"},
+    };
+    const std::string shipped = drive::Driver().runtime().files().read(Folder::Resource, "map/level-select.json");
+    for (const auto& [slip, said] : slips) {
+        nlohmann::json map = nlohmann::json::parse(shipped);
+        // The node of 1-2.
+        for (nlohmann::json& tileset : map["tilesets"]) {
+            if (!tileset.contains("tileproperties")) continue;
+            for (auto& [id, tile] : tileset["tileproperties"].items()) {
+                if (tile.value("worldNumber", "") == "1" && tile.value("levelNumber", "") == "2") slip(tile);
+            }
+        }
+        const TemporaryFolder resources;
+        Files({.resources = {resources.path()}}).write(Folder::Resource, "map/level-select.json", map.dump());
+        EXPECT_THAT([&] { drive::Driver({.launch = {.resources = resources.path().string()}}); },
+                    testing::ThrowsMessage<Failure>(HasSubstr("map/level-select.json: the tileset \"world-map marked")))
+            << said;
+        EXPECT_THAT([&] { drive::Driver({.launch = {.resources = resources.path().string()}}); },
+                    testing::ThrowsMessage<Failure>(HasSubstr(said)));
     }
 }
 
@@ -420,6 +505,23 @@ TEST(ObjectChecks, NoShippedMapWritesFalseToASwitch) {
         if (entry.path().extension() != ".level") continue;
         const std::string file = fmt::format("map/{}.json", entry.path().stem().string());
         const nlohmann::json map = nlohmann::json::parse(game.runtime().files().read(Folder::Resource, file));
+        // The tiles and layers too.
+        const bool isChart = entry.path().stem() == "level-select";
+        const auto expectNoFalse = [&](const nlohmann::json& properties, kinds::MapPart part) {
+            for (const auto& [name, value] : properties.items()) {
+                const kinds::PropertyRule* rule = kinds::shippedDeclarations().holds(part, isChart).find(name);
+                if (rule == nullptr || rule->type != kinds::PropertyRule::Type::Switch) continue;
+                ++switches;
+                EXPECT_NE(value, "false") << file << " " << name;
+            }
+        };
+        for (const nlohmann::json& tileset : map["tilesets"]) {
+            const nlohmann::json tiles = tileset.value("tileproperties", nlohmann::json::object());
+            for (const auto& [id, properties] : tiles.items())
+                expectNoFalse(properties, kinds::MapPart::Tile);
+        }
+        for (const nlohmann::json& layer : map["layers"])
+            expectNoFalse(layer.value("properties", nlohmann::json::object()), kinds::MapPart::Layer);
         for (const nlohmann::json& layer : map["layers"]) {
             for (const nlohmann::json& object : layer.value("objects", nlohmann::json::array())) {
                 const nlohmann::json properties = object.value("properties", nlohmann::json::object());

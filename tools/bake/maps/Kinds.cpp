@@ -73,6 +73,23 @@ Kinds::Kinds(const std::filesystem::path& folder) {
         scripts_.emplace(name, script.properties.flattened());
     for (const auto& line : declarations.legend())
         legend_.push_back({line.origin.file, line.origin.line, line.text});
+    for (const bool isChart : {false, true})
+        tiles_[isChart] = declarations.holds(kinds::MapPart::Tile, isChart).flattened();
+}
+
+void Kinds::checkTileMarks(const SourceLine& blame, const Settings& marks, bool isChart) const {
+    const PropertyRules& rules = tiles_.at(isChart);
+    for (const auto& [key, value] : marks) {
+        const auto rule = rules.find(key);
+        if (rule == rules.end()) {
+            std::vector<std::string> known;
+            for (const auto& other : rules)
+                known.push_back(other.first);
+            blame.fail(fmt::format("a tile of {} has no property \"{}\"; write {}",
+                                   isChart ? "the world map" : "a level", key, kinds::nearestName(key, known)));
+        }
+        checkValue(blame, key, value, rule->second);
+    }
 }
 
 const Kind& Kinds::kind(const SourceLine& blame, std::string_view name) const {

@@ -54,7 +54,12 @@ public:
     // The rules of the kind together with those of the script that the properties name.
     PropertyRules rulesFor(const SourceLine& blame, const Kind& kind, const Settings& properties) const;
 
+    // Refuses a mark of a tile that the tiles of a level's map, or of the world map when `isChart`, do not declare, or
+    // whose value does not read as its type.
+    void checkTileMarks(const SourceLine& blame, const Settings& marks, bool isChart) const;
+
 private:
+    std::map<bool, PropertyRules> tiles_; // by whether they are the world map's
     std::map<std::string, Kind, std::less<>> kinds_;
     std::map<std::string, PropertyRules, std::less<>> scripts_;
     std::vector<SourceLine> legend_;

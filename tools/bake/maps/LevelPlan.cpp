@@ -117,6 +117,7 @@ private:
         for (const Cell cell : area.cells()) {
             if (!plan_.plots.bounds().contains(cell)) thing.line.fail("this lies outside the map");
             if (thing.sort == Sort::Mark) {
+                plan_.kinds.checkTileMarks(thing.line, settings, source_.isChart);
                 plan_.marks.push_back({cell, markLayer, settings});
             } else {
                 shape(thing, cell);
@@ -128,6 +129,7 @@ private:
         Plot& plot = plan_.plots[cell];
         if (thing.sort == Sort::Track) {
             plot.track = readTrack(thing);
+            plan_.kinds.checkTileMarks(thing.line, plot.track->marks, source_.isChart);
             return;
         }
         if (thing.sort == Sort::Breakable || thing.sort == Sort::Secret) {
