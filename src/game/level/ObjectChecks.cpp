@@ -450,6 +450,7 @@ const std::set<std::string>* MapChecker::arrivalsIn(const std::string& scene) {
         return &kUnread;
     }
     arrivals.emplace();
+    if (place_.onOtherMap) place_.onOtherMap(file, *objects);
     std::erase_if(*objects, [](const ObjectRecord& object) { return object.type != "sprite"; });
     for (const ObjectRecord& object : *objects) {
         if (object.properties.text("subType") == "startPosition")
@@ -498,7 +499,9 @@ void checkObjects(std::vector<ObjectRecord>& objects, const ObjectCheckPlace& pl
 
 namespace dz {
 
-void checkLevelObjects(const Level& level, std::vector<ObjectRecord>& objects, const std::string& scene) {
+void checkLevelObjects(
+    const Level& level, std::vector<ObjectRecord>& objects, const std::string& scene,
+    FunctionRef<void(const std::string& file, const std::vector<ObjectRecord>& objects)> onOtherMap) {
     App& app = level.app;
     const std::string asset = LevelDetails(app).getLevelAsset(level.worldNumber, level.levelNumber);
     const Files& files = app.runtime().files();
@@ -528,6 +531,7 @@ void checkLevelObjects(const Level& level, std::vector<ObjectRecord>& objects, c
                            .readMap = readMap,
                            .sceneNames = sceneNames,
                            .pagesOf = pagesOf,
+                           .onOtherMap = onOtherMap,
                            .asks = app.asks});
 }
 

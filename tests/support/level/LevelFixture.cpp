@@ -32,7 +32,8 @@ drive::DriverOptions prepare(const std::filesystem::path& folder, std::string_vi
     for (const auto& [name, subScene] : options.subScenes)
         writeMap(folder, asset + "-" + name, subScene);
     return {.launch = {.device = options.device, .resources = folder.string(), .host = options.host},
-            .level = options.level};
+            .level = options.level,
+            .isSketch = true};
 }
 
 } // namespace
