@@ -70,11 +70,13 @@ std::optional<NameClash> nameClash(std::span<const NamedObject> objects) {
     std::map<std::string_view, std::size_t> positions;
     for (std::size_t index = 0; index < objects.size(); ++index) {
         const NamedObject& object = objects[index];
-        if (object.isWall || object.name.empty()) continue;
-        const auto [name, isNew] = names.try_emplace(object.name, index);
-        if (!isNew && !object.sharesName) {
-            return NameClash{index, name->second, fmt::format("the name \"{}\"", object.name),
-                             "give it a name of its own"};
+        if (object.isWall) continue;
+        if (!object.name.empty()) {
+            const auto [name, isNew] = names.try_emplace(object.name, index);
+            if (!isNew && !object.sharesName) {
+                return NameClash{index, name->second, fmt::format("the name \"{}\"", object.name),
+                                 "give it a name of its own"};
+            }
         }
         if (!object.positionName) continue;
         const auto [position, isNewPosition] = positions.try_emplace(*object.positionName, index);

@@ -490,6 +490,30 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
     }
 }
 
+// The gears are numbered across the maps of a level, which its main map's load counts together.
+TEST(Level, TheGearsOfASubMapCountWithThoseOfTheMainMap) {
+    const auto play = [](std::string_view caveRow) {
+        const TemporaryFolder resources;
+        const Files files({.resources = {resources.path()}});
+        files.write(
+            Folder::Resource, "map/w1-l2.json",
+            bake::bakeMap("camera\nlevelSettings startScript=\nlegend c sceneExit sceneName=cave "
+                          "startPositionName=mouth\ngrid 0,13\n.P..1.2...F....T...c\n####################\nend"));
+        files.write(Folder::Resource, "map/w1-l2-cave.json",
+                    bake::bakeMap(fmt::format("camera\nlevelSettings startScript=\ngrid 0,13\n.P..{}.....\n"
+                                              "##########\nend\nstartPosition 2,13 positionName=mouth",
+                                              caveRow)));
+        drive::Driver player({.launch = {.resources = resources.path().string()}, .level = drive::LevelId{1, 2}});
+        player.step(30);
+        return player.reported();
+    };
+    EXPECT_THAT(play("3"), testing::IsEmpty());
+    EXPECT_THAT(play("2"), testing::ElementsAre(HasSubstr(
+                               "map/w1-l2-cave.json: the gear \"gear-1\" at (96, 312): it has the id 2, as has the "
+                               "gear \"gear-2\" at (144, 312) in map/w1-l2.json")));
+    EXPECT_THAT(play("."), testing::ElementsAre(HasSubstr("none of its maps holds a gear of the id 3")));
+}
+
 // The editor keeps a flip in the top bits of a tile's number: H across, V up and down, D over the diagonal.
 TEST(Level, ATileFlippedInTheEditorIsDrawnFlipped) {
     nlohmann::json map =
