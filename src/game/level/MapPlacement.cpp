@@ -78,8 +78,8 @@ public:
                 const int direction = object.properties.text("directionX", "") == "-1" ? -1 : 1;
                 refuseFor(object, kinds::finishLineFault(boxOf(object), direction, tubes, ground_));
             }
-            if (kind == "player" || kind == "startPosition" || kind == "gear")
-                refuseFor(object, kinds::wallFault(boxOf(object), ground_));
+            // A start's body is held to the walls with the essentials of the map, which lift feet out of the ground.
+            if (kind == "gear") refuseFor(object, kinds::wallFault(boxOf(object), ground_));
             const kinds::Kind* declared = declarations.kind(kind);
             if (declared != nullptr && kinds::ridesTrack(*declared) && map_.hasTrack) {
                 // The layer of tiles whose track a mover follows, where its kind lets it choose one.

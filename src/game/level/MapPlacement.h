@@ -24,8 +24,8 @@ struct PlacedMap {
 };
 
 // Refuses, as a Failure of one line that names the object, its place and what to do, a map whose objects stand where
-// the level cannot play them, by the rules that the baker holds a level to: a map lower than the screen; a hero, start
-// position or gear inside a wall; a mover off its track; a finish line without clear floor and a tube beyond it; a name
+// the level cannot play them, by the rules that the baker holds a level to: a map lower than the screen; a gear inside
+// a wall; a mover off its track; a finish line without clear floor and a tube beyond it; a name
 // or a start position's positionName given twice. A map resized in the editor with an offset, which moves the objects
 // and the tiles but not the places written in properties, is refused by the death line left less than two rows below
 // the map, or by the ground that reaches on beyond the camera's right limit.
