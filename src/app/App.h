@@ -39,6 +39,8 @@ public:
     // The level that is playing or about to play.
     int currentWorldNumber = 1;
     int currentLevelNumber = 0;
+    // Where a test plays a few rows of a level, which need neither fill the screen nor hold the level's gears.
+    bool isSketch = false;
     // Where a test gathers what the levels ask of their map objects' properties and of their scenes' dialogue.
     AskLedger* asks = nullptr;
     // Where a test of the objects of a level starts it at once, without the start script that its map names.

@@ -104,13 +104,15 @@ longLasersToTheBound() { copies laser 19 -5000 19000; }
 longConveyorsToTheBound() { copies conveyor 20 -7000 18000; }
 
 # Four thousand of the first object of a kind, all where it lies, so that each meets all the others: enough that a
-# cost of their square is seconds, while their own cost stays within the limit.
+# cost of their square is seconds, while their own cost stays within the limit. Each has a name of its own, as the
+# objects of a map must.
 copiesOf() {
     local map object copy
     map=$(cat)
     object=$(grep -o "{\"height\":[^{}]*\"properties\":{[^{}]*\"subType\":\"$1\"[^{}]*}[^{}]*}" <<<"$map" | head -1)
     copy=$(sed -E 's/"id":[0-9]+,//' <<<"$object")
-    printf '%s' "${map/"$object"/$object,$(yes "$copy" | head -n 3999 | paste -sd,)}"
+    printf '%s' "${map/"$object"/$object,$(yes "$copy" | head -n 3999 | awk '{ sub(/"name":"[^"]*/, "&-" NR); print }' |
+        paste -sd,)}"
 }
 copiedTube() { copiesOf tube; }
 copiedCameraChange() { copiesOf cameraChange; }

@@ -24,6 +24,7 @@
 #include <malloc.h>
 #include <nlohmann/json.hpp>
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -206,6 +207,8 @@ TEST(Level, ABadSceneNameIsRefusedWithAMessage) {
 struct MapSlip {
     std::function<void(nlohmann::json& map)> edit;
     std::vector<std::string> said;
+    // Played as a test's few rows, which need neither fill the screen nor hold the level's gears.
+    bool isSketch = true;
 };
 
 // The objects of a layer, and an object's subType, looked at without adding a key (a null) to either.
@@ -277,6 +280,23 @@ nlohmann::json& addCopy(nlohmann::json& map, std::string_view subType, std::stri
     }
     throw std::runtime_error("no " + std::string(subType));
 }
+
+// A new object of the editor's, of the type "sprite", at the end of the layer.
+void addObject(nlohmann::json& map, std::string_view layer, std::string_view name, nlohmann::json properties,
+               std::array<double, 4> box) {
+    layerNamed(map, layer)["objects"].push_back({{"name", name},
+                                                 {"type", "sprite"},
+                                                 {"x", box[0]},
+                                                 {"y", box[1]},
+                                                 {"width", box[2]},
+                                                 {"height", box[3]},
+                                                 {"properties", std::move(properties)}});
+}
+
+// A level as a player gets it: as high as the screen, with a floor beyond its finish line and the three gears of its
+// entry among the levels.
+constexpr std::string_view kWholeLevel = "camera\nlevelSettings\ngrid 0,13\n"
+                                         ".P..1.2.3.F....T....\n####################\nend";
 
 void eraseAll(nlohmann::json& map, std::string_view subType) {
     for (nlohmann::json& layer : map["layers"]) {
@@ -404,6 +424,66 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
          {"the hero \"player\" at (12, 48) stands in the wall \"floor\" at (0, 48), 240 by 24"}},
         {[](auto& map) { objectOf(map, "heart")["x"] = -500; },
          {"the heart \"heart-1\" at (-500, ", "lies outside the map of 240 by 72; move it into the map"}},
+        {[](auto& map) { objectOf(map, "player")["y"] = 100; },
+         {"the hero \"player\" at (12, 100) starts at y 124", "below the map of 240 by 72; move the start up into "
+                                                              "the map, above y 72"}},
+        // Where the objects stand, as the baker holds a level to it.
+        {[](auto& map) { objectOf(map, "gear")["y"] = 48; },
+         {"the gear \"gear-1\" at (120, 48): it is inside a wall, as its centre (132, 60) lies in the ground; move it "
+          "out into the open"}},
+        {[](auto& map) {
+             addObject(map, "sprites", "lift", {{"subType", "movingPlatform"}}, {24, 4, 58, 16});
+         },
+         {"the movingPlatform \"lift\" at (24, 4): it is not on a track, as its centre (53, 12) lies off one; move "
+          "it onto its track"}},
+        {[](auto& map) {
+             addObject(map, "sprites", "finish", {{"subType", "finishLine"}}, {192, -168, 24, 216});
+         },
+         {"the finishLine \"finish\" at (192, -168): it needs 100 pixels of clear floor beyond it, ground with two "
+          "open cells above, and at x 240 there is none"}},
+        {[](auto& map) {
+             addObject(map, "sprites", "finish", {{"subType", "finishLine"}}, {0, -168, 24, 216});
+         },
+         {"the finishLine \"finish\" at (0, -168): it needs a tube beyond its clear floor, with its centre more than "
+          "100 pixels right of the line's; stand a tube there"}},
+        {[](auto& map) { addCopy(map, "heart", "heart-1"); },
+         {"the heart \"heart-1\" at (96, 24): the name \"heart-1\" is taken by the heart \"heart-1\" at (72, 24); "
+          "give it a name of its own"}},
+        {[](auto& map) {
+             for (const double x : {120, 168})
+                 addObject(map, "extra", fmt::format("mouth{}", x),
+                           {{"subType", "startPosition"}, {"positionName", "a"}}, {x, 0, 48, 48});
+         },
+         {"the startPosition \"mouth168\" at (168, 0): the positionName \"a\" is taken by the startPosition "
+          "\"mouth120\" at (120, 0); give it one of its own"}},
+        {[](auto& /*map*/) {},
+         {"the map is 240 by 72 pixels, of 3 rows: a level needs 15 rows to fill the screen, and "
+          "this has 3; give it 12 more, in Map > Resize Map"},
+         false},
+        // One gear of each id, from 1 to the count of the level's entry.
+        {[](auto& map) {
+             map = nlohmann::json::parse(bake::bakeMap(kWholeLevel));
+             eraseAll(map, "gear");
+         },
+         {"the level has 3 gears, and none of its maps holds a gear of the id 1; give a gear the id 1"},
+         false},
+        {[](auto& map) {
+             map = nlohmann::json::parse(bake::bakeMap(kWholeLevel));
+             objectOf(map, "gear")["properties"]["id"] = "4";
+         },
+         {"the gear \"gear-1\" at (", "it has the id 4, and the level has 3 gears, with the ids 1 to 3"},
+         false},
+        // A resize with an offset of a row or two, or of columns on a map without a fence, cuts the view.
+        {[](auto& map) { resize(map, 0, 1); },
+         {"the levelSettings \"levelSettings-1\" at (0, 24): it has the deathLine 120, less than 2 rows below the "
+          "map of 240 by 96",
+          "give it the deathLine 144, the camera the constraintBottom 5, the map's bottom edge,"}},
+        {[](auto& map) { resize(map, 1, 1); },
+         {"less than 2 rows below the map of 264 by 96",
+          "give it the deathLine 144, the camera the constraintBottom 5"}},
+        {[](auto& map) { resize(map, 2, 0); },
+         {"the wall \"floor\" at (48, 48), 240 by 24, reaches past the camera's constraintRight 11 (x 240) to x 288",
+          "give the camera the constraintRight 13, the map's edge"}},
     };
     for (const MapSlip& slip : slips) {
         nlohmann::json map = nlohmann::json::parse(bake::bakeMap("camera\nlevelSettings\ngrid\n..........\n.P.h.1.e..\n"
@@ -411,7 +491,9 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
         slip.edit(map);
         const TemporaryFolder resources;
         Files({.resources = {resources.path()}}).write(Folder::Resource, "map/w1-l2.json", map.dump());
-        drive::Driver player({.launch = {.resources = resources.path().string()}, .level = drive::LevelId{1, 2}});
+        drive::Driver player({.launch = {.resources = resources.path().string()},
+                              .level = drive::LevelId{1, 2},
+                              .isSketch = slip.isSketch});
         if (!player.stepUntil([&] { return player.runtime().services().alert() != nullptr; }, 60)) {
             ADD_FAILURE() << "played on instead of saying " << slip.said.front();
             continue;
@@ -471,6 +553,30 @@ TEST(Level, AHeroWhoseFeetStartInTheGroundPlaysWhereTheLevelCanLiftHimOut) {
     }
 }
 
+// The gears are numbered across the maps of a level, which its main map's load counts together.
+TEST(Level, TheGearsOfASubMapCountWithThoseOfTheMainMap) {
+    const auto play = [](std::string_view caveRow) {
+        const TemporaryFolder resources;
+        const Files files({.resources = {resources.path()}});
+        files.write(
+            Folder::Resource, "map/w1-l2.json",
+            bake::bakeMap("camera\nlevelSettings\nlegend c sceneExit sceneName=cave "
+                          "startPositionName=mouth\ngrid 0,13\n.P..1.2...F....T...c\n####################\nend"));
+        files.write(Folder::Resource, "map/w1-l2-cave.json",
+                    bake::bakeMap(fmt::format("camera\nlevelSettings\ngrid 0,13\n.P..{}.....\n"
+                                              "##########\nend\nstartPosition 2,0 positionName=mouth",
+                                              caveRow)));
+        drive::Driver player({.launch = {.resources = resources.path().string()}, .level = drive::LevelId{1, 2}});
+        player.step(30);
+        return player.reported();
+    };
+    EXPECT_THAT(play("3"), testing::IsEmpty());
+    EXPECT_THAT(play("2"), testing::ElementsAre(HasSubstr(
+                               "map/w1-l2-cave.json: the gear \"gear-1\" at (96, 312): it has the id 2, as has the "
+                               "gear \"gear-2\" at (144, 312) in map/w1-l2.json")));
+    EXPECT_THAT(play("."), testing::ElementsAre(HasSubstr("none of its maps holds a gear of the id 3")));
+}
+
 // The editor keeps a flip in the top bits of a tile's number: H across, V up and down, D over the diagonal.
 TEST(Level, ATileFlippedInTheEditorIsDrawnFlipped) {
     nlohmann::json map =
@@ -483,7 +589,8 @@ TEST(Level, ATileFlippedInTheEditorIsDrawnFlipped) {
     ground["data"][cell + 1] = ground["data"][cell + 1].get<std::uint32_t>() | 1U << 31 | 1U << 29;
     const TemporaryFolder resources;
     Files({.resources = {resources.path()}}).write(Folder::Resource, "map/w1-l2.json", map.dump());
-    drive::Driver player({.launch = {.resources = resources.path().string()}, .level = drive::LevelId{1, 2}});
+    drive::Driver player(
+        {.launch = {.resources = resources.path().string()}, .level = drive::LevelId{1, 2}, .isSketch = true});
     player.stepUntil([&] { return Game::of(player.app())->level() != nullptr; }, 60);
     ASSERT_NE(Game::of(player.app())->level(), nullptr);
     const ostrel::Ostrel& engine = Game::of(player.app())->level()->ostrel;

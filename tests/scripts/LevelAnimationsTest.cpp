@@ -2,12 +2,16 @@
 #include "game/sprite/collectibles/Gear.h"
 #include "game/sprite/misc/FinishLine.h"
 #include "game/sprite/util/Camera.h"
+#include "game/sprite/util/CollisionBox.h"
 #include "platform/input/Input.h"
 #include "scenes/Game.h"
 #include "support/LevelFixture.h"
 
 #include <gtest/gtest.h>
 #include <malloc.h>
+
+#include <functional>
+#include <utility>
 
 namespace dz {
 namespace {
@@ -77,15 +81,28 @@ TEST(FinishLine, TheHigherTheOrbIsTouchedTheBiggerThePrize) {
     }
 }
 
+// A wall box, as the map's walls are.
+ostrel::ObjectRecord wallAt(double x, double y, double width, double height) {
+    return {.name = "floor", .type = "sprite", .x = x, .y = y, .width = width, .height = height};
+}
+
 TEST(FinishLine, TheLevelCompletesWhateverIsInTheWay) {
-    const std::string courses[] = {
-        course("solid none 9,7 2x4"),
-        course("", "#########........."),
-        course("camera cameraType=movingCamera movementSpeed=0.1 direction=upDown maxCameraFocusX=9000"),
-        course("camera cameraType=movingCamera movementSpeed=-0.1 maxCameraFocusX=9000"),
+    // A map with a wall in the hero's way beyond the line, or no floor there, is refused as it loads; these come after.
+    const auto blockTheWay = [](Level& level) { level.spawn<CollisionBox>(wallAt(9 * 24, 7 * 24, 48, 96)); };
+    const auto dropTheFloor = [](Level& level) {
+        for (CollisionBox* box : level.sprites.all<CollisionBox>())
+            box->destroy();
+        level.spawn<CollisionBox>(wallAt(0, 11 * 24, 9 * 24, 24));
     };
-    for (const std::string& source : courses) {
+    const std::pair<std::string, std::function<void(Level&)>> courses[] = {
+        {course(), blockTheWay},
+        {course(), dropTheFloor},
+        {course("camera cameraType=movingCamera movementSpeed=0.1 direction=upDown maxCameraFocusX=9000"), {}},
+        {course("camera cameraType=movingCamera movementSpeed=-0.1 maxCameraFocusX=9000"), {}},
+    };
+    for (const auto& [source, obstacle] : courses) {
         LevelFixture f(source);
+        if (obstacle) obstacle(f.level());
         if (f.level().camera->movementSpeed != 0) f.level().camera->startMovingCamera(1);
         EXPECT_TRUE(runToTally(f, 160)) << source;
     }

@@ -93,7 +93,7 @@ TEST(Opening, LeadsANewPlayerToTheMapAndKeepsTheProgress) {
         ########## ##########
         end)"));
     const drive::DriverOptions options{
-        .launch = {.documents = documents.path().string(), .resources = resources.path().string()}};
+        .launch = {.documents = documents.path().string(), .resources = resources.path().string()}, .isSketch = true};
     const auto play = [](Newcomer& player) {
         player.step(180);
         player.tapAndWait(player.centre(), 120);

@@ -43,7 +43,8 @@ struct FixtureOptions {
 };
 
 // The real game, playing a level made of a few lines of level source. A source without a camera gets a following one.
-// Play has run for ten frames, so what is near the hero is awake.
+// Its maps are a sketch, which need neither fill the screen nor hold the level's gears. Play has run for ten frames, so
+// what is near the hero is awake.
 //
 //     LevelFixture f(R"(grid
 //                       .P...e..

@@ -29,6 +29,7 @@ bool isSameButForCase(std::string_view a, std::string_view b) {
 Driver::Driver(const DriverOptions& options) : session_(withOutput(options.launch, sounds_)) {
     if (!options.reportsAloud) runtime().log.onReport = [this](std::string_view line) { reported_.emplace_back(line); };
     session_.start(!options.level);
+    app().isSketch = options.isSketch;
     app().asks = options.asks;
     app().skipsStartScripts = options.skipsStartScripts;
     if (options.level) enterLevel(app(), *options.level);

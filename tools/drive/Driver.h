@@ -20,6 +20,8 @@ struct DriverOptions {
     LaunchOptions launch;
     // Straight into this level, instead of the splash.
     std::optional<LevelId> level;
+    // The levels are a test's few rows, which need neither fill the screen nor hold the level's gears.
+    bool isSketch = false;
     // Reported lines go to stderr, instead of into `reported`.
     bool reportsAloud = false;
     // What the levels ask of their objects' properties and of their scenes' dialogue goes here.

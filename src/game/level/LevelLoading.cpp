@@ -5,6 +5,7 @@
 #include "game/LevelDetails.h"
 #include "game/level/KindTable.h"
 #include "game/level/MapEssentials.h"
+#include "game/level/MapPlacement.h"
 #include "game/level/MapShapes.h"
 #include "game/level/ObjectChecks.h"
 #include "game/sprite/Player.h"
@@ -215,6 +216,14 @@ void checkSubMap(const Level& level, SubMapRead& map, FunctionRef<void()> checkO
     for (const LayerOutline& layer : layers)
         outline.layerNames.push_back(layer.name);
     refuseWithoutEssentials(level, outline, map.objects);
+    // Its tracks are in its tiles, which are read as the hero enters it: its movers are held to them then.
+    refuseMisplaced({.file = map.file,
+                     .area = outline.area,
+                     .columns = map.columns,
+                     .rows = map.rows,
+                     .hasTrack = {},
+                     .isSketch = level.app.isSketch},
+                    map.objects);
     if (const ObjectRecord* camera = lastOf(map.objects, "camera")) checkCamera(*camera, map.file);
 }
 
@@ -226,10 +235,23 @@ void Level::initializeSprites(const Properties& sceneProperties) {
     buildList_ = objectsOf(ostrel);
     refuseSlips(buildList_, mapFileName_);
     refuseUnplayedShapes(*ostrel.getMap(), buildList_, mapFileName_);
+    const std::string scene = sceneProperties.text("sceneName", "");
+    // The gears of the level's other maps, which its main map's check reads.
+    std::map<std::string, std::vector<ObjectRecord>> otherGears;
     checkLevelObjects(
-        *this, buildList_, sceneProperties.text("sceneName", ""),
-        [&](SubMapRead& map, FunctionRef<void()> checkObjects) { checkSubMap(*this, map, checkObjects); });
+        *this, buildList_, scene,
+        [&](SubMapRead& map, FunctionRef<void()> checkObjects) { checkSubMap(*this, map, checkObjects); },
+        [&](const std::string& file, const std::vector<ObjectRecord>& objects) {
+            auto& gears = otherGears[file];
+            std::copy_if(objects.begin(), objects.end(), std::back_inserter(gears), [](const ObjectRecord& object) {
+                return object.type == "sprite" && object.properties.text("subType") == "gear";
+            });
+        });
     refuseWithoutEssentials(*this, buildList_);
+    // The intro has no entry of its own in the list of levels, and shows one gear of the first level's count.
+    const bool countsGears = LevelDetails(app).getLevel(worldNumber, levelNumber) != nullptr;
+    if (scene.empty() && countsGears && !app.isSketch)
+        refuseGearGaps(mapFileName_, static_cast<int>(haul.gearStatus.size()), buildList_, otherGears);
 
     const ObjectRecord* settings = lastOf(buildList_, "levelSettings");
     if (settings != nullptr) levelSettings = LevelSettings(settings->properties);

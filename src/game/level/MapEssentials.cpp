@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "game/Level.h"
+#include "game/level/MapPlacement.h"
 #include "game/sprite/util/CameraLimits.h"
 #include "ostrel/MapRecord.h"
 #include "ostrel/Ostrel.h"
@@ -191,6 +192,13 @@ private:
 
     // The hero, and every place where he may arrive from another map of the level.
     void checkStart(const ObjectRecord& start, const ObjectRecord& settings, std::optional<double> deathLine) const {
+        // Below the map no death line helps: the start itself is out of place.
+        if (deathLine && start.centre().y >= *deathLine && start.centre().y >= area_.bottom()) {
+            refuse(start, fmt::format("starts at y {}, at or below the deathLine {} of {} and below the map of {} by "
+                                      "{}; move the start up into the map, above y {}",
+                                      start.centre().y, *deathLine, described(settings), area_.width, area_.height,
+                                      area_.bottom()));
+        }
         if (deathLine && start.centre().y >= *deathLine) {
             refuse(start, fmt::format("starts at y {}, at or below the deathLine {} of {}, and would die at once; "
                                       "give the levelSettings the deathLine {}, below the map of {} by {}, or move the "
@@ -332,6 +340,7 @@ void refuseWithoutEssentials(const Level& level, const std::vector<ObjectRecord>
     for (const ostrel::LayerRecord* layer : level.ostrel.getLayers())
         outline.layerNames.push_back(layer->name);
     refuseWithoutEssentials(level, outline, objects);
+    refuseMisplaced(level, objects);
 }
 
 void refuseWithoutEssentials(const Level& level, const MapOutline& map, const std::vector<ObjectRecord>& objects) {

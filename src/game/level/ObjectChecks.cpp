@@ -513,6 +513,7 @@ const std::set<std::string>* MapChecker::arrivalsIn(const std::string& scene) {
     read->file = file;
     read->scene = scene;
     arrivals_[scene].emplace();
+    if (place_.onOtherMap) place_.onOtherMap(file, read->objects);
     const auto checkItsObjects = [&] { check(read->objects, file, scene); };
     if (place_.checkSubMap) {
         place_.checkSubMap(*read, checkItsObjects);
@@ -550,8 +551,10 @@ void checkObjects(std::vector<ObjectRecord>& objects, const ObjectCheckPlace& pl
 
 namespace dz {
 
-void checkLevelObjects(const Level& level, std::vector<ObjectRecord>& objects, const std::string& scene,
-                       FunctionRef<void(SubMapRead& map, FunctionRef<void()> checkObjects)> checkSubMap) {
+void checkLevelObjects(
+    const Level& level, std::vector<ObjectRecord>& objects, const std::string& scene,
+    FunctionRef<void(SubMapRead& map, FunctionRef<void()> checkObjects)> checkSubMap,
+    FunctionRef<void(const std::string& file, const std::vector<ObjectRecord>& objects)> onOtherMap) {
     App& app = level.app;
     const std::string asset = LevelDetails(app).getLevelAsset(level.worldNumber, level.levelNumber);
     const Files& files = app.runtime().files();
@@ -581,6 +584,7 @@ void checkLevelObjects(const Level& level, std::vector<ObjectRecord>& objects, c
                            .readMap = readMap,
                            .sceneNames = sceneNames,
                            .pagesOf = pagesOf,
+                           .onOtherMap = onOtherMap,
                            .asks = app.asks,
                            .checkSubMap = checkSubMap});
 }

@@ -41,6 +41,8 @@ struct ObjectCheckPlace {
     FunctionRef<std::vector<std::string>()> sceneNames;
     // The pages of a scene's dialogue file: at a quick look, or read in full, which refuses whatever is wrong with it.
     FunctionRef<std::vector<std::string>(const std::string& script, bool isQuick)> pagesOf;
+    // Takes the objects of each other map of the level that the check reads, with its file.
+    FunctionRef<void(const std::string& file, const std::vector<ostrel::ObjectRecord>& objects)> onOtherMap;
     // Where, if anywhere, the objects' properties are to be watched.
     AskLedger* asks = nullptr;
     // Checks a map that the main one leads to, as its own load would, around `checkObjects`, the check of its objects
@@ -61,7 +63,10 @@ void checkObjects(std::vector<ostrel::ObjectRecord>& objects, const ObjectCheckP
 namespace dz {
 
 // The same for the map that the level is loading, the objects of which are watched where the App asks for it.
-void checkLevelObjects(const Level& level, std::vector<ostrel::ObjectRecord>& objects, const std::string& scene,
-                       FunctionRef<void(SubMapRead& map, FunctionRef<void()> checkObjects)> checkSubMap);
+// The objects of the level's other maps that the check reads come to `onOtherMap`, where it is given.
+void checkLevelObjects(
+    const Level& level, std::vector<ostrel::ObjectRecord>& objects, const std::string& scene,
+    FunctionRef<void(SubMapRead& map, FunctionRef<void()> checkObjects)> checkSubMap,
+    FunctionRef<void(const std::string& file, const std::vector<ostrel::ObjectRecord>& objects)> onOtherMap = {});
 
 } // namespace dz

@@ -189,6 +189,8 @@ TEST(MapBaker, RefusesALevelThatCouldNotBePlayed) {
         {"movingPlatform 3,0", "not on a track"},
         {"trainGround 0,2 10x1", "792"},
         {"gear 3,0 id=1\ngear 4,0 id=1", "another gear"},
+        {"startPosition 3,0 positionName=a\nstartPosition 5,0 positionName=a",
+         "the positionName \"a\" is taken; give it one of its own"},
         {"scriptExecutor 3,0 script=StopRespawn objectName=nobody",
          "scriptExecutor at 3,0: objectName: no propellerBot has the name \"nobody\"; the map has none"},
         {"scriptExecutor 3,0 script=StopRespawn objectName=player",

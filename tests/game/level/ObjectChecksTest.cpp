@@ -126,7 +126,7 @@ class Edited : private TemporaryFolder, public drive::Driver {
 public:
     Edited(
         const MapEdit& main, const MapEdit& cave = [](nlohmann::json&) {})
-        : Driver({.launch = {.resources = write(main, cave)}, .level = drive::LevelId{1, 2}}) {
+        : Driver({.launch = {.resources = write(main, cave)}, .level = drive::LevelId{1, 2}, .isSketch = true}) {
         step(30);
     }
 

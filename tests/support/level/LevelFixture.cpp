@@ -32,6 +32,7 @@ drive::DriverOptions prepare(const std::filesystem::path& folder, std::string_vi
         writeMap(folder, asset + "-" + name, subScene);
     return {.launch = {.device = options.device, .resources = folder.string(), .host = options.host},
             .level = options.level,
+            .isSketch = true,
             .skipsStartScripts = !options.playsStartScript || source.find("levelSettings") == std::string_view::npos};
 }
 

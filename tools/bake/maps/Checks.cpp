@@ -1,13 +1,11 @@
+#include "kinds/Placement.h"
 #include "maps/LevelPlan.h"
 
 namespace dz::bake {
 namespace {
 
 constexpr double kFinishLineHeight = 216;
-constexpr double kVictoryWalk = 100;
 constexpr double kTrainGroundY = 792;
-// Under a lower map the backdrop would show.
-constexpr int kRowsOnScreen = 15;
 
 std::vector<const MapObject*> allOf(const LevelPlan& plan, std::string_view subType) {
     std::vector<const MapObject*> found;
@@ -29,13 +27,23 @@ Cell cellAt(double x, double y) {
     return {covered.x, covered.y};
 }
 
-Cell centreCell(const MapObject& object) {
-    return cellAt(object.box.x + object.box.width / 2, object.box.y + object.box.height / 2);
+Rect rectOf(const Box& box) {
+    return {box.x, box.y, box.width, box.height};
+}
+
+// The cells of the plan, as the rules that the game shares ask for them.
+kinds::Ground groundOf(const LevelPlan& plan) {
+    const auto plot = [&plan](Vec2 point) -> const Plot* {
+        const Cell cell = cellAt(point.x, point.y);
+        return plan.plots.bounds().contains(cell) ? &plan.plots(cell) : nullptr;
+    };
+    return {.isWall = [plot](Vec2 point) { return plot(point) != nullptr && plot(point)->isWall; },
+            .isOpen = [plot](Vec2 point) { return plot(point) == nullptr || plot(point)->isOpen(); },
+            .hasTrack = [plot](Vec2 point) { return plot(point) != nullptr && plot(point)->track.has_value(); }};
 }
 
 void checkEssentials(const LevelPlan& plan) {
-    if (const int rows = plan.plots.bounds().height; rows < kRowsOnScreen)
-        plan.start.fail(fmt::format("a level needs {} rows to fill the screen, and this has {}", kRowsOnScreen, rows));
+    if (const auto fault = kinds::heightFault(plan.plots.bounds().height)) plan.start.fail(*fault);
 
     const MapObject& hero = theOnly(plan, "player");
     if (hero.name != "player" || hero.layer != Layer::Player)
@@ -53,21 +61,12 @@ void checkEssentials(const LevelPlan& plan) {
 void checkFinishLine(const LevelPlan& plan, const MapObject& finish) {
     const Box& box = finish.box;
     if (box.width != kTileSize || box.height != kFinishLineHeight) finish.fail("it must be 1x9");
-    const double direction = finish.property("directionX") == "-1" ? -1 : 1;
-    const double centre = box.x + box.width / 2;
-    for (double walked = 0; walked <= kVictoryWalk; ++walked) {
-        const Cell floor = cellAt(centre + direction * walked, box.bottom());
-        if (!plan.plots.bounds().contains(floor) || !plan.plots(floor).isWall || !plan.plots(floor + kUp).isOpen() ||
-            !plan.plots(floor + kUp + kUp).isOpen()) {
-            finish.fail("it needs 100 pixels of clear floor beyond it");
-        }
-    }
-    const auto tubes = allOf(plan, "tube");
-    if (std::none_of(tubes.begin(), tubes.end(), [&](const MapObject* tube) {
-            return (tube->box.x + tube->box.width / 2 - centre) * direction > kVictoryWalk;
-        })) {
-        finish.fail("it needs a tube beyond its clear floor");
-    }
+    std::vector<Rect> tubes;
+    for (const MapObject* tube : allOf(plan, "tube"))
+        tubes.push_back(rectOf(tube->box));
+    if (const auto fault =
+            kinds::finishLineFault(rectOf(box), finish.property("directionX") == "-1" ? -1 : 1, tubes, groundOf(plan)))
+        finish.fail(*fault);
 }
 
 // What the objects of the map offer for others to name, as the game gathers it.
@@ -114,12 +113,13 @@ void checkObject(const LevelPlan& plan, const kinds::Offers& offers, const MapOb
     if (object.is("finishLine")) checkFinishLine(plan, object);
     if (object.is("trainGround") && object.box.y != kTrainGroundY)
         object.fail("the backdrop's ground is at y 792, row 33");
-    if (object.kind->anchor == Anchor::Track && !plan.plots(centreCell(object)).track)
-        object.fail("it is not on a track");
+    const kinds::Ground ground = groundOf(plan);
+    if (object.kind->anchor == Anchor::Track) {
+        if (const auto fault = kinds::trackFault(rectOf(object.box), ground)) object.fail(*fault);
+    }
     if (object.is("player")) checkHeroRoom(plan, object);
-    if ((object.is("player") || object.is("startPosition") || object.is("gear")) &&
-        plan.plots(centreCell(object)).isWall) {
-        object.fail("it is inside a wall");
+    if (object.is("player") || object.is("startPosition") || object.is("gear")) {
+        if (const auto fault = kinds::wallFault(rectOf(object.box), ground)) object.fail(*fault);
     }
 }
 

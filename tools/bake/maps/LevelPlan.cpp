@@ -1,5 +1,7 @@
 #include "maps/LevelPlan.h"
 
+#include "kinds/Placement.h"
+
 namespace dz::bake {
 namespace {
 
@@ -7,8 +9,6 @@ using Sort = Thing::Sort;
 
 // Walls beside the map reach this far above it, out of any jump's or flight's way.
 constexpr int kFenceOverhang = 20;
-// The hero is well out of sight before a fall ends the level.
-constexpr int kDeathLineDrop = 2;
 
 TrackCell readTrack(const Thing& thing) {
     Settings settings = thing.settings;
@@ -93,7 +93,7 @@ private:
         }
         if (subType == "levelSettings") {
             return {{"background", source_.place},
-                    {"deathLine", std::to_string((source_.size.y + kDeathLineDrop) * kTileSize)}};
+                    {"deathLine", std::to_string((source_.size.y + kinds::kDeathLineRows) * kTileSize)}};
         }
         return {};
     }
@@ -210,11 +210,17 @@ private:
 
     void nameObjects() {
         std::set<std::string> taken;
+        std::vector<kinds::NamedObject> named;
         for (const MapObject& object : plan_.objects) {
-            if (object.name.empty() || taken.insert(object.name).second || object.kind == nullptr) continue;
-            if (!object.kind->placement.contains("sharesName"))
-                object.fail(fmt::format("the name \"{}\" is taken", object.name));
+            taken.insert(object.name);
+            const bool isStart = object.kind != nullptr && object.kind->name == "startPosition";
+            named.push_back({.isWall = object.kind == nullptr,
+                             .sharesName = object.kind != nullptr && object.kind->placement.contains("sharesName"),
+                             .name = object.name,
+                             .positionName = isStart ? std::optional(object.property("positionName")) : std::nullopt});
         }
+        if (const auto clash = kinds::nameClash(named))
+            plan_.objects[clash->object].fail(fmt::format("{} is taken; {}", clash->taken, clash->remedy));
         std::map<const Kind*, int> counts;
         for (MapObject& object : plan_.objects) {
             while (object.name.empty()) {
