@@ -99,7 +99,7 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         // Slips of JSON itself, named with what to write, by line and column in characters.
         {kTranslations, "\"TOCA PARA EMPEZAR\",", "\"TOCA PARA EMPEZAR\"",
          "texts/translations.json: it is not valid JSON at line 4, column 5: a comma is missing between this entry and "
-         "the one that ends at line 3, column 29: write , after that one"},
+         "the one that ends at line 3, column 29: write \",\" after that one"},
         {kTranslations, "\"pt\": \"COMEÇAR\"\n  },\n  \"CONTROLS\"", "\"pt\": \"COMEÇAR\" 7\n  },\n  \"CONTROLS\"",
          "it is not valid JSON at line 10, column 21: a comma is missing between this entry and the one that ends at "
          "line 10, column 19"},
@@ -112,7 +112,7 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
          "file goes on after it: a } or ] before it is one too many; take it out"},
         {kTranslations, "\"fr\": \"JOUER\"", "\"fr\" \"JOUER\"",
          "it is not valid JSON at line 9, column 10: a colon belongs after the name \"fr\" at line 9, column 5: write "
-         ":"},
+         "\":\" between a name and its value"},
         {kTranslations, "\"JOUER\"", "\"JOU\\xER\"",
          "it is not valid JSON at line 9, column 15: \\x there is no escape that JSON knows: write \\\\ for a "
          "backslash itself"},

@@ -168,7 +168,7 @@ private:
                 return;
             }
             if (failAfterText(here)) return;
-            return fail(here, fmt::format("a colon belongs after the name \"{}\" at {}: write : between a name and "
+            return fail(here, fmt::format("a colon belongs after the name \"{}\" at {}: write \":\" between a name and "
                                           "its value",
                                           excerptOf(open_.back().name), where(lastTextBegin_)));
         case Want::Next: return next(here, sign);
@@ -284,7 +284,7 @@ private:
                              isWordSign(sign) || static_cast<unsigned char>(sign) >= 0x80;
         if (isEntry) {
             return fail(here, fmt::format("a comma is missing between this entry and the one that ends at {}: write "
-                                          ", after that one",
+                                          "\",\" after that one",
                                           where(lastSignEnd_ - 1)));
         }
         fail(here, fmt::format("\"{}\" stands where a comma, or the {} that closes the {}, belongs",
