@@ -113,7 +113,7 @@ private:
     };
 
     std::string where(std::size_t at) const { return placeOf(text_, at); }
-    std::string kindOf(const Open& open) const { return open.bracket == '{' ? "object" : "list"; }
+    static std::string kindOf(const Open& open) { return open.bracket == '{' ? "object" : "list"; }
     static char closerOf(char bracket) { return bracket == '{' ? '}' : ']'; }
 
     void fail(std::size_t at, std::string why) {
