@@ -228,7 +228,7 @@ void Localization::requireKeys(const TextKeys& asked) const {
         return lineOfJsonPath(app_.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes),
                               {key});
     };
-    // Those that a screen draws, whatever gives them, are asked for.
+    // Those that the file must give: the labels of the screens, the languages' names among them.
     std::vector<std::string> lacked;
     for (const std::string& key : asked.required) {
         if (!translations_.contains(key)) lacked.push_back(key);
