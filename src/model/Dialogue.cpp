@@ -32,6 +32,24 @@ void addPage(LocalizedDialogue& dialogue, std::string_view row, const LineCheck&
     dialogue.pages[*language].push_back(std::move(page));
 }
 
+// A speech that is translated at all gives every language that the options offer.
+void requireLanguages(std::string_view fileName, int row, std::string_view id, const std::set<Language>& given,
+                      std::span<const Language> languages) {
+    if (given.size() <= 1) return;
+    std::string lacked;
+    std::string written;
+    for (const Language language : languages) {
+        if (given.contains(language)) continue;
+        lacked += fmt::format("{}{}", lacked.empty() ? "" : ", ", codeOf(language));
+    }
+    if (lacked.empty()) return;
+    for (const Language language : given)
+        written += fmt::format("{}{}", written.empty() ? "" : ", ", codeOf(language));
+    throw Failure(fmt::format("{}:{}: [{}] is written in {}, but not in {}, which the options offer: add its pages "
+                              "as rows that begin \"{}:\"",
+                              fileName, row, id, written, lacked, lacked.substr(0, lacked.find(','))));
+}
+
 LocalizedDialogue& addDialogue(Dialogues& dialogues, std::string_view id) {
     const auto [entry, isNew] = dialogues.try_emplace(std::string(id));
     if (!isNew) throw Failure(fmt::format("[{}] is there already", id));
@@ -65,8 +83,10 @@ const std::vector<DialoguePage>& LocalizedDialogue::pagesIn(Language language) c
     return found == pages.end() ? kNoPages : found->second;
 }
 
-Dialogues parseDialogues(std::string_view source, std::string_view fileName, const LineCheck& check) {
+Dialogues parseDialogues(std::string_view source, std::string_view fileName, const LineCheck& check,
+                         std::span<const Language> languages) {
     Dialogues dialogues;
+    std::map<std::string_view, int> headers; // the row of each
     LocalizedDialogue* current = nullptr;
     int rowNumber = 0;
     source = withoutByteOrderMark(source);
@@ -81,6 +101,7 @@ Dialogues parseDialogues(std::string_view source, std::string_view fileName, con
         try {
             if (row.front() == '[' && row.back() == ']') {
                 current = &addDialogue(dialogues, row.substr(1, row.size() - 2));
+                headers[row.substr(1, row.size() - 2)] = rowNumber;
             } else if (current) {
                 addPage(*current, row, check);
             } else {
@@ -91,10 +112,40 @@ Dialogues parseDialogues(std::string_view source, std::string_view fileName, con
         }
     }
     for (const auto& [id, dialogue] : dialogues) {
+        const int row = headers.find(id)->second;
         if (!dialogue.pages.contains(Language::English))
-            throw Failure(fmt::format("{}: [{}] has no English page", fileName, id));
+            throw Failure(fmt::format("{}:{}: [{}] has no English page", fileName, row, id));
+        std::set<Language> given;
+        for (const auto& [language, pages] : dialogue.pages)
+            given.insert(language);
+        requireLanguages(fileName, row, id, given, languages);
     }
     return dialogues;
+}
+
+std::vector<std::string> dialogueIds(std::string_view source, std::string_view fileName,
+                                     std::span<const Language> languages) {
+    std::vector<std::string> ids;
+    std::set<Language> given;
+    int header = 0;
+    int rowNumber = 0;
+    const auto endSpeech = [&] {
+        if (!ids.empty()) requireLanguages(fileName, header, ids.back(), given, languages);
+        given.clear();
+    };
+    for (const std::string_view row : splitTrimmed(withoutByteOrderMark(source), '\n')) {
+        ++rowNumber;
+        if (row.empty() || row.front() == '#') continue;
+        if (row.front() == '[' && row.back() == ']') {
+            endSpeech();
+            ids.emplace_back(row.substr(1, row.size() - 2));
+            header = rowNumber;
+        } else if (const auto language = languageWithCode(row.substr(0, row.find(':')))) {
+            given.insert(*language);
+        }
+    }
+    endSpeech();
+    return ids;
 }
 
 } // namespace dz

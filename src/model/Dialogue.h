@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,7 +39,7 @@ struct LocalizedDialogue {
     LocalizedDialogue& onLineStart(int page, int line, const Callback& callback);
     LocalizedDialogue& onLineComplete(int page, int line, const Callback& callback);
 
-    // The English pages stand in for a language that has none.
+    // The English pages stand in for a language that has none, as for a speech written in English alone.
     const std::vector<DialoguePage>& pagesIn(Language language) const;
 };
 
@@ -52,8 +54,14 @@ using Dialogues = std::map<std::string, LocalizedDialogue, std::less<>>;
 //     es: ...
 //
 // A mistake is a Failure that names the file and the row. `check` says why a line, in glyph bytes, cannot stand in its
-// place on the page (0 to 2), or nothing where it can.
+// place on the page (0 to 2), or nothing where it can. A speech that is translated at all gives each of `languages`,
+// those that the options offer; one written in English alone, as "...", is said so in every language.
 using LineCheck = std::function<std::optional<std::string>(std::string_view text, std::size_t line)>;
-Dialogues parseDialogues(std::string_view source, std::string_view fileName, const LineCheck& check = {});
+Dialogues parseDialogues(std::string_view source, std::string_view fileName, const LineCheck& check = {},
+                         std::span<const Language> languages = {});
+// The ids of the speeches of a file, from their headers and the languages of their rows alone, far quicker than
+// parseDialogues. A speech that lacks one of `languages` is refused as there; the file's other mistakes are left to it.
+std::vector<std::string> dialogueIds(std::string_view source, std::string_view fileName,
+                                     std::span<const Language> languages);
 
 } // namespace dz

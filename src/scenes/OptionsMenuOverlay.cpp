@@ -60,6 +60,7 @@ LabelPlaces OptionsMenuOverlay::labelPlaces(const App& app) {
         places.push_back({.key = languages[index].languageName,
                           .file = "settings.json",
                           .setting = {"localization", "languages", index, "languageName"},
+                          .isTranslated = true,
                           .width = kLabelWidth});
     for (LabelPlace& place : QuestionPanel::labelPlaces(kResetQuestion))
         places.push_back(std::move(place));

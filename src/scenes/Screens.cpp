@@ -64,7 +64,7 @@ TextKeys textKeys(const LabelPlaces& places) {
         "EARN FREE\n  PARTS", "FREE PARTS ARE ONLY AVAILABLE ONCE PER DAY. PLEASE TRY AGAIN TOMORROW.", "RUSSIAN"};
     TextKeys keys;
     for (const LabelPlace& place : places)
-        (place.file.empty() ? keys.required : keys.optional).push_back(place.key);
+        (place.file.empty() || place.isTranslated ? keys.required : keys.optional).push_back(place.key);
     for (const std::span<const std::string_view> texts :
          {std::span<const std::string_view>(alertText::kAll), std::span<const std::string_view>(kKept)}) {
         for (const std::string_view text : texts)
@@ -73,16 +73,28 @@ TextKeys textKeys(const LabelPlaces& places) {
     return keys;
 }
 
-void registerScreens(App& app) {
-    const LabelPlaces places = labelPlaces(app);
-    app.localization().checkKeys(textKeys(places));
+namespace {
+
+void checkLabels(App& app, LabelPlaces& places) {
     try {
         app.localization().checkLabels(places);
     } catch (const SettingsFault& fault) {
         // Those that the game was built with must fit, as they are its own.
         app.setSettingsAside(fault.what());
-        app.localization().checkLabels(labelPlaces(app));
+        places = labelPlaces(app);
+        app.localization().checkLabels(places);
     }
+}
+
+} // namespace
+
+void registerScreens(App& app) {
+    // The names that the settings give first: one that is refused sets them aside for those that the game was built
+    // with, and it is theirs that the translations are then asked for.
+    LabelPlaces places = labelPlaces(app);
+    checkLabels(app, places);
+    // Where the translations are set aside, the English must fit every place in their stead.
+    if (app.localization().checkKeys(textKeys(places))) checkLabels(app, places);
     define<TarnwickSplashScene>(app, scene::kSplash);
     define<MainMenuScene>(app, scene::kMainMenu);
     define<OptionsMenuOverlay>(app, scene::kOptionsMenu);

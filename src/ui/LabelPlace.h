@@ -17,6 +17,8 @@ struct LabelPlace {
     // Where the text is written when it is not among the translations, as a world's name: the file and the setting.
     std::string_view file;
     JsonPath setting;
+    // A name of the settings that the translations give in every language too, as a language's own name.
+    bool isTranslated = false;
     Font font = Font::Px16;
     double width = 0;
     int lines = 1;

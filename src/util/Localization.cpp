@@ -97,6 +97,48 @@ std::optional<std::string> whyNotInTheBox(const App& app, std::string_view text,
                        glyphExcerptOf(text));
 }
 
+// A key as the file writes it, with its escapes (\n) and what would not show named (<U+00A0>), so that it can be found
+// there.
+std::string jsonFormOf(std::string_view key) {
+    std::string form;
+    for (const char sign : key) {
+        switch (sign) {
+        case '\n': form += "\\n"; break;
+        case '\t': form += "\\t"; break;
+        case '"': form += "\\\""; break;
+        case '\\': form += "\\\\"; break;
+        default: form += sign;
+        }
+    }
+    return printable(form);
+}
+
+std::size_t charactersIn(std::string_view utf8) {
+    return static_cast<std::size_t>(
+        std::count_if(utf8.begin(), utf8.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
+}
+
+// `key` that nothing asks for and the nearest that is, in quotes, whole unless long, and where they part, so that a
+// space trimmed or a sign changed can be seen: "\"RESET \": write \"RESET\" ... (the two differ at character 6)".
+struct KeyPair {
+    std::string given, asked, where;
+};
+KeyPair quotedKeys(std::string_view key, std::string_view nearest) {
+    constexpr std::size_t kLongest = 80;
+    const std::string given = jsonFormOf(key);
+    const std::string asked = jsonFormOf(nearest);
+    const auto differs = static_cast<std::size_t>(
+        std::mismatch(given.begin(), given.end(), asked.begin(), asked.end()).first - given.begin());
+    const auto quoted = [&](const std::string& form) {
+        return fmt::format("\"{}\"", charactersIn(form) <= kLongest ? form : excerptOf(form, differs));
+    };
+    return {.given = quoted(given),
+            .asked = quoted(asked),
+            .where = nearest.empty() ? std::string()
+                                     : fmt::format(" (the two differ at character {})",
+                                                   charactersIn(std::string_view(given).substr(0, differs)) + 1)};
+}
+
 // A key that no font draws as it stands, as GRAPPLE_TUTORIAL_LINE4, is a name and not the English text itself.
 bool isName(std::string_view key) {
     // Most keys are plain English, whose glyphs are their own bytes.
@@ -122,16 +164,13 @@ Localization::Translations parseTranslations(const JsonFile& file) {
             try {
                 glyphs = toGlyphBytes(text);
             } catch (const Failure& failure) {
-                throw Failure(
-                    fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), code, failure.what()));
+                throw Failure(fmt::format("{}:{}: \"{}\" in {}: {}", kTranslationsFile, column.line(), excerptOf(key),
+                                          code, failure.what()));
             }
-            if (const auto fault = whyMarksAreWrong(glyphs))
-                throw Failure(fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), code, *fault));
-        }
-        if (!columns.contains(Language::English) && isName(key)) {
-            entry.refuse(fmt::format("has no \"en\": its key is a name that no font draws, so give its English text "
-                                     "under \"en\"; the game knows {}",
-                                     knownLanguageCodes()));
+            if (const auto fault = whyMarksAreWrong(glyphs)) {
+                throw Failure(fmt::format("{}:{}: \"{}\" in {}: {}", kTranslationsFile, column.line(), excerptOf(key),
+                                          code, *fault));
+            }
         }
     }
     return translations;
@@ -169,12 +208,14 @@ void Localization::tellOfRefusal() const {
     }
 }
 
-void Localization::checkKeys(const TextKeys& asked) {
-    if (refusal_) return;
+bool Localization::checkKeys(const TextKeys& asked) {
+    if (refusal_) return false;
     try {
         requireKeys(asked);
+        return false;
     } catch (const TranslationsFault& fault) {
         setAside(fault.what());
+        return true;
     }
 }
 
@@ -187,6 +228,7 @@ void Localization::requireKeys(const TextKeys& asked) const {
         return lineOfJsonPath(app_.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes),
                               {key});
     };
+    // Those that the file must give: the labels of the screens, the languages' names among them.
     std::vector<std::string> lacked;
     for (const std::string& key : asked.required) {
         if (!translations_.contains(key)) lacked.push_back(key);
@@ -194,10 +236,10 @@ void Localization::requireKeys(const TextKeys& asked) const {
     // An edited key is the likeliest reason for a key that nothing asks for, and a lacking one for what it was.
     for (const auto& [key, columns] : translations_) {
         if (isAsked(key)) continue;
-        throw TranslationsFault(fmt::format(
-            "{}:{}: nothing asks for \"{}\": write \"{}\", the nearest key that the game asks "
-            "for, or take the entry out",
-            kTranslationsFile, lineOf(key), excerptOf(key), excerptOf(nearestOf(key, lacked.empty() ? all : lacked))));
+        const auto [given, nearest, where] = quotedKeys(key, nearestOf(key, lacked.empty() ? all : lacked));
+        throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}: write {}, the nearest key that the game asks "
+                                            "for{}, or take the entry out",
+                                            kTranslationsFile, lineOf(key), given, nearest, where));
     }
     std::string codes;
     for (const LanguageEntry& entry : getAvailableLocales()) {
@@ -210,6 +252,13 @@ void Localization::requireKeys(const TextKeys& asked) const {
                         kTranslationsFile, excerptOf(lacked.front()), codes));
     }
     for (const auto& [key, columns] : translations_) {
+        // A key that no font draws as it stands, and that is asked for, is a name.
+        if (!columns.contains(Language::English) && isName(key)) {
+            throw TranslationsFault(fmt::format("{}:{}: {} has no \"en\": its key is a name that no font draws, so "
+                                                "give its English text under \"en\"; the game knows {}",
+                                                kTranslationsFile, lineOf(key), nameOfJsonPath({key}),
+                                                knownLanguageCodes()));
+        }
         for (const LanguageEntry& entry : getAvailableLocales()) {
             if (entry.language == Language::English || columns.contains(entry.language)) continue;
             throw TranslationsFault(fmt::format("{}:{}: {} has no \"{}\": add it, as every entry gives each language "
@@ -238,8 +287,12 @@ void Localization::requireShownTranslations() const {
             auto fault = whyNoFontShows(app_, text, screen);
             if (!fault) fault = whyNoSign(text);
             if (fault) {
-                throw TranslationsFault(
-                    fmt::format("{}: \"{}\" in {}: {}", kTranslationsFile, excerptOf(key), codeOf(language), *fault));
+                // Read again for a refusal alone.
+                const std::string source =
+                    app_.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes);
+                throw TranslationsFault(fmt::format("{}:{}: \"{}\" in {}: {}", kTranslationsFile,
+                                                    lineOfJsonPath(source, {key, std::string(codeOf(language))}),
+                                                    excerptOf(key), codeOf(language), *fault));
             }
         }
     }
@@ -266,9 +319,11 @@ void Localization::requireLabelsFit(const LabelPlaces& places) const {
             const TextMeasure measure = measureText(app_, text, font, {width, std::numeric_limits<double>::infinity()});
             std::string fault;
             if (lines > place.lines) {
-                fault = fmt::format("it has {} lines, and its place {}", lines, place.lines);
+                fault = fmt::format("it has {} lines, and its place {}; write it on {}", lines, place.lines,
+                                    place.lines == 1 ? std::string("one line")
+                                                     : fmt::format("at most {} lines", place.lines));
             } else if (!measure.missing && measure.size.width > width) {
-                fault = fmt::format("it is wider than the {} pixels of its place", width);
+                fault = fmt::format("it is wider than the {} pixels of its place; make it shorter", width);
             }
             if (fault.empty()) continue;
             if (!place.file.empty() && !isTranslated(place.key, entry.language)) {
@@ -277,19 +332,19 @@ void Localization::requireLabelsFit(const LabelPlaces& places) const {
                     app_.settingsRefusal()
                         ? std::string(shippedSettingsText())
                         : app_.runtime().files().read(Folder::Resource, place.file, kLargestDocumentBytes);
-                throw SettingsFault(fmt::format("{}:{}: {}: \"{}\": {}; make it shorter", place.file,
+                throw SettingsFault(fmt::format("{}:{}: {}: \"{}\": {}", place.file,
                                                 lineOfJsonPath(source, place.setting), nameOfJsonPath(place.setting),
                                                 excerptOf(typedJsonAt(source, place.setting)), fault));
             }
             if (!isTranslated(place.key, entry.language)) {
-                throw TranslationsFault(fmt::format("{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
+                throw TranslationsFault(fmt::format("{}: \"{}\" in {}: \"{}\": {}", kTranslationsFile,
                                                     excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text),
                                                     fault));
             }
             const std::string source =
                 app_.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes);
             const JsonPath path{place.key, std::string(codeOf(entry.language))};
-            throw TranslationsFault(fmt::format("{}:{}: \"{}\" in {}: \"{}\": {}; make it shorter", kTranslationsFile,
+            throw TranslationsFault(fmt::format("{}:{}: \"{}\" in {}: \"{}\": {}", kTranslationsFile,
                                                 lineOfJsonPath(source, path), excerptOf(place.key),
                                                 codeOf(entry.language), excerptOf(typedJsonAt(source, path)), fault));
         }
@@ -354,14 +409,15 @@ const Dialogues& Localization::dialogues(std::string_view script) {
     auto loaded = scripts_.find(script);
     if (loaded == scripts_.end()) {
         const std::string path = fmt::format("texts/dialogue/{}.txt", script);
-        loaded = scripts_
-                     .emplace(script,
-                              parseDialogues(app_.runtime().files().read(Folder::Resource, path, kLargestDocumentBytes),
-                                             path,
-                                             [this](std::string_view text, std::size_t line) {
-                                                 return whyNotInTheBox(app_, text, line);
-                                             }))
-                     .first;
+        loaded =
+            scripts_
+                .emplace(script, parseDialogues(
+                                     app_.runtime().files().read(Folder::Resource, path, kLargestDocumentBytes), path,
+                                     [this](std::string_view text, std::size_t line) {
+                                         return whyNotInTheBox(app_, text, line);
+                                     },
+                                     offeredLanguages()))
+                .first;
     }
     return loaded->second;
 }
@@ -373,6 +429,13 @@ LocalizedDialogue Localization::dialogue(std::string_view script, std::string_vi
     return found->second;
 }
 
+std::vector<Language> Localization::offeredLanguages() const {
+    std::vector<Language> languages;
+    for (const LanguageEntry& entry : getAvailableLocales())
+        languages.push_back(entry.language);
+    return languages;
+}
+
 std::vector<std::string> Localization::dialoguePages(std::string_view script, bool isQuick) {
     std::vector<std::string> ids;
     if (!isQuick || scripts_.contains(script)) {
@@ -382,11 +445,8 @@ std::vector<std::string> Localization::dialoguePages(std::string_view script, bo
     }
     // The headers alone are far quicker to find than the pages are to read.
     const std::string path = fmt::format("texts/dialogue/{}.txt", script);
-    const std::string source = app_.runtime().files().read(Folder::Resource, path, kLargestDocumentBytes);
-    for (const std::string_view row : splitTrimmed(withoutByteOrderMark(source), '\n')) {
-        if (!row.empty() && row.front() == '[' && row.back() == ']') ids.emplace_back(row.substr(1, row.size() - 2));
-    }
-    return ids;
+    return dialogueIds(app_.runtime().files().read(Folder::Resource, path, kLargestDocumentBytes), path,
+                       offeredLanguages());
 }
 
 Language Localization::language() const {

@@ -19,8 +19,8 @@ struct LanguageEntry;
 inline constexpr std::string_view kDialogueScripts[] = {"BodyguardFight", "JunkyardIntro", "KSFight", "RebelBase",
                                                         "RebelBaseFinale"};
 
-// The keys that the game asks the translations for: those that are drawn from nowhere else, and those that may be
-// translated, as a name of the settings or the text of an alert.
+// The keys that the game asks the translations for: those that they must give, the labels that are drawn from nowhere
+// else and the languages' names; and those that may be translated, as a world's name or the text of an alert.
 struct TextKeys {
     std::vector<std::string> required;
     std::vector<std::string> optional;
@@ -39,8 +39,9 @@ public:
     // screen, measured in the fonts once the screen is known.
     void checkTranslations();
     // Sets aside the translations for a key that nothing asks for, naming the nearest key that is asked for; for a
-    // key asked for that the file lacks; and for an entry that lacks one of the languages that the options offer.
-    void checkKeys(const TextKeys& asked);
+    // key asked for that the file lacks; for an entry that lacks one of the languages that the options offer; and for
+    // a key that is a name and has no "en". Whether it set them aside.
+    bool checkKeys(const TextKeys& asked);
     // Sets aside the translations for one that, in some language, is wider than its place or has more lines than it.
     // A SettingsFault for a name of the settings that is so, a Failure for an English label.
     void checkLabels(const LabelPlaces& places);
@@ -56,8 +57,9 @@ public:
     std::string translate(std::string_view key) const;
     // A speech from content/texts/dialogue/<script>.txt, ready for its hooks. An unknown one is a Failure.
     LocalizedDialogue dialogue(std::string_view script, std::string_view id);
-    // The ids of the pages of that file. A quick look reads their headers alone, and leaves the file's other mistakes
-    // to be met when it is read in full; otherwise they are a Failure.
+    // The ids of the pages of that file. A quick look reads their headers and the languages of their rows alone, and
+    // leaves the file's other mistakes than a speech that lacks a language to be met when it is read in full;
+    // otherwise they are a Failure.
     std::vector<std::string> dialoguePages(std::string_view script, bool isQuick);
 
     // A stored code that names no configured language counts as the first.
@@ -85,6 +87,7 @@ private:
     void requireShownTranslations() const;
     void requireLabelsFit(const LabelPlaces& places) const;
     const LanguageEntry& current() const;
+    std::vector<Language> offeredLanguages() const;
     std::string translate(std::string_view key, Language language) const;
     bool isTranslated(std::string_view key, Language language) const;
 

@@ -47,7 +47,8 @@ TEST(Config, ABadSettingIsNamed) {
     const std::string good = test.files.read(Folder::Resource, "settings.json");
     const std::string cases[][3] = {
         {"\"port\": 80", "\"port\": \"80\"", "internetVerifiction.port must be a whole number"},
-        {"\"port\": 80", "\"port\": 80, \"port\": 81", "settings.json: \"port\" is given twice in one object"},
+        {"\"port\": 80", "\"port\": 80, \"port\": 81",
+         "settings.json: the name \"port\" is given twice in internetVerifiction, the second time at line"},
         {"\"levelOpenToken\"", "\"other\"", "persistence.checksumTokens.levelOpenToken is missing"},
         {"\"totalGears\": 3", "\"totalGears\": 2147483648",
          "worlds[0].levels[0].totalGears must be a whole number from 0 to 2147483647"},

@@ -92,7 +92,7 @@ TEST(LabelPlaces, ATranslationThatRunsOutOfItsPlaceSetsTheTranslationsAsideByNam
 
 // A world's name in the levels' titles, or a language's that no translation replaces: the line names the setting, its
 // line and its text as typed, as every refusal of settings.json does, and no language, since the name has none. The
-// translations of a language's name go with it. The settings are set aside, and the game goes on with its own.
+// settings are set aside, and the game goes on with its own, whose names the translations give.
 TEST(LabelPlaces, ANameInTheSettingsThatRunsOutOfItsPlaceSetsTheSettingsAsideByItsSetting) {
     const struct {
         const char* pointer;
@@ -117,12 +117,8 @@ TEST(LabelPlaces, ANameInTheSettingsThatRunsOutOfItsPlaceSetsTheSettingsAsideByI
         TestRuntime test;
         nlohmann::json settings = nlohmann::json::parse(test.files.read(Folder::Resource, "settings.json"));
         const nlohmann::json::json_pointer at(pointer);
-        nlohmann::json translations =
-            nlohmann::json::parse(test.files.read(Folder::Resource, "texts/translations.json"));
-        translations.erase(settings[at].get<std::string>());
         settings[at] = name;
         test.files.write(Folder::Resource, "settings.json", settings.dump());
-        test.files.write(Folder::Resource, "texts/translations.json", translations.dump());
         App app(test.runtime);
         ASSERT_NO_THROW(registerScreens(app)) << setting;
         EXPECT_THAT(app.settingsRefusal(),

@@ -37,8 +37,21 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
          "nothing asks for \"LOADING...\": write \"LOADING..\", the nearest key that the game asks for", true},
         {kTranslations, "\"CREDITS\":", "\"THE CREDITS\":", "nothing asks for \"THE CREDITS\": write \"CREDITS\"",
          true},
+        // Keys quoted whole as the file writes them, and where they part from the nearest: a space trimmed or added.
         {kTranslations, "\" DO YOU WANT TO\\nRESET", "\"DO YOU WANT TO\\nRESET",
-         "nothing asks for \"DO YOU WANT TO<U+000A>RESET YOU...\": write \" DO YOU WANT TO<U+000A>RESET YO...\"", true},
+         "nothing asks for \"DO YOU WANT TO\\nRESET YOUR GAME?\": write \" DO YOU WANT TO\\nRESET YOUR GAME?\", the "
+         "nearest key that the game asks for (the two differ at character 1)",
+         true},
+        {kTranslations, "\"DRAG TO REPOSITION\\n     CONTROLS\"", "\"DRAG TO REPOSITION\\n    CONTROLS\"",
+         "nothing asks for \"DRAG TO REPOSITION\\n    CONTROLS\": write \"DRAG TO REPOSITION\\n     CONTROLS\", the "
+         "nearest key that the game asks for (the two differ at character 25)",
+         true},
+        {kTranslations, "\"RESET\":", "\"RESET \":",
+         "nothing asks for \"RESET \": write \"RESET\", the nearest key "
+         "that the game asks for (the two differ at character 6)",
+         true},
+        // A key edited with a sign that no font draws is not taken for a name.
+        {kTranslations, "\"RESET\":", "\"RE\\u0301SET\":", "nothing asks for \"RE<U+0301>SET\": write \"RESET\"", true},
         {kTranslations, "\"TAP TO START\":", "\"TAP TO START\u00A0\":", "nothing asks for \"TAP TO START<U+00A0>\"",
          true},
         {kTranslations, "{\n  \"TAP TO START\":", "\xEF\xBB\xBF{\n  \"TAP TO STAR\":",
@@ -49,6 +62,13 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
          "texts/translations.json: the game draws \"SKIP\", and the file has no entry for it: add one that gives "
          "\"es\", "
          "\"pt\", \"fr\""},
+        // A language's name, which the options draw from the settings.
+        {kTranslations,
+         "  \"SPANISH\": {\n    \"es\": \"ESPAÑOL\",\n    \"fr\": \"ESPAGNOL\",\n    \"pt\": "
+         "\"ESPANHOL\"\n  },\n",
+         "",
+         "texts/translations.json: the game draws \"SPANISH\", and the file has no entry for it: add one that gives "
+         "\"es\", \"pt\", \"fr\""},
         {kTranslations, "\"fr\": \"PASSER\",\n", "",
          "SKIP has no \"fr\": add it, as every entry gives each language that the options offer, \"es\", \"pt\", "
          "\"fr\"",
@@ -74,6 +94,39 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         {kTranslations, "\"TOCA PARA EMPEZAR\"", "\"\u2022 TOCA PARA EMPEZAR\"",
          "no font draws the bullet \u2022 in \"\u2022 TOCA PARA EMPEZAR\""},
         {kTranslations, "\"TOCA PARA EMPEZAR\"", "\"TOCA\u00A0PARA EMPEZAR\"", nullptr},
+        {kTranslations, "\"JOUER\"", "\"JOUER {azul}\"", "\"START\" in fr: \"{azul}\" names no colour", true},
+        {kTranslations, "\"JOUER\"", "\"\u2022 JOUER\"", "\"START\" in fr: no font draws the bullet", true},
+        // Slips of JSON itself, named with what to write, by line and column in characters.
+        {kTranslations, "\"TOCA PARA EMPEZAR\",", "\"TOCA PARA EMPEZAR\"",
+         "texts/translations.json: it is not valid JSON at line 4, column 5: a comma is missing between this entry and "
+         "the one that ends at line 3, column 29: write \",\" after that one"},
+        {kTranslations, "\"pt\": \"COMEÇAR\"\n  },\n  \"CONTROLS\"", "\"pt\": \"COMEÇAR\" 7\n  },\n  \"CONTROLS\"",
+         "it is not valid JSON at line 10, column 21: a comma is missing between this entry and the one that ends at "
+         "line 10, column 19"},
+        {kTranslations, "\"fr\": \"JOUER\"", "'fr': 'JOUER'",
+         "it is not valid JSON at line 9, column 5: a text is in single quotes there: write it in double quotes"},
+        {kTranslations, "\"fr\": \"JOUER\",", "\"fr\": \"JOUER\",,",
+         "it is not valid JSON at line 9, column 19: a comma follows another there: take one out"},
+        {kTranslations, "\"fr\": \"JOUER\",", "\"fr\": \"JOUER\"}},",
+         "it is not valid JSON at line 9, column 20: the } at line 9, column 19 closes the outermost object, and the "
+         "file goes on after it: a } or ] before it is one too many; take it out"},
+        {kTranslations, "\"fr\": \"JOUER\"", "\"fr\" \"JOUER\"",
+         "it is not valid JSON at line 9, column 10: a colon belongs after the name \"fr\" at line 9, column 5: write "
+         "\":\" between a name and its value"},
+        {kTranslations, "\"JOUER\"", "\"JOU\\xER\"",
+         "it is not valid JSON at line 9, column 15: \\x there is no escape that JSON knows: write \\\\ for a "
+         "backslash itself"},
+        {kTranslations, "\"JOUER\"", "\"JOU\\ud800ER\"",
+         "it is not valid JSON at line 9, column 15: \\ud800 there is the first half of a pair of escapes, and its "
+         "second half, \\udc00 to \\udfff, does not follow: type the sign itself"},
+        {kTranslations, "\"JOUER\"", "\u201CJOUER\"",
+         "it is not valid JSON at line 9, column 11: the curly quote \u201C stands where a straight \" opens a text: "
+         "type \" there"},
+        {kTranslations, "\"JOUER\"", "1e999",
+         "it is not valid JSON at line 9, column 11: the number 1e999 is too large to read: write a smaller one"},
+        {kTranslations, "\"JOUER\"", "tru", "it is not valid JSON at line 9, column 11: tru there is no value"},
+        {kTranslations, "\"es\": \"EMPEZAR\",\n    \"fr\"", "\"es\": \"EMPEZAR\",\n    \"es\"",
+         "texts/translations.json: the name \"es\" is given twice in START, the second time at line 9: keep one"},
         // The settings: names that the game draws, and settings that it does not know.
         {kSettings, "{\"languageCode\": \"pt\"", "{\"languageCode\": \"es\"",
          "localization.languages[2].languageCode gives \"es\" a second time: write one of en, es, pt or fr, each once",
@@ -96,6 +149,10 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         {kSettings, "\"worldName\": \"JUNKYARD\"", "\"worldName\": \"\u2022 JUNKYARD\"",
          "worlds[0].worldName: no font draws the bullet \u2022"},
         // Values quoted as the file holds them.
+        {kSettings, "\"versionNumber\": \"1.10\"", "\"versionNumber\": \"1.10\\nbeta\"",
+         "versionNumber: \"1.10\\nbeta\": it has 2 lines, and its place 1; write it on one line", true},
+        {kSettings, "\"port\": 80", "\"port\": 80, \"port\": 81",
+         "settings.json: the name \"port\" is given twice in internetVerifiction, the second time at line"},
         {kSettings, "\"versionNumber\": \"1.10\"", "\"versionNumber\": 1.10",
          "versionNumber must be a text in quotes, not the number 1.10", true},
         {kSettings, "\"port\": 80", "\"port\": \"8\\u0030\"",

@@ -120,7 +120,8 @@ TEST_F(Texts, EveryDialogueLineFitsTheBox) {
     const auto folder = sourcePath("content/texts/dialogue");
     if (!std::filesystem::exists(folder)) GTEST_SKIP();
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
-        for (const auto& [id, dialogue] : parseDialogues(*readFileIfPresent(file.path()), file.path().string())) {
+        for (const auto& [id, dialogue] :
+             parseDialogues(*readFileIfPresent(file.path()), file.path().string(), {}, kLanguages)) {
             SCOPED_TRACE(file.path().stem().string() + " " + id);
             for (const auto& [language, pages] : dialogue.pages) {
                 for (const DialoguePage& page : pages) {
@@ -133,9 +134,10 @@ TEST_F(Texts, EveryDialogueLineFitsTheBox) {
 }
 
 TEST_F(Texts, ADialogueFileIsReadOrItsMistakeNamed) {
-    files.write(Folder::Resource, "texts/dialogue/Chat.txt", "# Hello.\n[hi]\nen: A | B\nen: C\nes: ¡SÍ!\n");
+    files.write(Folder::Resource, "texts/dialogue/Chat.txt",
+                "# Hello.\n[hi]\nen: A | B\nen: C\nes: ¡SÍ!\npt: SIM\nfr: OUI\n[dots]\nen: ...\n");
     const LocalizedDialogue dialogue = localization.dialogue("Chat", "hi").onComplete([] {});
-    EXPECT_EQ(dialogue.pagesIn(Language::French)[0].lines[1].text, "B");
+    EXPECT_EQ(localization.dialogue("Chat", "dots").pagesIn(Language::French)[0].lines[0].text, "...");
     EXPECT_FALSE(dialogue.pagesIn(Language::English)[0].onComplete);
     EXPECT_TRUE(dialogue.pagesIn(Language::English)[1].onComplete);
     EXPECT_EQ(dialogue.pagesIn(Language::Spanish)[0].lines[0].text, "\xA1S\xCD!");
@@ -145,6 +147,40 @@ TEST_F(Texts, ADialogueFileIsReadOrItsMistakeNamed) {
     for (const char* bad :
          {"\nen: A", "[a]\nde: A", "[a]\nen: A|B|C|D", "[a]\n[a]", "[a]\nen: Ł", "[a]\nen: \xC9", "[a]\nen: \xC2\x92"})
         EXPECT_THAT([&] { parseDialogues(bad, "f"); }, testing::ThrowsMessage<Failure>(HasSubstr("f:2: "))) << bad;
+}
+
+// A speech that is translated gives each language that the options offer, or it would be said in English in silence.
+// One written in English alone, as "..." or a cry that is the same in every tongue, is said so in all of them.
+TEST_F(Texts, ASpeechThatLacksALanguageIsRefusedByFileRowAndLanguage) {
+    const struct {
+        std::string source;
+        const char* refusal; // none for a file that is read
+    } cases[] = {
+        {"[a]\nen: A\nes: B\npt: C\nfr: D", nullptr},
+        {"[a]\nen: ...", nullptr},
+        {"[a]\nen: NOT FAIR! | I'M NOT EVEN TIRED!\nen: FIVE MORE MINUTES!", nullptr},
+        {"# The kid.\n[a]\nen: A\nes: B\npt: C\nfr: D\n\n[b]\nen: A\nen: B\nes: C\npt: D",
+         "Talk.txt:8: [b] is written in en, es, pt, but not in fr, which the options offer: add its pages as rows "
+         "that begin \"fr:\""},
+        {"[a]\nen: A\nfr: B", "Talk.txt:1: [a] is written in en, fr, but not in es, pt, which the options offer: add "
+                              "its pages as rows that begin \"es:\""},
+    };
+    for (const auto& [source, refusal] : cases) {
+        files.write(Folder::Resource, "texts/dialogue/Talk.txt", source);
+        // At a level's load, which reads the ids alone, and when the scene reads the speech.
+        Localization quickly(app);
+        if (!refusal) {
+            EXPECT_NO_THROW(quickly.dialoguePages("Talk", true)) << source;
+            EXPECT_NO_THROW(Localization(app).dialogue("Talk", "a")) << source;
+            continue;
+        }
+        EXPECT_THAT([&] { quickly.dialoguePages("Talk", true); },
+                    testing::ThrowsMessage<Failure>("texts/dialogue/" + std::string(refusal)))
+            << source;
+        EXPECT_THAT([&] { Localization(app).dialogue("Talk", "a"); },
+                    testing::ThrowsMessage<Failure>("texts/dialogue/" + std::string(refusal)))
+            << source;
+    }
 }
 
 TEST_F(Texts, ADialogueLineThatTheBoxCannotShowIsRefusedByRowAndQuotedShort) {
@@ -157,9 +193,9 @@ TEST_F(Texts, ADialogueLineThatTheBoxCannotShowIsRefusedByRowAndQuotedShort) {
         {"[a]\nen: Last chance, Rusty.", nullptr},
         {"[a]\nen: 5°", "has no \"°\""},
         {"[a]\nen: 50%", "has no \"%\""},
-        {"[a]\nen: A\nes: ¡AQUÍ, NIÑO…!", nullptr},
-        {"[a]\nen: A\nfr: « CœUR », L’ÉCOLE\u00A0!", nullptr},
-        {"[a]\nen: A\nfr: OÙ\u202F? ICI\u202F!", nullptr},
+        {"[a]\nen: A\nes: ¡AQUÍ, NIÑO…!\npt: A\nfr: A", nullptr},
+        {"[a]\nen: A\nes: A\npt: A\nfr: « CœUR », L’ÉCOLE\u00A0!", nullptr},
+        {"[a]\nen: A\nes: A\npt: A\nfr: OÙ\u202F? ICI\u202F!", nullptr},
         {"[a]\nen: LAST CHANCE, RUSTY. WHERE DID YOUR REBELS HIDE", "line 1 is wider"},
         {"[a]\nen: A | LAST CHANCE, RUSTY. WHERE DID", "line 2 is wider"},
         {"[a]\nen: " + std::string(100'000, 'A'), "line 1 is wider"},
@@ -265,7 +301,7 @@ TEST_F(Texts, ATranslationThatNoFontCanShowSetsTheTranslationsAsideByName) {
         }
         const App refused(runtime);
         const std::string why = refused.localization().refusal().value_or("");
-        EXPECT_THAT(why, HasSubstr("texts/translations.json: ")) << text.substr(0, 60);
+        EXPECT_THAT(why, HasSubstr("texts/translations.json:1: ")) << text.substr(0, 60);
         EXPECT_THAT(why, HasSubstr(refusal)) << text.substr(0, 60);
         EXPECT_LT(why.size(), 200u);
         EXPECT_EQ(refused.translate("TAP TO START"), "TAP TO START") << "the English is left";
@@ -316,7 +352,8 @@ TEST_F(Texts, AMarkLeftOpenOrNamingNothingIsRefusedByItsPlace) {
         for (std::size_t at = page.find('\n'); at != std::string::npos; at = page.find('\n'))
             page.replace(at, 1, " | ");
         const std::string script = "Marks" + std::to_string(++count);
-        files.write(Folder::Resource, "texts/dialogue/" + script + ".txt", "[a]\nen: A\nes: " + page);
+        files.write(Folder::Resource, "texts/dialogue/" + script + ".txt",
+                    "[a]\nen: A\nes: " + page + "\npt: A\nfr: A");
         if (!refusal) {
             EXPECT_EQ(App(runtime).localization().refusal(), std::nullopt) << text;
             EXPECT_NO_THROW(localization.dialogue(script, "a")) << text;
@@ -324,7 +361,7 @@ TEST_F(Texts, AMarkLeftOpenOrNamingNothingIsRefusedByItsPlace) {
         }
         EXPECT_THAT(
             App(runtime).localization().refusal(),
-            testing::Optional(HasSubstr(std::string("texts/translations.json: \"TAP TO START\" in es: ") + refusal)))
+            testing::Optional(HasSubstr(std::string("texts/translations.json:1: \"TAP TO START\" in es: ") + refusal)))
             << text;
         EXPECT_THAT([&] { localization.dialogue(script, "a"); },
                     testing::ThrowsMessage<Failure>(HasSubstr(script + ".txt:3: es: " + refusal)))
@@ -350,7 +387,7 @@ TEST_F(Texts, AFileInAnotherEncodingIsRefusedForUtf8) {
         return bytes;
     };
     const std::string json = "{\n  \"CREDITS\": {\"fr\": \"CRÉDITS\"}\n}";
-    const std::string speech = "[a]\nen: A\n# L’ÉTÉ\nfr: ÉTÉ\n";
+    const std::string speech = "[a]\nen: A\n# L’ÉTÉ\nfr: ÉTÉ\nes: A\npt: A\n";
     const struct {
         std::string translations, dialogue;
         const char* refusal; // none for files that are read
@@ -391,13 +428,13 @@ TEST_F(Texts, ANameGivenTwiceInOneObjectIsRefusedWithItsLine) {
     } cases[] = {
         {R"({"CREDITS": {"es": "A"}, "START": {"es": "A"}})", nullptr},
         {"{\n  \"CREDITS\": {\"es\": \"A\"},\n  \"CREDITS\": {\"es\": \"B\"}\n}",
-         "\"CREDITS\" is given twice in one object, the second time at line 3: keep one"},
+         "the name \"CREDITS\" is given twice at the top, the second time at line 3: keep one"},
         {"{\"CREDITS\": {\"es\": \"A\",\n  \"fr\": \"B\",\n \"es\": \"C\"}}",
-         "\"es\" is given twice in one object, the second time at line 3"},
+         "the name \"es\" is given twice in CREDITS, the second time at line 3"},
         {R"({"\":": {"es": "\"A\":"},)"
          "\n"
          R"("B": {}, "\":": {}})",
-         "\"\":\" is given twice in one object, the second time at line 2"},
+         "the name \"\":\" is given twice at the top, the second time at line 2"},
     };
     for (const auto& [translations, refusal] : cases) {
         files.write(Folder::Resource, "texts/translations.json", translations);
@@ -416,10 +453,10 @@ TEST_F(Texts, ATabOrALineBreakTypedIntoATranslationIsNamed) {
         const char* translations;
         const char* refusal;
     } cases[] = {
-        {"{\"CREDITS\": {\"es\": \"CR\tDITOS\"}}", "it is not valid JSON at line 1, column 23 (byte 23): it holds "
+        {"{\"CREDITS\": {\"es\": \"CR\tDITOS\"}}", "it is not valid JSON at line 1, column 23: it holds "
                                                    "U+0009 there, which does not print: take it out"},
         {"{\"CREDITS\": {\"es\": \"CR\u00c9\nDITOS\"}}",
-         "it is not valid JSON at line 1, column 25 (byte 25): a text is broken across lines there: write its line "
+         "it is not valid JSON at line 1, column 24: a text is broken across lines there: write its line "
          "break as \\n"},
     };
     for (const auto& [translations, refusal] : cases) {

@@ -12,8 +12,9 @@ inline constexpr int kDeepestJsonNesting = 32;
 
 // The JSON value in `text`, or else a Failure that says why, as a person who edits the file would look for it: "it is
 // in UTF-16", "it is not UTF-8 at line L, column C", "it is empty", "it is cut short after N bytes", "it is not valid
-// JSON at line L, column C (byte N)", or nested too deeply.
-// Whoever read the file puts its name in front.
+// JSON at line L, column C: " and the likely slip there with what to write (a comma missing or left over, a text in
+// single or curly quotes, an escape that JSON lacks, a number too large ...), a name given twice in one object, or
+// nested too deeply. Columns count characters, from 1. Whoever read the file puts its name in front.
 nlohmann::json parseJson(std::string_view text);
 
 // Empties a list or an object from the innermost out, which takes no memory. The library's own freeing takes some for

@@ -481,6 +481,16 @@ TEST(ObjectChecks, ARenamedPageRefusesTheLevelThatShowsItAsItLoads) {
          {1, 0},
          "the page [afterKelvoBesideRobotText5], which texts/dialogue/JunkyardIntro.txt lacks (its nearest is "
          "[afterKelvoBesideRobotText55])"},
+        // A speech that lost its French, which would have been said in English.
+        {"KSFight",
+         "fr: VOICI MON LABO! | ESSUIE TES PIEDS, J'AI | CIRÉ LES ROCHERS.\n"
+         "fr: TU AS CASSÉ MES GARDES. | C'ÉTAIT MON CADEAU | D'ANNIVERSAIRE!\n"
+         "fr: TANT PIS. J'AI TOUS | LES {blue}CRISTAUX{white}. UNE | ÉNERGIE SANS FIN!\n"
+         "fr: PLUS JAMAIS DE PANNE. | PLUS JAMAIS D'HEURE | DU DODO!\n",
+         "",
+         {3, 9},
+         "texts/dialogue/KSFight.txt:3: [text1_KS] is written in en, es, pt, but not in fr, which the options offer: "
+         "add its pages as rows that begin \"fr:\""},
     };
     for (const Rename& rename : renames) {
         const TemporaryFolder resources;
