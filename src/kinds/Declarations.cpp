@@ -128,7 +128,7 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
         if (const auto fault = valueFault(rule, *rule.fallback))
             statement.fail(fmt::format("{}={}: {}", parts[0], *rule.fallback, *fault));
     }
-    return {parts[0], rule};
+    return {parts[0], std::move(rule)};
 }
 
 Rules readRules(const Statement& statement, std::span<const std::string> words,
@@ -382,11 +382,14 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
     const auto* text = std::get_if<std::string>(&value);
     const auto* number = std::get_if<double>(&value);
     const auto* flag = std::get_if<bool>(&value);
-    const std::string given = text != nullptr     ? *text
-                              : number != nullptr ? fmt::format("{}", *number)
-                                                  : std::string(*flag ? "true" : "false");
+    // The value as written, made only where a choice or a refusal needs it: most values are sound.
+    const auto givenOf = [&] {
+        return text != nullptr     ? *text
+               : number != nullptr ? fmt::format("{}", *number)
+                                   : std::string(*flag ? "true" : "false");
+    };
     // Quoted short and on one line, however long the value or whatever signs it holds.
-    const auto shown = [&] { return excerptOf(given); };
+    const auto shown = [&] { return excerptOf(givenOf()); };
     switch (rule.type) {
     case Number:
     case Whole: {
@@ -414,6 +417,7 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
         return fmt::format("\"{}\" is not a switch; write true or false", shown());
     case Choice: {
         // The editor's bool is the choice true or false, and its number the choice in figures.
+        const std::string given = givenOf();
         if (std::count(rule.choices.begin(), rule.choices.end(), given) > 0) return {};
         if (rule.orNumber && flag == nullptr && (number != nullptr || (!given.empty() && parseNumber(given))))
             return {};
@@ -426,6 +430,7 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
     }
     case Pairs: {
         const auto isPairs = [&] {
+            const std::string given = givenOf();
             const auto isPair = [](const nlohmann::json& pair) {
                 return pair.is_array() && pair.size() == 2 && pair[0].is_number() && pair[1].is_number();
             };
