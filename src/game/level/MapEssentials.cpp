@@ -19,13 +19,14 @@ namespace {
 // The baker gives a level a death line this many rows below its map.
 constexpr int kDeathLineRows = 2;
 
-bool isOf(const ObjectRecord& object, std::string_view subType) {
-    return object.type == "sprite" && object.properties.text("subType", "") == subType;
+// The subType of a sprite; nothing for another object.
+std::string kindOf(const ObjectRecord& object) {
+    return object.type == "sprite" ? object.properties.text("subType", "") : "";
 }
 
 // Kinds that stand for the map as a whole, at no place of their own.
-bool hasNoPlace(const ObjectRecord& object) {
-    return isOf(object, "camera") || isOf(object, "levelSettings") || isOf(object, "flashLightsOnOff");
+bool hasNoPlace(std::string_view kind) {
+    return kind == "camera" || kind == "levelSettings" || kind == "flashLightsOnOff";
 }
 
 // "the hero "player" at (180, 456)", as the editor shows it.
@@ -77,7 +78,12 @@ class Essentials {
 public:
     Essentials(const Level& level, const MapOutline& map, const std::vector<ObjectRecord>& objects)
         : level_(level), map_(map), objects_(objects), file_(map.file), area_(map.area), columns_(map.columns),
-          rows_(map.rows) {}
+          rows_(map.rows) {
+        // Each object's kind, read once for the several rounds of the check.
+        kinds_.reserve(objects.size());
+        for (const ObjectRecord& object : objects)
+            kinds_.push_back(kindOf(object));
+    }
 
     void check() {
         const std::string player = layerName(map_.playerLayer);
@@ -111,11 +117,17 @@ public:
                                          *deathLine, area_.width, area_.height, deathLineBelowMap()));
         }
         for (const ObjectRecord& object : objects_) {
-            if (!hasNoPlace(object)) checkPlace(object, camera);
+            if (!hasNoPlace(kindAt(object))) checkPlace(object, camera);
         }
     }
 
 private:
+    // Of an object of the map.
+    const std::string& kindAt(const ObjectRecord& object) const {
+        return kinds_[static_cast<std::size_t>(&object - objects_.data())];
+    }
+    bool isOf(const ObjectRecord& object, std::string_view subType) const { return kindAt(object) == subType; }
+
     [[noreturn]] void refuse(const ObjectRecord& object, std::string_view problem) const {
         throw Failure(fmt::format("{}: {} {}", file_, described(object), problem));
     }
@@ -168,7 +180,7 @@ private:
     }
 
     void checkSettings(const ObjectRecord& settings) const {
-        const bool hasDeathRectangle = std::any_of(objects_.begin(), objects_.end(), [](const ObjectRecord& object) {
+        const bool hasDeathRectangle = std::any_of(objects_.begin(), objects_.end(), [&](const ObjectRecord& object) {
             return isOf(object, "deathRectangle");
         });
         if (!settings.properties.has("deathLine") && !hasDeathRectangle) {
@@ -320,6 +332,7 @@ private:
     const Level& level_;
     const MapOutline& map_;
     const std::vector<ObjectRecord>& objects_;
+    std::vector<std::string> kinds_;
     const std::string& file_;
     Rect area_;
     int columns_ = 1;

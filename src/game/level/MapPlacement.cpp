@@ -47,9 +47,12 @@ std::string described(const ObjectRecord& object) {
 class PlacementCheck {
 public:
     PlacementCheck(const PlacedMap& map, const std::vector<ObjectRecord>& objects) : map_(map), objects_(objects) {
+        // Each object's kind, read once for the several rounds of the check.
+        kinds_.reserve(objects.size());
         for (const ObjectRecord& object : objects) {
+            kinds_.push_back(kindOf(object));
             if (isWall(object)) walls_.push_back(&object);
-            if (kindOf(object) == "breakableWall") breakables_.push_back(&object);
+            if (kinds_.back() == "breakableWall") breakables_.push_back(&object);
         }
         ground_.isWall = [this](Vec2 point) { return isInWall(point); };
         ground_.isOpen = [this](Vec2 point) {
@@ -68,11 +71,11 @@ public:
         checkNames();
         std::vector<Rect> tubes;
         for (const ObjectRecord& object : objects_) {
-            if (kindOf(object) == "tube") tubes.push_back(boxOf(object));
+            if (kindAt(object) == "tube") tubes.push_back(boxOf(object));
         }
         const kinds::Declarations& declarations = kinds::shippedDeclarations();
         for (const ObjectRecord& object : objects_) {
-            const std::string kind = kindOf(object);
+            const std::string& kind = kindAt(object);
             if (kind.empty()) continue;
             if (kind == "finishLine") {
                 const int direction = object.properties.text("directionX", "") == "-1" ? -1 : 1;
@@ -95,6 +98,11 @@ public:
     }
 
 private:
+    // Of an object of the map.
+    const std::string& kindAt(const ObjectRecord& object) const {
+        return kinds_[static_cast<std::size_t>(&object - objects_.data())];
+    }
+
     bool isInWall(Vec2 point) const {
         return std::any_of(walls_.begin(), walls_.end(), [&](const ObjectRecord* wall) { return holds(*wall, point); });
     }
@@ -107,7 +115,7 @@ private:
         std::vector<kinds::NamedObject> named;
         const kinds::Declarations& declarations = kinds::shippedDeclarations();
         for (const ObjectRecord& object : objects_) {
-            const std::string kind = kindOf(object);
+            const std::string& kind = kindAt(object);
             const kinds::Kind* declared = declarations.kind(kind);
             named.push_back({.isWall = isWall(object),
                              .sharesName = declared != nullptr && kinds::sharesName(*declared),
@@ -129,8 +137,8 @@ private:
         const ObjectRecord* settings = nullptr;
         const ObjectRecord* camera = nullptr;
         for (const ObjectRecord& object : objects_) {
-            if (kindOf(object) == "levelSettings") settings = &object;
-            if (kindOf(object) == "camera" && camera == nullptr) camera = &object;
+            if (kindAt(object) == "levelSettings") settings = &object;
+            if (kindAt(object) == "camera" && camera == nullptr) camera = &object;
         }
         const std::optional<ostrel::Sides> limits =
             camera != nullptr ? cameraLimitsOf(camera->properties, ScreenEdges{}) : std::nullopt;
@@ -165,6 +173,7 @@ private:
 
     const PlacedMap& map_;
     const std::vector<ObjectRecord>& objects_;
+    std::vector<std::string> kinds_;
     std::vector<const ObjectRecord*> walls_;
     std::vector<const ObjectRecord*> breakables_;
     kinds::Ground ground_;

@@ -46,7 +46,11 @@ std::optional<std::string> Properties::text(std::string_view name) const {
 }
 
 std::string Properties::text(std::string_view name, std::string_view fallback) const {
-    return text(name).value_or(std::string(fallback));
+    // Asked once and copied once: most properties are texts, and this is asked of every object as a map loads.
+    const Value* value = find(name);
+    if (value == nullptr) return std::string(fallback);
+    if (const auto* written = std::get_if<std::string>(value)) return *written;
+    return std::visit([](const auto& held) { return fmt::format("{}", held); }, *value);
 }
 
 bool Properties::isTrueText(std::string_view name) const {
