@@ -75,14 +75,15 @@ std::vector<std::string> splitAt(std::string_view text, char separator) {
 using KindsNamed = std::vector<std::pair<const Statement*, std::string>>;
 
 // Reads name[:type[:kind|kind...]][=fallback][!].
-std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::string word, KindsNamed& kindsNamed) {
+std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::string_view word,
+                                              KindsNamed& kindsNamed) {
     using enum PropertyRule::Type;
     PropertyRule rule;
     rule.isRequired = word.ends_with('!');
-    if (rule.isRequired) word.pop_back();
+    if (rule.isRequired) word.remove_suffix(1);
     const std::size_t equals = word.find('=');
-    if (equals != std::string::npos) rule.fallback = word.substr(equals + 1);
-    const auto parts = splitAt(std::string_view(word).substr(0, equals), ':');
+    if (equals != std::string_view::npos) rule.fallback = std::string(word.substr(equals + 1));
+    const auto parts = splitAt(word.substr(0, equals), ':');
     if (parts.size() > 1 && parts[1].find('|') != std::string::npos) {
         // A leading bar lets a choice stand alone: |bgBoss. The word number among them takes any number, and a word
         // that ends in it, as yPos_number, takes its beginning with any number after it.
@@ -131,20 +132,28 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
     return {parts[0], std::move(rule)};
 }
 
+// The rules that the words give, after those of the set `firstSet` where one is named, as though written +firstSet
+// before them.
 Rules readRules(const Statement& statement, std::span<const std::string> words,
                 const std::map<std::string, std::shared_ptr<const PropertyRules>, std::less<>>& sets,
-                KindsNamed& kindsNamed) {
+                KindsNamed& kindsNamed, std::string_view firstSet = "") {
     using enum PropertyRule::Type;
     PropertyRules own;
     std::vector<std::shared_ptr<const PropertyRules>> taken;
+    const auto take = [&](std::string_view word) {
+        if (const auto set = sets.find(word.substr(1)); set != sets.end()) {
+            taken.push_back(set->second);
+        } else {
+            statement.fail(fmt::format("unknown set \"{}\"", word));
+        }
+    };
+    if (!firstSet.empty()) take(fmt::format("+{}", firstSet));
     for (const std::string& word : words) {
         if (!word.starts_with('+')) {
             auto [name, rule] = readRule(statement, word, kindsNamed);
             own[name] = std::move(rule);
-        } else if (const auto set = sets.find(std::string_view(word).substr(1)); set != sets.end()) {
-            taken.push_back(set->second);
         } else {
-            statement.fail(fmt::format("unknown set \"{}\"", word));
+            take(word);
         }
     }
     // A start position where nothing names a scene is one of the object's own map.
@@ -260,14 +269,11 @@ Declarations::Declarations(std::span<const Source> sources) {
             const auto colon = std::find(rest.begin(), rest.end(), ":");
             if (colon - rest.begin() < 4)
                 statement.fail("expected: kind NAME WIDTHxHEIGHT ANCHOR LAYER [PLACEMENT] [: PROPERTIES]");
-            std::vector<std::string> rules;
-            rules.reserve(static_cast<std::size_t>(rest.end() - colon) + 1);
-            rules.emplace_back("+sprite");
-            rules.insert(rules.end(), colon == rest.end() ? colon : colon + 1, rest.end());
+            const std::span<const std::string> rules(colon == rest.end() ? colon : colon + 1, rest.end());
             Kind kind{.name = rest[0],
                       .origin = statement.origin,
                       .layout = {rest.begin() + 1, colon},
-                      .properties = readRules(statement, rules, sets_, kindsNamed)};
+                      .properties = readRules(statement, rules, sets_, kindsNamed, "sprite")};
             if (kinds_.contains(kind.name)) statement.fail(fmt::format("{} is described twice", kind.name));
             kinds_.emplace(kind.name, std::move(kind));
         } else if (words[0] == "variant") {
