@@ -83,7 +83,7 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
     if (rule.isRequired) word.remove_suffix(1);
     const std::size_t equals = word.find('=');
     if (equals != std::string_view::npos) rule.fallback = std::string(word.substr(equals + 1));
-    const auto parts = splitAt(word.substr(0, equals), ':');
+    auto parts = splitAt(word.substr(0, equals), ':');
     if (parts.size() > 1 && parts[1].find('|') != std::string::npos) {
         // A leading bar lets a choice stand alone: |bgBoss. The word number among them takes any number, and a word
         // that ends in it, as yPos_number, takes its beginning with any number after it.
@@ -129,7 +129,7 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
         if (const auto fault = valueFault(rule, *rule.fallback))
             statement.fail(fmt::format("{}={}: {}", parts[0], *rule.fallback, *fault));
     }
-    return {parts[0], std::move(rule)};
+    return {std::move(parts[0]), std::move(rule)};
 }
 
 // The rules that the words give, after those of the set `firstSet` where one is named, as though written +firstSet
@@ -151,7 +151,7 @@ Rules readRules(const Statement& statement, std::span<const std::string> words,
     for (const std::string& word : words) {
         if (!word.starts_with('+')) {
             auto [name, rule] = readRule(statement, word, kindsNamed);
-            own[name] = std::move(rule);
+            own.insert_or_assign(std::move(name), std::move(rule));
         } else {
             take(word);
         }
@@ -251,7 +251,8 @@ std::optional<std::vector<std::string>> wordsOf(std::string_view line) {
 }
 
 Declarations::Declarations(std::span<const Source> sources) {
-    const std::vector<Statement> statements = readStatements(sources);
+    // Words that are kept are moved out of their statements once read, as nothing reads them again.
+    std::vector<Statement> statements = readStatements(sources);
     KindsNamed kindsNamed;
     for (const Statement& statement : statements) {
         const auto& words = statement.words;
@@ -259,20 +260,20 @@ Declarations::Declarations(std::span<const Source> sources) {
             statement.fail("expected kind, variant, set, script, pages, starts, legend or holds, and a name");
         if (words[0] == "set") {
             sets_[words[1]] = std::make_shared<const PropertyRules>(
-                readRules(statement, std::span(words).subspan(2), sets_, kindsNamed).flattened());
+                readRules(statement, std::span(words).subspan(2), sets_, kindsNamed).intoFlattened());
         }
     }
-    for (const Statement& statement : statements) {
+    for (Statement& statement : statements) {
         const auto& words = statement.words;
-        const std::span<const std::string> rest = std::span(words).subspan(1);
+        const std::span<std::string> rest = std::span(statement.words).subspan(1);
         if (words[0] == "kind") {
             const auto colon = std::find(rest.begin(), rest.end(), ":");
             if (colon - rest.begin() < 4)
                 statement.fail("expected: kind NAME WIDTHxHEIGHT ANCHOR LAYER [PLACEMENT] [: PROPERTIES]");
             const std::span<const std::string> rules(colon == rest.end() ? colon : colon + 1, rest.end());
-            Kind kind{.name = rest[0],
+            Kind kind{.name = std::move(rest[0]),
                       .origin = statement.origin,
-                      .layout = {rest.begin() + 1, colon},
+                      .layout = {std::make_move_iterator(rest.begin() + 1), std::make_move_iterator(colon)},
                       .properties = readRules(statement, rules, sets_, kindsNamed, "sprite")};
             if (kinds_.contains(kind.name)) statement.fail(fmt::format("{} is described twice", kind.name));
             kinds_.emplace(kind.name, std::move(kind));
@@ -289,7 +290,8 @@ Declarations::Declarations(std::span<const Source> sources) {
         } else if (words[0] == "pages") {
             const auto script = scripts_.find(rest[0]);
             if (script == scripts_.end()) statement.fail("expected, after its script: pages SCRIPT PAGE...");
-            script->second.pages.insert(script->second.pages.end(), rest.begin() + 1, rest.end());
+            script->second.pages.insert(script->second.pages.end(), std::make_move_iterator(rest.begin() + 1),
+                                        std::make_move_iterator(rest.end()));
         } else if (words[0] == "starts") {
             const auto kind = kinds_.find(rest[0]);
             const auto sides = splitAt(rest.size() == 3 ? rest[1] : "", '=');
@@ -314,7 +316,19 @@ Declarations::Declarations(std::span<const Source> sources) {
 }
 
 Rules::Rules(PropertyRules own, std::vector<std::shared_ptr<const PropertyRules>> sets)
-    : own_(std::move(own)), sets_(std::move(sets)) {}
+    : own_(std::move(own)), sets_(std::move(sets)) {
+    // In the order of the names, each once, where the rule that holds for it is required; few are.
+    const auto gather = [&](const PropertyRules& rules) {
+        for (const auto& [name, rule] : rules) {
+            if (rule.isRequired && find(name)->isRequired) required_.push_back(name);
+        }
+    };
+    gather(own_);
+    for (const auto& set : sets_)
+        gather(*set);
+    std::sort(required_.begin(), required_.end());
+    required_.erase(std::unique(required_.begin(), required_.end()), required_.end());
+}
 
 const PropertyRule* Rules::find(std::string_view name) const {
     if (const auto rule = own_.find(name); rule != own_.end()) return &rule->second;
@@ -322,6 +336,11 @@ const PropertyRule* Rules::find(std::string_view name) const {
         if (const auto rule = set->find(name); rule != set->end()) return &rule->second;
     }
     return nullptr;
+}
+
+PropertyRules Rules::intoFlattened() && {
+    if (sets_.empty()) return std::move(own_);
+    return flattened();
 }
 
 PropertyRules Rules::flattened() const {

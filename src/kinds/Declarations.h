@@ -60,6 +60,8 @@ public:
 
     const PropertyRule* find(std::string_view name) const;
     bool contains(std::string_view name) const { return find(name) != nullptr; }
+    // The names of the rules that an object must give, in the order of forEach.
+    const std::vector<std::string>& requiredNames() const { return required_; }
 
     // Each name once, in the order of the names, with the rule that holds for it.
     template <typename Visit>
@@ -84,10 +86,13 @@ public:
 
     // All of them in one map, for a reader that adds to them.
     PropertyRules flattened() const;
+    // The same, taking its own rules where it takes in no set.
+    PropertyRules intoFlattened() &&;
 
 private:
     PropertyRules own_;
     std::vector<std::shared_ptr<const PropertyRules>> sets_;
+    std::vector<std::string> required_;
 };
 
 // Where a statement was written.

@@ -331,8 +331,11 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
 
     // The scripts that the object starts, each with the property that starts it.
     SmallScripts scripts;
+    // The kind's own rule of each property, in the order of the properties, found once for both rounds below.
+    std::vector<const PropertyRule*> kindRules;
+    kindRules.reserve(properties.all().size());
     for (const auto& [name, value] : properties.all()) {
-        const PropertyRule* rule = kind->properties.find(name);
+        const PropertyRule* rule = kindRules.emplace_back(kind->properties.find(name));
         if (rule == nullptr || rule->type != Type::Script || std::holds_alternative<bool>(value)) continue;
         // The editor's number is read as its figures, as every reader of the name reads it.
         const std::optional<std::string> text = properties.text(name);
@@ -351,13 +354,15 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
         if (properties.text(start.property) == start.value)
             scripts.push_back({&start.property, declarations_.script(start.script)});
     }
-    const auto ruleOf = [&](std::string_view name) -> const PropertyRule* {
-        if (const PropertyRule* rule = kind->properties.find(name)) return rule;
+    // The rule of a property, given the kind's own where it is known.
+    const auto ruleFrom = [&](std::string_view name, const PropertyRule* kindRule) -> const PropertyRule* {
+        if (kindRule != nullptr) return kindRule;
         for (const auto& [property, script] : scripts) {
             if (const PropertyRule* rule = script->properties.find(name)) return rule;
         }
         return nullptr;
     };
+    const auto ruleOf = [&](std::string_view name) { return ruleFrom(name, kind->properties.find(name)); };
     const auto eachRule = [&](const auto& visit) {
         kind->properties.forEach(visit);
         for (const auto& [property, script] : scripts)
@@ -365,9 +370,11 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     };
 
     std::vector<const std::string*> switchedOff;
+    auto nextKindRule = kindRules.begin();
     for (const auto& [name, value] : properties.all()) {
+        const PropertyRule* kindRule = *nextKindRule++;
         if (name == "subType") continue;
-        const PropertyRule* rule = ruleOf(name);
+        const PropertyRule* rule = ruleFrom(name, kindRule);
         if (rule == nullptr) {
             std::vector<std::string> known;
             eachRule([&](const std::string& declared, const PropertyRule& /*rule*/) { known.push_back(declared); });
@@ -380,12 +387,21 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
         // A switch that is on unless it says otherwise keeps its false.
         if (rule->type == Type::Switch && isOff(value) && rule->fallback != kOn) switchedOff.push_back(&name);
     }
-    eachRule([&](const std::string& name, const PropertyRule& rule) {
-        if (!rule.isRequired) return;
+    // Of the rules, those that the object must follow by giving the property.
+    const auto eachRequired = [&](const auto& visit) {
+        const auto visitEach = [&](const kinds::Rules& rules) {
+            for (const std::string& name : rules.requiredNames())
+                visit(name, *rules.find(name));
+        };
+        visitEach(kind->properties);
+        for (const auto& [property, script] : scripts)
+            visitEach(script->properties);
+    };
+    eachRequired([&](const std::string& name, const PropertyRule& rule) {
         const Properties::Value* value = properties.find(name);
-        // What a level of the baker's is given where it leaves the property out.
-        const std::string example = rule.fallback ? fmt::format(", such as {}", *rule.fallback) : "";
-        if (value == nullptr) refuse(name, fmt::format("a {} needs it; give it one{}", kindName, example));
+        // What a level of the baker's is given where it leaves the property out; written only for a refusal.
+        const auto example = [&] { return rule.fallback ? fmt::format(", such as {}", *rule.fallback) : ""; };
+        if (value == nullptr) refuse(name, fmt::format("a {} needs it; give it one{}", kindName, example()));
         // An empty name, or the editor's 0 for an object property that picks none, names nothing.
         const bool isName = rule.type == Type::Object || rule.type == Type::Script;
         if (isName && (*value == Properties::Value(std::string()) || *value == Properties::Value(0.0))) {
@@ -393,7 +409,7 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
                                       : rule.kinds.empty()      ? "an object of the map"
                                                                 : fmt::format("a {}", fmt::join(rule.kinds, " or "));
             refuse(name, fmt::format("it names nothing, and a {} needs it; write the name of {}{}", kindName, named,
-                                     example));
+                                     example()));
         }
     });
 
