@@ -233,13 +233,33 @@ void Localization::requireKeys(const TextKeys& asked) const {
     for (const std::string& key : asked.required) {
         if (!translations_.contains(key)) lacked.push_back(key);
     }
-    // An edited key is the likeliest reason for a key that nothing asks for, and a lacking one for what it was.
+    // An edited key is the likeliest reason for a key that nothing asks for, and a near one that the file lacks for
+    // what it was; near one that the file gives, it is one too many.
+    std::vector<std::string> absent;
+    std::vector<std::string> present;
+    for (const std::string& key : all)
+        (translations_.contains(key) ? present : absent).push_back(key);
+    const auto nearOf = [](const std::string& key, std::span<const std::string> keys) {
+        std::string nearest = nearestOf(key, keys);
+        if (!nearest.empty() && editDistance(key, nearest) > std::max<std::size_t>(2, key.size() / 2)) nearest.clear();
+        return nearest;
+    };
     for (const auto& [key, columns] : translations_) {
         if (isAsked(key)) continue;
-        const auto [given, nearest, where] = quotedKeys(key, nearestOf(key, lacked.empty() ? all : lacked));
-        throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}: write {}, the nearest key that the game asks "
-                                            "for{}, or take the entry out",
-                                            kTranslationsFile, lineOf(key), given, nearest, where));
+        if (const std::string lacking = nearOf(key, absent); !lacking.empty()) {
+            const auto [given, nearest, where] = quotedKeys(key, lacking);
+            throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}: write {}, the nearest key that the game "
+                                                "asks for{}, or take the entry out",
+                                                kTranslationsFile, lineOf(key), given, nearest, where));
+        }
+        if (const std::string given = nearOf(key, present); !given.empty()) {
+            const auto [quoted, nearest, where] = quotedKeys(key, given);
+            throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}, and the file gives {}, the nearest key "
+                                                "that the game asks for{}, at line {}: take this entry out",
+                                                kTranslationsFile, lineOf(key), quoted, nearest, where, lineOf(given)));
+        }
+        throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}: take the entry out", kTranslationsFile,
+                                            lineOf(key), quotedKeys(key, "").given));
     }
     std::string codes;
     for (const LanguageEntry& entry : getAvailableLocales()) {

@@ -50,6 +50,13 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
          "nothing asks for \"RESET \": write \"RESET\", the nearest key "
          "that the game asks for (the two differ at character 6)",
          true},
+        // A key beside the one it copies is one too many, and one that no asked key is near is taken out.
+        {kTranslations, "\"CREDITS\":", "\"CREDITS \": {\"en\": \"CREDITS\"},\n  \"CREDITS\":",
+         "nothing asks for \"CREDITS \", and the file gives \"CREDITS\", the nearest key that the game asks for (the "
+         "two differ at character 8), at line ",
+         true},
+        {kTranslations, "\"CREDITS\":", "\"ZZZZZZZZ\": {\"en\": \"Z\"},\n  \"CREDITS\":",
+         "nothing asks for \"ZZZZZZZZ\": take the entry out", true},
         // A key edited with a sign that no font draws is not taken for a name.
         {kTranslations, "\"RESET\":", "\"RE\\u0301SET\":", "nothing asks for \"RE<U+0301>SET\": write \"RESET\"", true},
         {kTranslations, "\"TAP TO START\":", "\"TAP TO START\u00A0\":", "nothing asks for \"TAP TO START<U+00A0>\"",
