@@ -299,7 +299,13 @@ void JsonFile::refuseUnknownNames() const {
     const std::string name = std::get<std::string>(first->path.back());
     first->path.pop_back();
     const std::string where = first->path.empty() ? "at the top" : "in " + nameOfJsonPath(first->path);
-    const std::string nearest = nearestOf(name, *askedOf(*first->record));
+    // A name that the record gives already is not what this one was meant to be.
+    std::vector<std::string> lacked;
+    for (const std::string& asked : *askedOf(*first->record)) {
+        if (!first->record->contains(asked)) lacked.push_back(asked);
+    }
+    std::string nearest = nearestOf(name, lacked);
+    if (!nearest.empty() && editDistance(name, nearest) > std::max<std::size_t>(2, name.size() / 2)) nearest.clear();
     throw Failure(fmt::format(
         "{}:{}: the game knows no \"{}\" {}: {}", name_, first->line, excerptOf(name), where,
         nearest.empty()

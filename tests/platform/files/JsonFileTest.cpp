@@ -54,8 +54,8 @@ TEST(JsonFile, NamesTheFileTheLineAndThePathOfAValueOfTheWrongForm) {
                     "f.json:1: lates is missing, and \"late\" at line 9 is nearly that: write it \"lates\""));
     EXPECT_EQ(root["late"].text(), "value");
     EXPECT_THAT([&] { file.refuseUnknownNames(); },
-                testing::ThrowsMessage<Failure>(testing::StartsWith(
-                    "f.json:3: the game knows no \"with \"quotes\" and \u00e9\" at the top: write \"")));
+                testing::ThrowsMessage<Failure>(
+                    "f.json:3: the game knows no \"with \"quotes\" and \u00e9\" at the top: take it out"));
 }
 
 } // namespace
