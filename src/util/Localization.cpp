@@ -266,6 +266,11 @@ void Localization::requireKeys(const TextKeys& asked) const {
         if (entry.language != Language::English)
             codes += fmt::format("{}\"{}\"", codes.empty() ? "" : ", ", codeOf(entry.language));
     }
+    // With English alone offered, a key that a font draws is its own text, and a name alone needs an entry.
+    if (codes.empty()) {
+        std::erase_if(lacked, [](const std::string& key) { return !isName(key); });
+        codes = "its English under \"en\"";
+    }
     if (!lacked.empty()) {
         throw TranslationsFault(
             fmt::format("{}: the game draws \"{}\", and the file has no entry for it: add one that gives {}",

@@ -5,6 +5,7 @@
 #include "support/TestApp.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -232,6 +233,48 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         const std::string place = hasLine ? fmt::format("{}:{}: ", file, lineOf(edited, at)) : std::string(file);
         EXPECT_THAT(refused, testing::AllOf(testing::StartsWith(place), HasSubstr(refusal),
                                             testing::Not(HasSubstr("json.exception"))));
+    }
+}
+
+// With English alone offered, a label's key is its English: an entry that only gave the other languages may go, and the
+// names of languages that are not offered are asked for by nothing.
+TEST(TextSlips, WithEnglishAloneTheEntriesOfOtherLanguagesAreNotAskedFor) {
+    constexpr std::string_view kOthers[] = {"SPANISH", "PORTUGUESE", "FRENCH", "CREDITS"};
+    const struct {
+        bool isTrimmed; // the entries of kOthers taken out
+        const char* refusal;
+    } cases[] = {
+        {false, "texts/translations.json:"},
+        {true, nullptr},
+    };
+    for (const auto& [isTrimmed, refusal] : cases) {
+        TestRuntime test;
+        std::string settings = test.files.read(Folder::Resource, "settings.json");
+        for (const char* code : {"es", "pt", "fr"}) {
+            const std::size_t at = settings.find(fmt::format(",\n      {{\"languageCode\": \"{}\"", code));
+            ASSERT_NE(at, std::string::npos) << code;
+            settings.erase(at, settings.find('}', at) + 1 - at);
+        }
+        test.files.write(Folder::Resource, "settings.json", settings);
+        if (isTrimmed) {
+            nlohmann::ordered_json translations =
+                nlohmann::ordered_json::parse(test.files.read(Folder::Resource, "texts/translations.json"));
+            for (const std::string_view key : kOthers)
+                ASSERT_EQ(translations.erase(std::string(key)), 1U) << key;
+            test.files.write(Folder::Resource, "texts/translations.json", translations.dump(2));
+        }
+        App app(test.runtime);
+        registerScreens(app);
+        app.startServices();
+        ASSERT_EQ(app.config().languages.size(), 1U);
+        const auto& why = app.localization().refusal();
+        if (!refusal) {
+            EXPECT_EQ(why, std::nullopt);
+            EXPECT_EQ(app.translate("CREDITS"), "CREDITS");
+            continue;
+        }
+        ASSERT_TRUE(why.has_value());
+        EXPECT_THAT(*why, testing::AllOf(HasSubstr(refusal), HasSubstr(": take the entry out")));
     }
 }
 
