@@ -158,6 +158,8 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
          true},
         {kSettings, "\"worldName\": \"JUNKYARD\"", "\"worldName\": \"\u2022 JUNKYARD\"",
          "worlds[0].worldName: no font draws the bullet \u2022"},
+        {kSettings, "\"versionNumber\": \"1.10\",", "",
+         "settings.json:1: versionNumber is missing: add it at the top, with a text in quotes as its value"},
         // Values quoted as the file holds them.
         {kSettings, "\"versionNumber\": \"1.10\"", "\"versionNumber\": \"1.10\\nbeta\"",
          "versionNumber: \"1.10\\nbeta\": it has 2 lines, and its place 1; write it on one line", true},
