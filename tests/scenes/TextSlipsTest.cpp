@@ -160,6 +160,9 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
          "worlds[0].worldName: no font draws the bullet \u2022"},
         {kSettings, "\"versionNumber\": \"1.10\",", "",
          "settings.json:1: versionNumber is missing: add it at the top, with a text in quotes as its value"},
+        {kSettings, "\"defaultDeathLine\": 2000", "\"defaultDeathLine\": 2,000",
+         "settings.json: it is not valid JSON at line 90, column 23: the number 2,000 is written with a comma: write "
+         "2000, or 2.000 for a fraction"},
         // Values quoted as the file holds them.
         {kSettings, "\"versionNumber\": \"1.10\"", "\"versionNumber\": \"1.10\\nbeta\"",
          "versionNumber: \"1.10\\nbeta\": it has 2 lines, and its place 1; write it on one line", true},
