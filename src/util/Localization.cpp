@@ -139,6 +139,16 @@ KeyPair quotedKeys(std::string_view key, std::string_view nearest) {
                                                    charactersIn(std::string_view(given).substr(0, differs)) + 1)};
 }
 
+std::string_view nameInEnglish(Language language) {
+    switch (language) {
+    case Language::English: return "English";
+    case Language::Spanish: return "Spanish";
+    case Language::Portuguese: return "Portuguese";
+    case Language::French: return "French";
+    }
+    return "";
+}
+
 // A key that no font draws as it stands, as GRAPPLE_TUTORIAL_LINE4, is a name and not the English text itself.
 bool isName(std::string_view key) {
     // Most keys are plain English, whose glyphs are their own bytes.
@@ -308,8 +318,14 @@ void Localization::checkTranslations() {
 void Localization::requireShownTranslations() const {
     const Size screen = app_.runtime().display().screen().content;
     for (const auto& [key, columns] : translations_) {
+        // A translation left empty would draw a blank where the English says something; an empty English is meant.
+        const auto english = columns.find(Language::English);
+        const bool saysSomething = english != columns.end() ? !english->second.empty() : !isName(key);
         for (const auto& [language, text] : columns) {
-            auto fault = whyNoFontShows(app_, text, screen);
+            std::optional<std::string> fault;
+            if (text.empty() && saysSomething && language != Language::English)
+                fault = fmt::format("it is empty: write its {}", nameInEnglish(language));
+            if (!fault) fault = whyNoFontShows(app_, text, screen);
             if (!fault) fault = whyNoSign(text);
             if (fault) {
                 // Read again for a refusal alone.

@@ -102,6 +102,7 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         {kTranslations, "\"TOCA PARA EMPEZAR\"", "\"\u2022 TOCA PARA EMPEZAR\"",
          "no font draws the bullet \u2022 in \"\u2022 TOCA PARA EMPEZAR\""},
         {kTranslations, "\"TOCA PARA EMPEZAR\"", "\"TOCA\u00A0PARA EMPEZAR\"", nullptr},
+        {kTranslations, "\"JOUER\"", "\"\"", "\"START\" in fr: it is empty: write its French", true},
         {kTranslations, "\"JOUER\"", "\"JOUER {azul}\"", "\"START\" in fr: \"{azul}\" names no colour", true},
         {kTranslations, "\"JOUER\"", "\"\u2022 JOUER\"", "\"START\" in fr: no font draws the bullet", true},
         // Slips of JSON itself, named with what to write, by line and column in characters.
