@@ -23,7 +23,10 @@ void addPage(LocalizedDialogue& dialogue, std::string_view row, const LineCheck&
 
     DialoguePage page;
     const auto lines = splitTrimmed(row.substr(colon + 1), '|');
-    if (lines.size() > page.lines.size()) throw Failure("a page has at most three lines");
+    if (lines.size() > page.lines.size()) {
+        throw Failure(
+            fmt::format("a page has at most three lines: start a new {}: row for the rest", codeOf(*language)));
+    }
     for (std::size_t i = 0; i < lines.size(); ++i) {
         page.lines[i].text = toGlyphBytes(lines[i]);
         if (const auto fault = check ? check(page.lines[i].text, i) : std::nullopt)

@@ -139,6 +139,16 @@ KeyPair quotedKeys(std::string_view key, std::string_view nearest) {
                                                    charactersIn(std::string_view(given).substr(0, differs)) + 1)};
 }
 
+std::string_view nameInEnglish(Language language) {
+    switch (language) {
+    case Language::English: return "English";
+    case Language::Spanish: return "Spanish";
+    case Language::Portuguese: return "Portuguese";
+    case Language::French: return "French";
+    }
+    return "";
+}
+
 // A key that no font draws as it stands, as GRAPPLE_TUTORIAL_LINE4, is a name and not the English text itself.
 bool isName(std::string_view key) {
     // Most keys are plain English, whose glyphs are their own bytes.
@@ -233,18 +243,43 @@ void Localization::requireKeys(const TextKeys& asked) const {
     for (const std::string& key : asked.required) {
         if (!translations_.contains(key)) lacked.push_back(key);
     }
-    // An edited key is the likeliest reason for a key that nothing asks for, and a lacking one for what it was.
+    // An edited key is the likeliest reason for a key that nothing asks for, and a near one that the file lacks for
+    // what it was; near one that the file gives, it is one too many.
+    std::vector<std::string> absent;
+    std::vector<std::string> present;
+    for (const std::string& key : all)
+        (translations_.contains(key) ? present : absent).push_back(key);
+    const auto nearOf = [](const std::string& key, std::span<const std::string> keys) {
+        std::string nearest = nearestOf(key, keys);
+        if (!nearest.empty() && editDistance(key, nearest) > std::max<std::size_t>(2, key.size() / 2)) nearest.clear();
+        return nearest;
+    };
     for (const auto& [key, columns] : translations_) {
         if (isAsked(key)) continue;
-        const auto [given, nearest, where] = quotedKeys(key, nearestOf(key, lacked.empty() ? all : lacked));
-        throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}: write {}, the nearest key that the game asks "
-                                            "for{}, or take the entry out",
-                                            kTranslationsFile, lineOf(key), given, nearest, where));
+        if (const std::string lacking = nearOf(key, absent); !lacking.empty()) {
+            const auto [given, nearest, where] = quotedKeys(key, lacking);
+            throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}: write {}, the nearest key that the game "
+                                                "asks for{}, or take the entry out",
+                                                kTranslationsFile, lineOf(key), given, nearest, where));
+        }
+        if (const std::string given = nearOf(key, present); !given.empty()) {
+            const auto [quoted, nearest, where] = quotedKeys(key, given);
+            throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}, and the file gives {}, the nearest key "
+                                                "that the game asks for{}, at line {}: take this entry out",
+                                                kTranslationsFile, lineOf(key), quoted, nearest, where, lineOf(given)));
+        }
+        throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}: take the entry out", kTranslationsFile,
+                                            lineOf(key), quotedKeys(key, "").given));
     }
     std::string codes;
     for (const LanguageEntry& entry : getAvailableLocales()) {
         if (entry.language != Language::English)
             codes += fmt::format("{}\"{}\"", codes.empty() ? "" : ", ", codeOf(entry.language));
+    }
+    // With English alone offered, a key that a font draws is its own text, and a name alone needs an entry.
+    if (codes.empty()) {
+        std::erase_if(lacked, [](const std::string& key) { return !isName(key); });
+        codes = "its English under \"en\"";
     }
     if (!lacked.empty()) {
         throw TranslationsFault(
@@ -283,8 +318,14 @@ void Localization::checkTranslations() {
 void Localization::requireShownTranslations() const {
     const Size screen = app_.runtime().display().screen().content;
     for (const auto& [key, columns] : translations_) {
+        // A translation left empty would draw a blank where the English says something; an empty English is meant.
+        const auto english = columns.find(Language::English);
+        const bool saysSomething = english != columns.end() ? !english->second.empty() : !isName(key);
         for (const auto& [language, text] : columns) {
-            auto fault = whyNoFontShows(app_, text, screen);
+            std::optional<std::string> fault;
+            if (text.empty() && saysSomething && language != Language::English)
+                fault = fmt::format("it is empty: write its {}", nameInEnglish(language));
+            if (!fault) fault = whyNoFontShows(app_, text, screen);
             if (!fault) fault = whyNoSign(text);
             if (fault) {
                 // Read again for a refusal alone.

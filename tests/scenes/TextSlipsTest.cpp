@@ -5,6 +5,7 @@
 #include "support/TestApp.h"
 
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 
@@ -50,6 +51,13 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
          "nothing asks for \"RESET \": write \"RESET\", the nearest key "
          "that the game asks for (the two differ at character 6)",
          true},
+        // A key beside the one it copies is one too many, and one that no asked key is near is taken out.
+        {kTranslations, "\"CREDITS\":", "\"CREDITS \": {\"en\": \"CREDITS\"},\n  \"CREDITS\":",
+         "nothing asks for \"CREDITS \", and the file gives \"CREDITS\", the nearest key that the game asks for (the "
+         "two differ at character 8), at line ",
+         true},
+        {kTranslations, "\"CREDITS\":", "\"ZZZZZZZZ\": {\"en\": \"Z\"},\n  \"CREDITS\":",
+         "nothing asks for \"ZZZZZZZZ\": take the entry out", true},
         // A key edited with a sign that no font draws is not taken for a name.
         {kTranslations, "\"RESET\":", "\"RE\\u0301SET\":", "nothing asks for \"RE<U+0301>SET\": write \"RESET\"", true},
         {kTranslations, "\"TAP TO START\":", "\"TAP TO START\u00A0\":", "nothing asks for \"TAP TO START<U+00A0>\"",
@@ -94,6 +102,7 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         {kTranslations, "\"TOCA PARA EMPEZAR\"", "\"\u2022 TOCA PARA EMPEZAR\"",
          "no font draws the bullet \u2022 in \"\u2022 TOCA PARA EMPEZAR\""},
         {kTranslations, "\"TOCA PARA EMPEZAR\"", "\"TOCA\u00A0PARA EMPEZAR\"", nullptr},
+        {kTranslations, "\"JOUER\"", "\"\"", "\"START\" in fr: it is empty: write its French", true},
         {kTranslations, "\"JOUER\"", "\"JOUER {azul}\"", "\"START\" in fr: \"{azul}\" names no colour", true},
         {kTranslations, "\"JOUER\"", "\"\u2022 JOUER\"", "\"START\" in fr: no font draws the bullet", true},
         // Slips of JSON itself, named with what to write, by line and column in characters.
@@ -136,9 +145,11 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         {kSettings, "\"debugMode\"", "\"debugMod\"",
          "debugMode is missing, and \"debugMod\" at line 2 is nearly that: write it \"debugMode\""},
         {kSettings, "\"footageMode\": false,", "\"footageMode\": false, \"fotageMode\": true,",
-         "the game knows no \"fotageMode\" at the top: write \"footageMode\", the nearest name that it knows", true},
+         "the game knows no \"fotageMode\" at the top: take it out", true},
         {kSettings, "\"maxTimeInSec\": 180", "\"maxTimeInSecs\": 180",
-         "the game knows no \"maxTimeInSecs\" in worlds[0].levels[0]: write \"maxTimeInSec\"", true},
+         "the game knows no \"maxTimeInSecs\" in worlds[0].levels[0]: write \"maxTimeInSec\", the nearest name that it "
+         "knows",
+         true},
         {kSettings, "\"iOSAppId\": \"100000001\"", "\"iOSAppId\": null", "iOSAppId must be a text in quotes, not null",
          true},
         {kSettings, "\"homepage\": \"https://duzizoza.example.org\"", "\"homepage\": \"https://caf\u00E9.example.org\"",
@@ -148,6 +159,11 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
          true},
         {kSettings, "\"worldName\": \"JUNKYARD\"", "\"worldName\": \"\u2022 JUNKYARD\"",
          "worlds[0].worldName: no font draws the bullet \u2022"},
+        {kSettings, "\"versionNumber\": \"1.10\",", "",
+         "settings.json:1: versionNumber is missing: add it at the top, with a text in quotes as its value"},
+        {kSettings, "\"defaultDeathLine\": 2000", "\"defaultDeathLine\": 2,000",
+         "settings.json: it is not valid JSON at line 90, column 23: the number 2,000 is written with a comma: write "
+         "2000, or 2.000 for a fraction"},
         // Values quoted as the file holds them.
         {kSettings, "\"versionNumber\": \"1.10\"", "\"versionNumber\": \"1.10\\nbeta\"",
          "versionNumber: \"1.10\\nbeta\": it has 2 lines, and its place 1; write it on one line", true},
@@ -171,7 +187,9 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         {kTemplate, "\"totalHearts\":3", "\"totalHearts\":null",
          "saveData.totalHearts must be a whole number, not null"},
         {kTemplate, "\"upgrades\"", "\"upgrade\"", "saveDataTemplate.json:1: upgrades is missing, and \"upgrade\""},
-        {kTemplate, "\"ads\":0", "\"ads\":0,\"adverts\":0", "the game knows no \"adverts\" in saveData: write \"ads\""},
+        {kTemplate, "\"ads\":0", "\"ads\":0,\"adverts\":0", "the game knows no \"adverts\" in saveData: take it out"},
+        {kSettings, "{\"languageCode\": \"pt\"", "{\"flag\": 1, \"languageCode\": \"pt\"",
+         "the game knows no \"flag\" in localization.languages[2]: take it out", true},
         {kTemplate, "\"noADs\":false", "\"noAds\":false",
          "upgrades.noAds names no upgrade that the game has: write \"noADs\", the nearest, or take it out", true},
     };
@@ -221,6 +239,48 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         const std::string place = hasLine ? fmt::format("{}:{}: ", file, lineOf(edited, at)) : std::string(file);
         EXPECT_THAT(refused, testing::AllOf(testing::StartsWith(place), HasSubstr(refusal),
                                             testing::Not(HasSubstr("json.exception"))));
+    }
+}
+
+// With English alone offered, a label's key is its English: an entry that only gave the other languages may go, and the
+// names of languages that are not offered are asked for by nothing.
+TEST(TextSlips, WithEnglishAloneTheEntriesOfOtherLanguagesAreNotAskedFor) {
+    constexpr std::string_view kOthers[] = {"SPANISH", "PORTUGUESE", "FRENCH", "CREDITS"};
+    const struct {
+        bool isTrimmed; // the entries of kOthers taken out
+        const char* refusal;
+    } cases[] = {
+        {false, "texts/translations.json:"},
+        {true, nullptr},
+    };
+    for (const auto& [isTrimmed, refusal] : cases) {
+        TestRuntime test;
+        std::string settings = test.files.read(Folder::Resource, "settings.json");
+        for (const char* code : {"es", "pt", "fr"}) {
+            const std::size_t at = settings.find(fmt::format(",\n      {{\"languageCode\": \"{}\"", code));
+            ASSERT_NE(at, std::string::npos) << code;
+            settings.erase(at, settings.find('}', at) + 1 - at);
+        }
+        test.files.write(Folder::Resource, "settings.json", settings);
+        if (isTrimmed) {
+            nlohmann::ordered_json translations =
+                nlohmann::ordered_json::parse(test.files.read(Folder::Resource, "texts/translations.json"));
+            for (const std::string_view key : kOthers)
+                ASSERT_EQ(translations.erase(std::string(key)), 1U) << key;
+            test.files.write(Folder::Resource, "texts/translations.json", translations.dump(2));
+        }
+        App app(test.runtime);
+        registerScreens(app);
+        app.startServices();
+        ASSERT_EQ(app.config().languages.size(), 1U);
+        const auto& why = app.localization().refusal();
+        if (!refusal) {
+            EXPECT_EQ(why, std::nullopt);
+            EXPECT_EQ(app.translate("CREDITS"), "CREDITS");
+            continue;
+        }
+        ASSERT_TRUE(why.has_value());
+        EXPECT_THAT(*why, testing::AllOf(HasSubstr(refusal), HasSubstr(": take the entry out")));
     }
 }
 

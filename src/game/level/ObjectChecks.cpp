@@ -542,13 +542,11 @@ const std::set<std::string>* MapChecker::arrivalsIn(const std::string& scene) {
 void MapChecker::checkPages(const ObjectRecord& object, const Map& map, const std::string& property,
                             const kinds::Script& script) {
     if (script.pages.empty()) return;
+    // Read in full, each file once, so that a slip in any of its pages refuses the level now, not as the scene plays.
     auto found = pages_.find(script.name);
-    if (found == pages_.end()) found = pages_.emplace(script.name, place_.pagesOf(script.name, true)).first;
-    std::vector<std::string>& there = found->second;
+    if (found == pages_.end()) found = pages_.emplace(script.name, place_.pagesOf(script.name, false)).first;
+    const std::vector<std::string>& there = found->second;
     for (const std::string& page : script.pages) {
-        if (std::find(there.begin(), there.end(), page) != there.end()) continue;
-        // A file with another fault is refused for that.
-        there = place_.pagesOf(script.name, false);
         if (std::find(there.begin(), there.end(), page) != there.end()) continue;
         throw Failure(fmt::format("{}: {}: {}: the scene {} shows the page [{}], which texts/dialogue/{}.txt lacks "
                                   "(its nearest is [{}]); give the file a page [{}]",

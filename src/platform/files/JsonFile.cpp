@@ -299,7 +299,13 @@ void JsonFile::refuseUnknownNames() const {
     const std::string name = std::get<std::string>(first->path.back());
     first->path.pop_back();
     const std::string where = first->path.empty() ? "at the top" : "in " + nameOfJsonPath(first->path);
-    const std::string nearest = nearestOf(name, *askedOf(*first->record));
+    // A name that the record gives already is not what this one was meant to be.
+    std::vector<std::string> lacked;
+    for (const std::string& asked : *askedOf(*first->record)) {
+        if (!first->record->contains(asked)) lacked.push_back(asked);
+    }
+    std::string nearest = nearestOf(name, lacked);
+    if (!nearest.empty() && editDistance(name, nearest) > std::max<std::size_t>(2, name.size() / 2)) nearest.clear();
     throw Failure(fmt::format(
         "{}:{}: the game knows no \"{}\" {}: {}", name_, first->line, excerptOf(name), where,
         nearest.empty()
@@ -327,14 +333,17 @@ std::size_t JsonValue::line() const {
 }
 
 std::string JsonValue::typed() const {
+    if (missing_) refuseMissing("");
     return typedJsonAt(file_->text_, path());
 }
 
 bool JsonValue::isRecord() const {
+    if (missing_) refuseMissing("");
     return value_->is_object();
 }
 
 bool JsonValue::has(std::string_view name) const {
+    if (missing_) refuseMissing("");
     if (!value_->is_object()) return false;
     file_->ask(*value_, name);
     return value_->contains(name);
@@ -350,8 +359,6 @@ std::optional<JsonValue> JsonValue::find(std::string_view name) const {
 
 JsonValue JsonValue::operator[](std::string_view name) const {
     if (auto found = find(name)) return std::move(*found);
-    JsonPath path = this->path();
-    path.emplace_back(std::string(name));
     // A name mistyped in the file is the likeliest reason.
     std::vector<std::string> present;
     for (const auto& entry : value_->items())
@@ -364,10 +371,27 @@ JsonValue JsonValue::operator[](std::string_view name) const {
         hint = fmt::format(", and \"{}\" at line {} is nearly that: write it \"{}\"", excerptOf(nearest),
                            lineOfJsonPath(file_->text_, written), excerptOf(std::string(name)));
     }
-    throw Failure(fmt::format("{}:{}: {} is missing{}", file_->name_, line(), nameOfJsonPath(path), hint));
+    // Refused as it is read, when the form that it must have is known.
+    static const json kMissing;
+    JsonValue missing = at(kMissing, std::string(name));
+    missing.missing_ = hint;
+    return missing;
+}
+
+void JsonValue::refuseMissing(std::string_view wanted) const {
+    JsonPath path = this->path();
+    const std::string name = nameOfJsonPath(path);
+    path.pop_back();
+    const std::string where = path.empty() ? "at the top" : "in " + nameOfJsonPath(path);
+    const std::string mend = !missing_->empty() ? std::string()
+                             : wanted.empty()   ? fmt::format(": add it {}", where)
+                                                : fmt::format(": add it {}, with {} as its value", where, wanted);
+    throw Failure(fmt::format("{}:{}: {} is missing{}{}", file_->name_, lineOfJsonPath(file_->text_, path), name,
+                              *missing_, mend));
 }
 
 void JsonValue::keep(std::string_view name) const {
+    if (missing_) refuseMissing("");
     if (value_->is_object()) file_->ask(*value_, name);
 }
 
@@ -411,6 +435,7 @@ int JsonValue::integer(std::int64_t least) const {
 }
 
 const JsonValue& JsonValue::require(bool isRight, std::string_view wanted) const {
+    if (missing_) refuseMissing(wanted);
     if (!isRight) refuse(fmt::format("must be {}, not {}", wanted, kindOf(*value_, typed())));
     return *this;
 }

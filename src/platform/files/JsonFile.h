@@ -107,9 +107,14 @@ private:
     JsonValue(const JsonFile& file, const nlohmann::json& value, std::shared_ptr<const Step> way);
     JsonValue at(const nlohmann::json& value, JsonPath::value_type step) const;
 
+    // Refused when read, as "missing", once the reader says what form it wants.
+    [[noreturn]] void refuseMissing(std::string_view wanted) const;
+
     const JsonFile* file_;
     const nlohmann::json* value_;
     std::shared_ptr<const Step> way_; // none at the top
+    // For a member that the record lacks: set, with what the record holds that is nearly it, if anything.
+    std::optional<std::string> missing_;
 };
 
 } // namespace dz

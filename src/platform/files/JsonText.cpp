@@ -234,6 +234,18 @@ private:
             ++end;
         const std::string_view word = text_.substr(here, end - here);
         if (isName) {
+            // 2,000 or -0,7: a number written with a comma reads as a number, a comma, and a name without quotes.
+            if (std::isdigit(static_cast<unsigned char>(sign)) && here >= 2 && text_[here - 1] == ',' &&
+                std::isdigit(static_cast<unsigned char>(text_[here - 2]))) {
+                std::size_t begin = here - 2;
+                while (begin > 0 && (std::isdigit(static_cast<unsigned char>(text_[begin - 1])) ||
+                                     text_[begin - 1] == '.' || text_[begin - 1] == '-'))
+                    --begin;
+                const std::string_view whole = text_.substr(begin, here - 1 - begin);
+                return fail(begin, fmt::format("the number {},{} is written with a comma: write {}{}, or {}.{} for a "
+                                               "fraction",
+                                               whole, excerptOf(word), whole, excerptOf(word), whole, excerptOf(word)));
+            }
             if (!word.empty()) {
                 return fail(here, fmt::format("the name {} is not in quotes: write it \"{}\"", excerptOf(word),
                                               excerptOf(word)));

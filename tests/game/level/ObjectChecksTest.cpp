@@ -491,6 +491,12 @@ TEST(ObjectChecks, ARenamedPageRefusesTheLevelThatShowsItAsItLoads) {
          {3, 9},
          "texts/dialogue/KSFight.txt:3: [text1_KS] is written in en, es, pt, but not in fr, which the options offer: "
          "add its pages as rows that begin \"fr:\""},
+        // A page of four lines, which once was refused only as its scene began, mid-level.
+        {"RebelBaseFinale",
+         "en: KELVO! IT'S CONFIRMED! | THE KID IS FINISHED. | GROUNDED FOR LIFE!",
+         "en: KELVO! IT'S CONFIRMED! | THE KID IS FINISHED. | GROUNDED | FOR LIFE!",
+         {3, 10},
+         "texts/dialogue/RebelBaseFinale.txt:4: a page has at most three lines: start a new en: row for the rest"},
     };
     for (const Rename& rename : renames) {
         const TemporaryFolder resources;

@@ -49,13 +49,20 @@ TEST(JsonFile, NamesTheFileTheLineAndThePathOfAValueOfTheWrongForm) {
                 testing::ThrowsMessage<Failure>("f.json:6: list[1].b.c must be a text in quotes, not null"));
     EXPECT_THAT([&] { root["plain"].flag(); },
                 testing::ThrowsMessage<Failure>("f.json:2: plain must be true or false, not the number 1"));
-    EXPECT_THAT([&] { root["lates"]; },
+    // A missing member is refused as it is read, with the form that its reader wants.
+    EXPECT_THAT([&] { root["absent"].number(); },
+                testing::ThrowsMessage<Failure>("f.json:1: absent is missing: add it at the top, with a number as its "
+                                                "value"));
+    EXPECT_THAT([&] { root["list"].list()[1]["b"]["absent"]["deeper"].flag(); },
+                testing::ThrowsMessage<Failure>("f.json:6: list[1].b.absent is missing: add it in list[1].b, with a "
+                                                "record in braces { } as its value"));
+    EXPECT_THAT([&] { root["lates"].text(); },
                 testing::ThrowsMessage<Failure>(
                     "f.json:1: lates is missing, and \"late\" at line 9 is nearly that: write it \"lates\""));
     EXPECT_EQ(root["late"].text(), "value");
     EXPECT_THAT([&] { file.refuseUnknownNames(); },
-                testing::ThrowsMessage<Failure>(testing::StartsWith(
-                    "f.json:3: the game knows no \"with \"quotes\" and \u00e9\" at the top: write \"")));
+                testing::ThrowsMessage<Failure>(
+                    "f.json:3: the game knows no \"with \"quotes\" and \u00e9\" at the top: take it out"));
 }
 
 } // namespace
