@@ -244,6 +244,10 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "the groupButton \"wire\" at (384, 0): buttonName: no button has the name \"belt\", which is a conveyor's; "
          "write knob"},
         {[](auto& map) {
+             objectNamed(map, "member")["properties"] = {{"subType", "alarmBot"}, {"guard", "belt"}};
+         },
+         none, "guard: no guardBot has the name \"belt\", which is a conveyor's; write guard"},
+        {[](auto& map) {
              set("runner", "script", "StopRespawn")(map);
              set("runner", "objectName", "gunner")(map);
              objectNamed(map, "runner")["properties"].erase("startLevelPosY");
