@@ -334,6 +334,9 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "the tileset \"obstacles\": nodraw: a tileset has no such property; write noDraw"},
         {[](nlohmann::json& map) { map["tilewidth"] = 32; }, none,
          "map/w1-l2.json: tilewidth: its tiles are 32 x 24 pixels, and the game's are 24 x 24; write 24"},
+        {[](nlohmann::json& map) { map["tilesets"][0]["tileheight"] = 32; }, none,
+         "map/w1-l2.json: the tileset \"obstacles\": tileheight: its tiles are 24 x 32 pixels, and the game's are 24 x "
+         "24; write 24 for both in Tileset > Tileset Properties, Tile Width and Tile Height"},
     };
     for (const Slip& slip : slips) {
         Edited player(slip.main, slip.cave);
