@@ -465,8 +465,9 @@ void Offers::add(std::string_view kind, const std::string& name,
     if (auto group = text("groupName")) ++groups[*group];
     if (auto group = text("updateGroupName")) ++members[*group];
     if (auto group = text("mpGroupName"); group && !group->empty()) together[*group].push_back(name);
-    if (kind == "breakableWall") {
-        if (auto area = text("secretAreaGroupName")) secretAreas.insert(*area);
+    if (auto area = text("secretAreaGroupName")) {
+        ++secretAreaMembers[*area];
+        if (kind == "breakableWall") secretAreas.insert(*area);
     }
     if (kind == "startPosition") startPositions.insert(text("positionName").value_or(""));
 }
@@ -520,7 +521,7 @@ std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string
     case PropertyRule::Type::Members: return lackingGroup("no object has the updateGroupName", groups, members);
     case PropertyRule::Type::Together: return lackingPartner(value);
     case PropertyRule::Type::SecretArea:
-        // A breakable wall makes the secret area that it names.
+        // A breakable wall makes the secret area that it names; whether it opens is for whoever sees the wall.
         if (kind == "breakableWall") return {};
         return lacking("no breakable wall has the secretAreaGroupName", secretAreas);
     case PropertyRule::Type::OwnStartPosition: return lacking("no startPosition has the positionName", startPositions);

@@ -286,6 +286,7 @@ private:
     };
 
     void checkObject(ObjectRecord& object, const Map& map);
+    void checkSecretArea(const ObjectRecord& object, const Map& map, const std::string& name, const std::string& value);
     void checkReference(const ObjectRecord& object, const Map& map, const std::string& name, const PropertyRule& rule,
                         const std::string& value);
     void checkPages(const ObjectRecord& object, const Map& map, const std::string& property,
@@ -446,6 +447,24 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     }
 }
 
+// A wall with notBreakable breaks only with the rest of its group, so alone in its group it would never open.
+void MapChecker::checkSecretArea(const ObjectRecord& object, const Map& map, const std::string& name,
+                                 const std::string& value) {
+    if (object.properties.text("subType", "") != "breakableWall" || !object.properties.has("notBreakable")) return;
+    const auto members = map.offers.secretAreaMembers.find(value);
+    if (members != map.offers.secretAreaMembers.end() && members->second > 1) return;
+    std::set<std::string> others = map.offers.secretAreas;
+    others.erase(value);
+    const std::string nearest = kinds::nearestName(value, sorted(others));
+    throw Failure(fmt::format(
+        "{}: {}: {}: no other object has the secretAreaGroupName \"{}\", and a wall with notBreakable breaks only "
+        "with its group, so it would never open; {}",
+        map.file, described(object, "breakableWall"), excerptOf(name), excerptOf(value),
+        nearest.empty() ? std::string("give the same secretAreaGroupName to the wall that is to break it open, or take "
+                                      "notBreakable away")
+                        : fmt::format("write {}, or take notBreakable away", excerptOf(nearest))));
+}
+
 void MapChecker::checkReference(const ObjectRecord& object, const Map& map, const std::string& name,
                                 const PropertyRule& rule, const std::string& value) {
     const auto missing = [&](std::string_view what, const std::set<std::string>& there) {
@@ -461,6 +480,7 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
                                   excerptOf(name), *problem));
     }
     switch (rule.type) {
+    case Type::SecretArea: checkSecretArea(object, map, name, value); break;
     case Type::Scene:
         if (arrivalsIn(value) == nullptr) {
             std::vector<std::string> scenes = place_.sceneNames();

@@ -236,6 +236,16 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          none,
          "the groupUpdater \"groupUpdater-1\" at (288, 0): groupName: no object has the updateGroupName \"pak\"; write "
          "pack"},
+        // A wall that only its group breaks, alone in its group.
+        {[](auto& map) {
+             objectNamed(map, "blink")["properties"] = {{"subType", "breakableWall"},
+                                                        {"secretAreaGroupName", "secret-22"}};
+             objectNamed(map, "guard")["properties"] = {
+                 {"subType", "breakableWall"}, {"notBreakable", "true"}, {"secretAreaGroupName", "secret-2"}};
+         },
+         none,
+         "secretAreaGroupName: no other object has the secretAreaGroupName \"secret-2\", and a wall with notBreakable "
+         "breaks only with its group, so it would never open; write secret-22, or take notBreakable away"},
         {set("member", "buttonName", "knobb"), none, "buttonName: no button has the name \"knobb\"; write knob"},
         // Only the objects that the property may name are named for it, and nothing else fits: not the ground's boxes,
         // all named floor, nor a conveyor, nor the gunner for a script that stops a propellerBot.
