@@ -293,6 +293,14 @@ private:
                     const kinds::Script& script);
     // The start positions of the level's map of that scene, once it has been checked; absent when there is none.
     const std::set<std::string>* arrivalsIn(const std::string& scene);
+    // The names that a sceneName of that map may give, for one that lacks it.
+    std::string sceneChoices(const Map& map) const {
+        std::vector<std::string> scenes = place_.sceneNames();
+        std::erase(scenes, map.scene);
+        if (scenes.empty()) return map.scene.empty() ? "" : ", empty for the main map";
+        return fmt::format(", of the level's maps: {}{}", fmt::join(scenes, " "),
+                           map.scene.empty() ? "" : ", or empty for the main map");
+    }
     std::string fileOf(const std::string& scene) const {
         return scene.empty() ? fmt::format("map/{}.json", place_.asset)
                              : fmt::format("map/{}-{}.json", place_.asset, scene);
@@ -385,7 +393,8 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
         if (!rule.isRequired) return;
         const Properties::Value* value = properties.find(name);
         // What a level of the baker's is given where it leaves the property out.
-        const std::string example = rule.fallback ? fmt::format(", such as {}", *rule.fallback) : "";
+        std::string example = rule.fallback ? fmt::format(", such as {}", *rule.fallback) : "";
+        if (value == nullptr && rule.type == Type::Scene) example = sceneChoices(map);
         if (value == nullptr) refuse(name, fmt::format("a {} needs it; give it one{}", kindName, example));
         // An empty name, or the editor's 0 for an object property that picks none, names nothing.
         const bool isName = rule.type == Type::Object || rule.type == Type::Script;
@@ -482,6 +491,15 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
     switch (rule.type) {
     case Type::SecretArea: checkSecretArea(object, map, name, value); break;
     case Type::Scene:
+        // An empty name leads to the main map, which an exit of the main map stands in.
+        if (value.empty() && map.scene.empty()) {
+            const std::vector<std::string> scenes = place_.sceneNames();
+            throw Failure(fmt::format("{}: {}: {}: it leads back into the map it stands in; {}", map.file,
+                                      described(object, object.properties.text("subType", "")), excerptOf(name),
+                                      scenes.empty()       ? std::string("make a map for it to lead to")
+                                      : scenes.size() == 1 ? fmt::format("write {}", excerptOf(scenes.front()))
+                                                           : fmt::format("write one of: {}", fmt::join(scenes, " "))));
+        }
         if (arrivalsIn(value) == nullptr) {
             std::vector<std::string> scenes = place_.sceneNames();
             if (!map.scene.empty()) scenes.emplace_back();

@@ -212,6 +212,13 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "the sceneExit \"exit\" at (576, 0): sceneName: the level has no map map/w1-l2-cav.json; write cave"},
         {set("exit", "sceneName", "cav"), nullptr,
          "the sceneExit \"exit\" at (576, 0): sceneName: the level has no map map/w1-l2-cav.json; write cave"},
+        // An empty sceneName leads to the main map, and so nowhere from the main map itself.
+        {set("exit", "sceneName", ""), none,
+         "the sceneExit \"exit\" at (576, 0): sceneName: it leads back into the map it stands in; write cave"},
+        {[](auto& map) { objectNamed(map, "exit")["properties"].erase("sceneName"); }, none,
+         "the sceneExit \"exit\" at (576, 0): sceneName: a sceneExit needs it; give it one, of the level's maps: cave"},
+        {none, [](auto& map) { objectNamed(map, "way")["properties"].erase("sceneName"); },
+         "the sceneExit \"way\" at (216, 0): sceneName: a sceneExit needs it; give it one, empty for the main map"},
         {set("exit", "startPositionName", "mout"), none,
          "startPositionName: map/w1-l2-cave.json has no startPosition of the positionName \"mout\"; write mouth"},
         {rename("exit", "startPositionName", "startPosition"), none,
