@@ -311,6 +311,11 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("levelSettings-1", "background", "junkyrd"), none,
          "background: \"junkyrd\" is none of its choices; write one of: junkyard factory mine train none"},
         {set("climb", "scene", "bgBos"), none, "scene: \"bgBos\" is none of its choices; write bgBoss"},
+        // A cameraChange's rows hold the view's bottom to the map.
+        {set("zone", "right", "5"), none,
+         "the cameraChange \"zone\" at (144, 0) has the right 5, which rests the view's bottom at y 144, below the map "
+         "of 624 by 72, where the view would show what no tile covers; give it a row from 0 to 2"},
+        {set("zone", "right", "-1"), none, "has the right -1, which rests the view's bottom at y 0, above the map"},
         {set("zone", "left", "calk"), none, "left: \"calk\" is none of its choices; write a number or calc"},
         {set("belt", "isOn", "off"), none, "isOn: \"off\" is not a switch; write true or false"},
         {set("gunner", "spoilLevel", 2.5), none, "spoilLevel: \"2.5\" is not a whole number; write 2 or 3"},
@@ -418,7 +423,7 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
          [](Level& level) { EXPECT_TRUE(level.sprites.all<WaterDrop>().at(0)->hasGravity); }},
         {set("gunner", "timeBetweenShots", 1500), [](Level&) {}},
         {set("levelSettings-1", "startPosition", "back"), [](Level&) {}},
-        {set("zone", "left", 21), [](Level&) {}},
+        {set("zone", "left", 1), [](Level&) {}},
         {set("gunner", "directionX", 1), [](Level&) {}},
         // The editor names an object by its number.
         {[](nlohmann::json& map) {
