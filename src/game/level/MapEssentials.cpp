@@ -97,8 +97,10 @@ public:
         checkSettings(settings);
         checkGears();
         limits_ = limitsOf(camera);
+        // A train's camera looks below the map, at the backdrop's rail.
+        const bool looksBelow = settings.properties.text("background", "") == "train";
         for (const Limit& limit : limits_) {
-            if (limit.isAcross) checkLimit(camera, limit);
+            if (limit.isAcross || limit.isLowSide || !looksBelow) checkLimit(camera, limit);
         }
         checkCameraChanges(camera);
         const std::optional<double> deathLine = settings.properties.number("deathLine");
@@ -292,10 +294,10 @@ private:
         return limits;
     }
 
-    // A map made narrower, as a resize does, leaves the camera free to show beyond its fences what no tile covers.
-    // Below the map is another matter: a train's camera looks below it, at the backdrop's rail.
+    // A map made smaller, as a resize does, leaves the camera free to show beyond its fences what no tile covers.
     void checkLimit(const ObjectRecord& camera, const Limit& limit) const {
-        const double edge = limit.isLowSide ? area_.x : area_.right();
+        const double edge =
+            limit.isAcross ? (limit.isLowSide ? area_.x : area_.right()) : (limit.isLowSide ? area_.y : area_.bottom());
         if (limit.isLowSide ? limit.at >= edge : limit.at <= edge) return;
         refuse(camera, fmt::format("has the {} {} ({} {}), beyond the map of {} by {}, where the view would show "
                                    "what no tile covers; give it the {} {}, the map's edge",

@@ -183,6 +183,14 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("camera-1", "constraintBottom", "yPos_576x"), none,
          "the camera \"camera-1\" at (0, 0): constraintBottom: \"yPos_576x\" is none of its choices; write a number, "
          "or yPos_ and a number, such as yPos_300"},
+        // Each limit at or within the map's edges, as what lies beyond them no tile covers.
+        {set("camera-1", "constraintTop", "0"), none,
+         "the camera \"camera-1\" at (0, 0) has the constraintTop 0 (y -24), beyond the map of 624 by 72, where the "
+         "view would show what no tile covers; give it the constraintTop 1, the map's edge"},
+        {set("camera-1", "constraintBottom", "5"), none,
+         "has the constraintBottom 5 (y 96), beyond the map of 624 by 72, where the view would show what no tile "
+         "covers; "
+         "give it the constraintBottom 4, the map's edge"},
         {set("camera-1", "constraintTop", "dynamic_2O"), none,
          "constraintTop: \"dynamic_2O\" is none of its choices; write a number or dynamic, or yPos_ or dynamic_ and a "
          "number, such as yPos_300"},
