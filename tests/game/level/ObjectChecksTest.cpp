@@ -261,6 +261,24 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          none,
          "secretAreaGroupName: no other object has the secretAreaGroupName \"secret-2\", and a wall with notBreakable "
          "breaks only with its group, so it would never open; write secret-22, or take notBreakable away"},
+        // Members that agree on a group whose updater has taken another's group lack an updater, not a spelling.
+        {[](nlohmann::json& map) {
+             set("gunner", "updateGroupName", "packs")(map);
+             set("guard", "updateGroupName", "packs")(map);
+             for (nlohmann::json& layer : map["layers"]) {
+                 if (!layer.contains("objects")) continue;
+                 nlohmann::json updater = objectNamed(map, "groupUpdater-1");
+                 if (std::find(layer["objects"].begin(), layer["objects"].end(), updater) == layer["objects"].end())
+                     continue;
+                 updater["name"] = "groupUpdater-2";
+                 updater["id"] = 990;
+                 layer["objects"].push_back(updater);
+             }
+         },
+         none,
+         "updateGroupName: no updater has the groupName \"packs\", which 2 objects give; of the updaters "
+         "groupUpdater-1 "
+         "groupUpdater-2, which share the groupName pack, give it to the one that is to move them"},
         {set("member", "buttonName", "knobb"), none, "buttonName: no button has the name \"knobb\"; write knob"},
         // Only the objects that the property may name are named for it, and nothing else fits: not the ground's boxes,
         // all named floor, nor a conveyor, nor the gunner for a script that stops a propellerBot.
