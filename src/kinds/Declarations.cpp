@@ -492,11 +492,15 @@ std::optional<std::string> valueFault(const PropertyRule& rule, const Properties
 void Offers::add(std::string_view kind, const std::string& name,
                  const std::function<std::optional<std::string>(std::string_view property)>& text) {
     if (!name.empty()) names[name].emplace_back(kind);
-    if (auto group = text("groupName")) ++groups[*group];
+    if (auto group = text("groupName")) {
+        ++groups[*group];
+        updaters[*group].push_back(name);
+    }
     if (auto group = text("updateGroupName")) ++members[*group];
     if (auto group = text("mpGroupName"); group && !group->empty()) together[*group].push_back(name);
-    if (kind == "breakableWall") {
-        if (auto area = text("secretAreaGroupName")) secretAreas.insert(*area);
+    if (auto area = text("secretAreaGroupName")) {
+        ++secretAreaMembers[*area];
+        if (kind == "breakableWall") secretAreas.insert(*area);
     }
     if (kind == "startPosition") startPositions.insert(text("positionName").value_or(""));
 }
@@ -514,7 +518,8 @@ std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string
     // A group that the updaters and their members spell apart is blamed on the side that fewer objects give, which is
     // where the slip lies; the other side's own check names it there. Of as many, the first object met is.
     const auto lackingGroup = [&](std::string_view what, const std::map<std::string, int, std::less<>>& ours,
-                                  const std::map<std::string, int, std::less<>>& there) -> std::optional<std::string> {
+                                  const std::map<std::string, int, std::less<>>& there,
+                                  bool isMember) -> std::optional<std::string> {
         if (there.contains(value)) return {};
         std::vector<std::string> names;
         for (const auto& [name, count] : there)
@@ -523,6 +528,17 @@ std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string
         const auto given = ours.find(value);
         if (!nearest.empty() && !ours.contains(nearest) && given != ours.end() && given->second > there.at(nearest))
             return {};
+        // Members that agree on a group, while the nearest is in use on both sides, have lost their updater to it.
+        if (isMember && !nearest.empty() && ours.contains(nearest) && given != ours.end() && given->second > 1) {
+            const std::vector<std::string>& lone = updaters.at(nearest);
+            return fmt::format("{} \"{}\", which {} objects give; {}", what, excerptOf(value), given->second,
+                               lone.size() > 1
+                                   ? fmt::format("of the updaters {}, which share the groupName {}, give it to the one "
+                                                 "that is to move them",
+                                                 fmt::join(lone, " "), excerptOf(nearest))
+                                   : fmt::format("give it to the updater that is to move them, as {} is {}'s",
+                                                 excerptOf(lone.front()), excerptOf(nearest)));
+        }
         return fmt::format("{} \"{}\"; {}", what, excerptOf(value), remedy(names));
     };
     switch (rule.type) {
@@ -546,11 +562,11 @@ std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string
                                       : fmt::format(", which is a {}'s", named->second.front());
         return fmt::format("no {} has the name \"{}\"{}; {}", what, excerptOf(value), other, remedy(there));
     }
-    case PropertyRule::Type::Group: return lackingGroup("no updater has the groupName", members, groups);
-    case PropertyRule::Type::Members: return lackingGroup("no object has the updateGroupName", groups, members);
+    case PropertyRule::Type::Group: return lackingGroup("no updater has the groupName", members, groups, true);
+    case PropertyRule::Type::Members: return lackingGroup("no object has the updateGroupName", groups, members, false);
     case PropertyRule::Type::Together: return lackingPartner(value);
     case PropertyRule::Type::SecretArea:
-        // A breakable wall makes the secret area that it names.
+        // A breakable wall makes the secret area that it names; whether it opens is for whoever sees the wall.
         if (kind == "breakableWall") return {};
         return lacking("no breakable wall has the secretAreaGroupName", secretAreas);
     case PropertyRule::Type::OwnStartPosition: return lacking("no startPosition has the positionName", startPositions);

@@ -189,11 +189,13 @@ struct Offers {
     // The kinds of the objects of each name.
     std::map<std::string, std::vector<std::string>, std::less<>> names;
     // Each with the number of objects that give it.
-    std::map<std::string, int, std::less<>> groups;  // of updaters
-    std::map<std::string, int, std::less<>> members; // groups that objects join
+    std::map<std::string, int, std::less<>> groups;                        // of updaters
+    std::map<std::string, std::vector<std::string>, std::less<>> updaters; // the names of the updaters of each group
+    std::map<std::string, int, std::less<>> members;                       // groups that objects join
     // Of each mpGroupName, the names of the movers that give it.
     std::map<std::string, std::vector<std::string>, std::less<>> together;
-    std::set<std::string> secretAreas; // of breakable walls
+    std::set<std::string> secretAreas;                         // of breakable walls
+    std::map<std::string, int, std::less<>> secretAreaMembers; // of all objects
     std::set<std::string> startPositions;
 
     // Takes in an object of that kind and name, whose properties `text` reads.

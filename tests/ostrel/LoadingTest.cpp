@@ -90,6 +90,11 @@ TEST_F(Loading, AFaultyMapIsNamedAndChangesNothing) {
         {MapText{.layers = {{}, objects(10000), objects(6385)}}.json(),
          "layers[3].objects give the map more than 16384 objects"},
         {replaced(good, "[1,1]", "[1,-1]"), "layers[1].data"},
+        // A tile past the tilesets', which would be cut from beyond the end of the last one's picture.
+        {replaced(good, "[1,1]", "[1,99999]"),
+         "layers[1].data[2] is the tile 99999, which no tileset holds (the last ends at 16); draw the cell with a tile "
+         "of the map's tilesets, or erase it"},
+        {replaced(good, "[1,1]", "[4294967295,1]"), "layers[1].data[1] is the tile 4294967295, which no tileset holds"},
         {replaced(good, R"("width": 2)", R"("width": 0)"), "width"},
         {replaced(good, R"("width": 2)", R"("width": 2, "width": 3)"), "the name \"width\" is given twice at the top"},
         {"\xFF\xFE" + good, "it is in UTF-16: save it as UTF-8"},

@@ -103,9 +103,12 @@ public:
         checkSettings(settings);
         checkGears();
         limits_ = limitsOf(camera);
+        // A train's camera looks below the map, at the backdrop's rail.
+        const bool looksBelow = settings.properties.text("background", "") == "train";
         for (const Limit& limit : limits_) {
-            if (limit.isAcross) checkLimit(camera, limit);
+            if (limit.isAcross || limit.isLowSide || !looksBelow) checkLimit(camera, limit);
         }
+        checkCameraChanges(camera);
         const std::optional<double> deathLine = settings.properties.number("deathLine");
         for (const ObjectRecord& object : objects_) {
             if (isOf(object, "player") || isOf(object, "startPosition")) checkStart(object, settings, deathLine);
@@ -303,15 +306,39 @@ private:
         return limits;
     }
 
-    // A map made narrower, as a resize does, leaves the camera free to show beyond its fences what no tile covers.
-    // Below the map is another matter: a train's camera looks below it, at the backdrop's rail.
+    // A map made smaller, as a resize does, leaves the camera free to show beyond its fences what no tile covers.
     void checkLimit(const ObjectRecord& camera, const Limit& limit) const {
-        const double edge = limit.isLowSide ? area_.x : area_.right();
+        const double edge =
+            limit.isAcross ? (limit.isLowSide ? area_.x : area_.right()) : (limit.isLowSide ? area_.y : area_.bottom());
         if (limit.isLowSide ? limit.at >= edge : limit.at <= edge) return;
         refuse(camera, fmt::format("has the {} {} ({} {}), beyond the map of {} by {}, where the view would show "
                                    "what no tile covers; give it the {} {}, the map's edge",
                                    limit.property, limit.written, limit.isAcross ? "x" : "y", limit.at, area_.width,
                                    area_.height, limit.property, limit.mapsOwn));
+    }
+
+    // A cameraChange gives the rows on whose bottom edge the view comes to rest, counted from 0, and the view keeps to
+    // the map, or to the camera's lower limit where that lies below the map.
+    void checkCameraChanges(const ObjectRecord& camera) const {
+        const std::optional<ostrel::Sides> sides = cameraLimitsOf(camera.properties, level_.app.edges());
+        const double cell = area_.height / rows_;
+        const double lowest =
+            sides && sides->bottom ? std::max(*sides->bottom, area_.bottom()) : static_cast<double>(area_.bottom());
+        const long last = std::lround((lowest - area_.y) / cell) - 1;
+        for (const ObjectRecord& object : objects_) {
+            if (!isOf(object, "cameraChange")) continue;
+            for (const char* name : {"bottom", "minBottom", "maxBottom", "left", "minLeft", "right"}) {
+                const std::optional<double> row = object.properties.number(name);
+                if (!row) continue;
+                const double bottom = area_.y + (*row + 1) * cell;
+                if (bottom > area_.y && bottom <= lowest + 0.5) continue;
+                refuse(object,
+                       fmt::format("has the {} {}, which rests the view's bottom at y {}, {} the map of {} by {}, "
+                                   "where the view would show what no tile covers; give it a row from 0 to {}",
+                                   name, object.properties.text(name, ""), bottom, bottom > area_.y ? "below" : "above",
+                                   area_.width, area_.height, last));
+            }
+        }
     }
 
     // A limit short of the map's edge may be one that a resize of the map left behind.

@@ -54,6 +54,15 @@ void checkTileSize(const ostrel::MapRecord& map) {
                     kTileSize, kTileSize));
 }
 
+// A tileset's tiles are cut from its picture at its own size, so a tileset of other tiles would draw wrong ones.
+void checkTileSize(const ostrel::TilesetRecord& tileset) {
+    if (tileset.tilewidth == kTileSize && tileset.tileheight == kTileSize) return;
+    throw Failure(fmt::format("the tileset \"{}\": {}: its tiles are {} x {} pixels, and the game's are {} x {}; write "
+                              "{} for both in Tileset > Tileset Properties, Tile Width and Tile Height",
+                              tileset.name, tileset.tilewidth != kTileSize ? "tilewidth" : "tileheight",
+                              tileset.tilewidth, tileset.tileheight, kTileSize, kTileSize, kTileSize));
+}
+
 // A level's node on the world map names both its world and its level.
 void checkNode(const Properties& tile, FunctionRef<std::string()> place) {
     const bool hasWorld = tile.find("worldNumber") != nullptr;
@@ -104,6 +113,8 @@ void checkPart(Properties& properties, MapPart part, bool isChart, FunctionRef<s
 
 void checkMapParts(ostrel::MapRecord& map, bool isChart, AskLedger* asks) {
     checkTileSize(map);
+    for (const ostrel::TilesetRecord& tileset : map.tilesets)
+        checkTileSize(tileset);
     checkPart(
         map.properties, MapPart::Map, isChart, [] { return std::string("the map's properties"); }, asks);
     for (ostrel::TilesetRecord& tileset : map.tilesets) {

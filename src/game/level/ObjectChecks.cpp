@@ -286,12 +286,21 @@ private:
     };
 
     void checkObject(ObjectRecord& object, const Map& map);
+    void checkSecretArea(const ObjectRecord& object, const Map& map, const std::string& name, const std::string& value);
     void checkReference(const ObjectRecord& object, const Map& map, const std::string& name, const PropertyRule& rule,
                         const std::string& value);
     void checkPages(const ObjectRecord& object, const Map& map, const std::string& property,
                     const kinds::Script& script);
     // The start positions of the level's map of that scene, once it has been checked; absent when there is none.
     const std::set<std::string>* arrivalsIn(const std::string& scene);
+    // The names that a sceneName of that map may give, for one that lacks it.
+    std::string sceneChoices(const Map& map) const {
+        std::vector<std::string> scenes = place_.sceneNames();
+        std::erase(scenes, map.scene);
+        if (scenes.empty()) return map.scene.empty() ? "" : ", empty for the main map";
+        return fmt::format(", of the level's maps: {}{}", fmt::join(scenes, " "),
+                           map.scene.empty() ? "" : ", or empty for the main map");
+    }
     std::string fileOf(const std::string& scene) const {
         return scene.empty() ? fmt::format("map/{}.json", place_.asset)
                              : fmt::format("map/{}-{}.json", place_.asset, scene);
@@ -400,7 +409,10 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     eachRequired([&](const std::string& name, const PropertyRule& rule) {
         const Properties::Value* value = properties.find(name);
         // What a level of the baker's is given where it leaves the property out; written only for a refusal.
-        const auto example = [&] { return rule.fallback ? fmt::format(", such as {}", *rule.fallback) : ""; };
+        const auto example = [&]() -> std::string {
+            if (rule.type == Type::Scene) return sceneChoices(map);
+            return rule.fallback ? fmt::format(", such as {}", *rule.fallback) : "";
+        };
         if (value == nullptr) refuse(name, fmt::format("a {} needs it; give it one{}", kindName, example()));
         // An empty name, or the editor's 0 for an object property that picks none, names nothing.
         const bool isName = rule.type == Type::Object || rule.type == Type::Script;
@@ -462,6 +474,24 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     }
 }
 
+// A wall with notBreakable breaks only with the rest of its group, so alone in its group it would never open.
+void MapChecker::checkSecretArea(const ObjectRecord& object, const Map& map, const std::string& name,
+                                 const std::string& value) {
+    if (object.properties.text("subType", "") != "breakableWall" || !object.properties.has("notBreakable")) return;
+    const auto members = map.offers.secretAreaMembers.find(value);
+    if (members != map.offers.secretAreaMembers.end() && members->second > 1) return;
+    std::set<std::string> others = map.offers.secretAreas;
+    others.erase(value);
+    const std::string nearest = kinds::nearestName(value, sorted(others));
+    throw Failure(fmt::format(
+        "{}: {}: {}: no other object has the secretAreaGroupName \"{}\", and a wall with notBreakable breaks only "
+        "with its group, so it would never open; {}",
+        map.file, described(object, "breakableWall"), excerptOf(name), excerptOf(value),
+        nearest.empty() ? std::string("give the same secretAreaGroupName to the wall that is to break it open, or take "
+                                      "notBreakable away")
+                        : fmt::format("write {}, or take notBreakable away", excerptOf(nearest))));
+}
+
 void MapChecker::checkReference(const ObjectRecord& object, const Map& map, const std::string& name,
                                 const PropertyRule& rule, const std::string& value) {
     const auto missing = [&](std::string_view what, const std::set<std::string>& there) {
@@ -477,7 +507,17 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
                                   excerptOf(name), *problem));
     }
     switch (rule.type) {
+    case Type::SecretArea: checkSecretArea(object, map, name, value); break;
     case Type::Scene:
+        // An empty name leads to the main map, which an exit of the main map stands in.
+        if (value.empty() && map.scene.empty()) {
+            const std::vector<std::string> scenes = place_.sceneNames();
+            throw Failure(fmt::format("{}: {}: {}: it leads back into the map it stands in; {}", map.file,
+                                      described(object, object.properties.text("subType", "")), excerptOf(name),
+                                      scenes.empty()       ? std::string("make a map for it to lead to")
+                                      : scenes.size() == 1 ? fmt::format("write {}", excerptOf(scenes.front()))
+                                                           : fmt::format("write one of: {}", fmt::join(scenes, " "))));
+        }
         if (arrivalsIn(value) == nullptr) {
             std::vector<std::string> scenes = place_.sceneNames();
             if (!map.scene.empty()) scenes.emplace_back();

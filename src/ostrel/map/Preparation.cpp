@@ -58,18 +58,29 @@ int sizeProperty(const Properties& properties, const char* name, int fallback) {
 }
 
 // A layer larger than the map repeats the map's worth of data, and the columns that repeat share their memory.
-void buildWorld(const MapRecord& map, LayerRecord& layer, const std::vector<Gid>& data, bool decodesFlips) {
+void buildWorld(const MapRecord& map, int number, LayerRecord& layer, const std::vector<Gid>& data, bool decodesFlips) {
     const CellRect cells = map.extentOf(layer.fullWidth, layer.fullHeight);
     layer.world = Grid<Gid>(cells);
     layer.flipRotation = Grid<FlipCode>(cells);
     if (layer.kind != LayerRecord::Kind::Tiles) return;
     const CellRect first{cells.left, cells.top, std::min(cells.right, cells.left + map.width - 1), cells.bottom};
+    // A tile past the last tileset's would be cut from beyond the end of its picture.
+    const TilesetRecord* last = map.tilesets.empty() ? nullptr : &map.tilesets.back();
+    const Gid lastGid = last == nullptr ? 0 : last->firstgid + last->numFrames() - 1;
     first.forEach([&](Cell cell) {
         const int index = (cell.y - cells.top) % map.height * map.width + (cell.x - cells.left) % map.width;
         Gid value = data[static_cast<std::size_t>(index)];
         if (decodesFlips && value > kGidMask) {
             layer.flipRotation.set(cell, static_cast<FlipCode>(value >> kFlipShift));
             value &= kGidMask;
+        }
+        if (value > lastGid && (last == nullptr || last->numFrames() > 0)) {
+            failField(fmt::format("layers[{}].data[{}]", number, index + 1),
+                      fmt::format("is the tile {}, which no tileset holds ({}); draw the cell with a tile of the map's "
+                                  "tilesets, or erase it",
+                                  value,
+                                  last == nullptr ? std::string("the map has none")
+                                                  : fmt::format("the last ends at {}", lastGid)));
         }
         if (value != 0) layer.world.set(cell, value);
     });
@@ -89,7 +100,7 @@ void buildGrids(MapFile& file, bool decodesFlips) {
                 fmt::format("has {}, but the map has {}", counted(data.size(), "tile"), counted(cellCount, "cell")));
         }
         if (layer.kind == LayerRecord::Kind::Objects) layer.properties.set("objectLayer", true);
-        buildWorld(map, layer, data, decodesFlips);
+        buildWorld(map, number, layer, data, decodesFlips);
     }
 }
 

@@ -183,6 +183,14 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("camera-1", "constraintBottom", "yPos_576x"), none,
          "the camera \"camera-1\" at (0, 0): constraintBottom: \"yPos_576x\" is none of its choices; write a number, "
          "or yPos_ and a number, such as yPos_300"},
+        // Each limit at or within the map's edges, as what lies beyond them no tile covers.
+        {set("camera-1", "constraintTop", "0"), none,
+         "the camera \"camera-1\" at (0, 0) has the constraintTop 0 (y -24), beyond the map of 624 by 72, where the "
+         "view would show what no tile covers; give it the constraintTop 1, the map's edge"},
+        {set("camera-1", "constraintBottom", "5"), none,
+         "has the constraintBottom 5 (y 96), beyond the map of 624 by 72, where the view would show what no tile "
+         "covers; "
+         "give it the constraintBottom 4, the map's edge"},
         {set("camera-1", "constraintTop", "dynamic_2O"), none,
          "constraintTop: \"dynamic_2O\" is none of its choices; write a number or dynamic, or yPos_ or dynamic_ and a "
          "number, such as yPos_300"},
@@ -212,6 +220,13 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "the sceneExit \"exit\" at (576, 0): sceneName: the level has no map map/w1-l2-cav.json; write cave"},
         {set("exit", "sceneName", "cav"), nullptr,
          "the sceneExit \"exit\" at (576, 0): sceneName: the level has no map map/w1-l2-cav.json; write cave"},
+        // An empty sceneName leads to the main map, and so nowhere from the main map itself.
+        {set("exit", "sceneName", ""), none,
+         "the sceneExit \"exit\" at (576, 0): sceneName: it leads back into the map it stands in; write cave"},
+        {[](auto& map) { objectNamed(map, "exit")["properties"].erase("sceneName"); }, none,
+         "the sceneExit \"exit\" at (576, 0): sceneName: a sceneExit needs it; give it one, of the level's maps: cave"},
+        {none, [](auto& map) { objectNamed(map, "way")["properties"].erase("sceneName"); },
+         "the sceneExit \"way\" at (216, 0): sceneName: a sceneExit needs it; give it one, empty for the main map"},
         {set("exit", "startPositionName", "mout"), none,
          "startPositionName: map/w1-l2-cave.json has no startPosition of the positionName \"mout\"; write mouth"},
         {rename("exit", "startPositionName", "startPosition"), none,
@@ -236,6 +251,34 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          none,
          "the groupUpdater \"groupUpdater-1\" at (288, 0): groupName: no object has the updateGroupName \"pak\"; write "
          "pack"},
+        // A wall that only its group breaks, alone in its group.
+        {[](auto& map) {
+             objectNamed(map, "blink")["properties"] = {{"subType", "breakableWall"},
+                                                        {"secretAreaGroupName", "secret-22"}};
+             objectNamed(map, "guard")["properties"] = {
+                 {"subType", "breakableWall"}, {"notBreakable", "true"}, {"secretAreaGroupName", "secret-2"}};
+         },
+         none,
+         "secretAreaGroupName: no other object has the secretAreaGroupName \"secret-2\", and a wall with notBreakable "
+         "breaks only with its group, so it would never open; write secret-22, or take notBreakable away"},
+        // Members that agree on a group whose updater has taken another's group lack an updater, not a spelling.
+        {[](nlohmann::json& map) {
+             set("gunner", "updateGroupName", "packs")(map);
+             set("guard", "updateGroupName", "packs")(map);
+             for (nlohmann::json& layer : map["layers"]) {
+                 if (!layer.contains("objects")) continue;
+                 nlohmann::json updater = objectNamed(map, "groupUpdater-1");
+                 if (std::find(layer["objects"].begin(), layer["objects"].end(), updater) == layer["objects"].end())
+                     continue;
+                 updater["name"] = "groupUpdater-2";
+                 updater["id"] = 990;
+                 layer["objects"].push_back(updater);
+             }
+         },
+         none,
+         "updateGroupName: no updater has the groupName \"packs\", which 2 objects give; of the updaters "
+         "groupUpdater-1 "
+         "groupUpdater-2, which share the groupName pack, give it to the one that is to move them"},
         {set("member", "buttonName", "knobb"), none, "buttonName: no button has the name \"knobb\"; write knob"},
         // Only the objects that the property may name are named for it, and nothing else fits: not the ground's boxes,
         // all named floor, nor a conveyor, nor the gunner for a script that stops a propellerBot.
@@ -243,6 +286,10 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("wire", "buttonName", "belt"), none,
          "the groupButton \"wire\" at (384, 0): buttonName: no button has the name \"belt\", which is a conveyor's; "
          "write knob"},
+        {[](auto& map) {
+             objectNamed(map, "member")["properties"] = {{"subType", "alarmBot"}, {"guard", "belt"}};
+         },
+         none, "guard: no guardBot has the name \"belt\", which is a conveyor's; write guard"},
         {[](auto& map) {
              set("runner", "script", "StopRespawn")(map);
              set("runner", "objectName", "gunner")(map);
@@ -290,6 +337,11 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("levelSettings-1", "background", "junkyrd"), none,
          "background: \"junkyrd\" is none of its choices; write one of: junkyard factory mine train none"},
         {set("climb", "scene", "bgBos"), none, "scene: \"bgBos\" is none of its choices; write bgBoss"},
+        // A cameraChange's rows hold the view's bottom to the map.
+        {set("zone", "right", "5"), none,
+         "the cameraChange \"zone\" at (144, 0) has the right 5, which rests the view's bottom at y 144, below the map "
+         "of 624 by 72, where the view would show what no tile covers; give it a row from 0 to 2"},
+        {set("zone", "right", "-1"), none, "has the right -1, which rests the view's bottom at y 0, above the map"},
         {set("zone", "left", "calk"), none, "left: \"calk\" is none of its choices; write a number or calc"},
         {set("belt", "isOn", "off"), none, "isOn: \"off\" is not a switch; write true or false"},
         {set("gunner", "spoilLevel", 2.5), none, "spoilLevel: \"2.5\" is not a whole number; write 2 or 3"},
@@ -330,6 +382,9 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "the tileset \"obstacles\": nodraw: a tileset has no such property; write noDraw"},
         {[](nlohmann::json& map) { map["tilewidth"] = 32; }, none,
          "map/w1-l2.json: tilewidth: its tiles are 32 x 24 pixels, and the game's are 24 x 24; write 24"},
+        {[](nlohmann::json& map) { map["tilesets"][0]["tileheight"] = 32; }, none,
+         "map/w1-l2.json: the tileset \"obstacles\": tileheight: its tiles are 24 x 32 pixels, and the game's are 24 x "
+         "24; write 24 for both in Tileset > Tileset Properties, Tile Width and Tile Height"},
     };
     for (const Slip& slip : slips) {
         Edited player(slip.main, slip.cave);
@@ -394,7 +449,7 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
          [](Level& level) { EXPECT_TRUE(level.sprites.all<WaterDrop>().at(0)->hasGravity); }},
         {set("gunner", "timeBetweenShots", 1500), [](Level&) {}},
         {set("levelSettings-1", "startPosition", "back"), [](Level&) {}},
-        {set("zone", "left", 21), [](Level&) {}},
+        {set("zone", "left", 1), [](Level&) {}},
         {set("gunner", "directionX", 1), [](Level&) {}},
         // The editor names an object by its number.
         {[](nlohmann::json& map) {
