@@ -249,20 +249,15 @@ void Localization::requireKeys(const TextKeys& asked) const {
     std::vector<std::string> present;
     for (const std::string& key : all)
         (translations_.contains(key) ? present : absent).push_back(key);
-    const auto nearOf = [](const std::string& key, std::span<const std::string> keys) {
-        std::string nearest = nearestOf(key, keys);
-        if (!nearest.empty() && editDistance(key, nearest) > std::max<std::size_t>(2, key.size() / 2)) nearest.clear();
-        return nearest;
-    };
     for (const auto& [key, columns] : translations_) {
         if (isAsked(key)) continue;
-        if (const std::string lacking = nearOf(key, absent); !lacking.empty()) {
+        if (const std::string lacking = nearestWithinReach(key, absent); !lacking.empty()) {
             const auto [given, nearest, where] = quotedKeys(key, lacking);
             throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}: write {}, the nearest key that the game "
                                                 "asks for{}, or take the entry out",
                                                 kTranslationsFile, lineOf(key), given, nearest, where));
         }
-        if (const std::string given = nearOf(key, present); !given.empty()) {
+        if (const std::string given = nearestWithinReach(key, present); !given.empty()) {
             const auto [quoted, nearest, where] = quotedKeys(key, given);
             throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}, and the file gives {}, the nearest key "
                                                 "that the game asks for{}, at line {}: take this entry out",

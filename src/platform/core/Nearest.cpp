@@ -55,4 +55,10 @@ std::string nearestOf(std::string_view word, std::span<const std::string> candid
     return nearest == nullptr ? std::string() : *nearest;
 }
 
+std::string nearestWithinReach(std::string_view word, std::span<const std::string> candidates) {
+    std::string nearest = nearestOf(word, candidates);
+    if (!nearest.empty() && editDistance(word, nearest) > std::max<std::size_t>(2, word.size() / 2)) nearest.clear();
+    return nearest;
+}
+
 } // namespace dz

@@ -304,8 +304,7 @@ void JsonFile::refuseUnknownNames() const {
     for (const std::string& asked : *askedOf(*first->record)) {
         if (!first->record->contains(asked)) lacked.push_back(asked);
     }
-    std::string nearest = nearestOf(name, lacked);
-    if (!nearest.empty() && editDistance(name, nearest) > std::max<std::size_t>(2, name.size() / 2)) nearest.clear();
+    const std::string nearest = nearestWithinReach(name, lacked);
     throw Failure(fmt::format(
         "{}:{}: the game knows no \"{}\" {}: {}", name_, first->line, excerptOf(name), where,
         nearest.empty()
