@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "game/Level.h"
 #include "game/LevelDetails.h"
+#include "game/Track.h"
 #include "game/level/KindTable.h"
 #include "game/level/MapEssentials.h"
 #include "game/level/MapPlacement.h"
@@ -180,8 +181,7 @@ const ObjectRecord* Level::builtObjectNamed(std::string_view name) const {
 
 namespace {
 
-// A sub-map is held to what its own load will hold it to, but for the tracks of its tiles, which only a loaded map
-// finds: its movers are held to them as the hero enters it.
+// A sub-map is held to what its own load will hold it to.
 void checkSubMap(const Level& level, SubMapRead& map, FunctionRef<void()> checkObjects) {
     std::vector<LayerOutline> layers;
     for (const ostrel::LayerRecord& layer : map.map.layers)
@@ -220,7 +220,7 @@ void checkSubMap(const Level& level, SubMapRead& map, FunctionRef<void()> checkO
                      .area = outline.area,
                      .columns = outline.columns,
                      .rows = outline.rows,
-                     .hasTrack = {},
+                     .hasTrack = [&map](Vec2 point, int layer) { return trackAt(map.map, point, layer).has_value(); },
                      .isSketch = level.app.isSketch},
                     map.objects);
     if (const ObjectRecord* camera = lastOf(map.objects, "camera")) checkCamera(*camera, map.file);

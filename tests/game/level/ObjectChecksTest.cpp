@@ -251,6 +251,21 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "map/w1-l2-cave.json: layers[1].offsetX is no key of a layer; write offsetx"},
         {none, [](nlohmann::json& map) { map["tilesets"][0].erase("image"); },
          "map/w1-l2-cave.json: tilesets[1].image is missing"},
+        {none,
+         [](nlohmann::json& map) {
+             for (nlohmann::json& layer : map["layers"]) {
+                 if (layer["name"] != "sprites") continue;
+                 layer["objects"].push_back({{"id", 900},
+                                             {"name", "lift"},
+                                             {"type", "sprite"},
+                                             {"x", 24},
+                                             {"y", 4},
+                                             {"width", 58},
+                                             {"height", 16},
+                                             {"properties", {{"subType", "movingPlatform"}}}});
+             }
+         },
+         "map/w1-l2-cave.json: the movingPlatform \"lift\" at (24, 4): it is not on a track"},
         {none, none, "map/w1-l2-cave.json: it is cut short after ",
          [](std::string& text) { text.resize(text.size() / 2); }},
         {none, none, "map/w1-l2-cave.json: it is not valid JSON at line 1, column 13: a comma follows another there",
