@@ -35,7 +35,7 @@ std::string described(const ObjectRecord& object, std::string_view what) {
 
 constexpr MapLayer kObjectLayers[] = {MapLayer::Player, MapLayer::Items, MapLayer::Sprites, MapLayer::Extra};
 
-// What the level reads of a layer of a map, from the tile map or from a quick read of the map's text.
+// What the level reads of a layer of a map, shown or read ahead.
 struct LayerOutline {
     std::string name;
     int level = 1;
