@@ -1,5 +1,6 @@
 #include "game/Track.h"
 
+#include "ostrel/MapRecord.h"
 #include "ostrel/Ostrel.h"
 
 #include <string_view>
@@ -46,12 +47,17 @@ Piece pieceOf(Track shape) {
 } // namespace
 
 std::optional<TrackTile> trackAt(const ostrel::Ostrel& ostrel, Vec2 point, int layer) {
-    const ostrel::Cell cell = ostrel.levelToLoc(point);
-    std::optional<ostrel::Gid> tile = ostrel.getTileAt(cell, layer);
-    for (int fallback = 2; !tile && fallback <= kLastFallbackLayer; ++fallback)
-        tile = ostrel.getTileAt(cell, fallback);
+    const ostrel::MapRecord* map = ostrel.getMap();
+    return map != nullptr ? trackAt(*map, point, layer) : std::nullopt;
+}
 
-    const Properties* marks = tile ? ostrel.getTileProperties(*tile) : nullptr;
+std::optional<TrackTile> trackAt(const ostrel::MapRecord& map, Vec2 point, int layer) {
+    const ostrel::Cell cell = map.cellAt(point);
+    std::optional<ostrel::Gid> tile = map.tileAt(cell, layer);
+    for (int fallback = 2; !tile && fallback <= kLastFallbackLayer; ++fallback)
+        tile = map.tileAt(cell, fallback);
+
+    const std::shared_ptr<Properties> marks = tile ? map.propertiesOf(*tile) : nullptr;
     if (marks == nullptr || !marks->has("track")) return {};
     return TrackTile{.shape = shapeNamed(marks->text("track", "")),
                      .stopAndWait = marks->has("stopAndWait"),

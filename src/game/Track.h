@@ -8,7 +8,8 @@ namespace dz {
 
 namespace ostrel {
 class Ostrel;
-}
+struct MapRecord;
+} // namespace ostrel
 
 class Properties;
 
@@ -41,6 +42,8 @@ inline constexpr Vec2 kDown{0, 1};
 
 // The track under a point of the level. Where `layer` has no cell at all, layers 2 to 4 are tried.
 std::optional<TrackTile> trackAt(const ostrel::Ostrel& ostrel, Vec2 point, int layer = 1);
+// The same in a map that is not shown yet.
+std::optional<TrackTile> trackAt(const ostrel::MapRecord& map, Vec2 point, int layer = 1);
 
 // The map property "direction"; right, unless it names another way.
 Vec2 startHeading(const Properties& properties);

@@ -79,6 +79,10 @@ void Ostrel::preloadMap(std::string_view path, Folder folder) {
     }
 }
 
+const MapRecord* Ostrel::readMapAhead(std::string_view path) {
+    return state_->cache.readAhead(MapPath::resolve(path), Folder::Resource, state_->engine.tileFlipAndRotation).get();
+}
+
 void Ostrel::unloadMap(std::string_view path) {
     state_->cache.drop(path);
 }

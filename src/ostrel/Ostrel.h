@@ -67,6 +67,9 @@ public:
     void preloadMap(std::string_view path);
     void preloadMap(std::string_view path, Folder folder);
     void unloadMap(std::string_view path);
+    // Reads a map into the cache, as `loadMap` will find it, and refuses it as that would, with a Failure; null when
+    // there is no such file. The map that is shown stays.
+    const MapRecord* readMapAhead(std::string_view path);
     std::vector<std::string> getLoadedMaps() const;
     void cleanup(bool dropCache);
     bool isLoaded() const { return loaded() != nullptr; }

@@ -1,10 +1,14 @@
 #include "MapFixture.h"
 #include "fuzz/MapTrial.h"
 #include "ostrel/map/JsonMap.h"
+#include "ostrel/map/JsonValues.h"
 #include "ostrel/map/Xml.h"
 #include "platform/core/Failure.h"
 #include "platform/display/Display.h"
 #include "platform/display/Textures.h"
+#include "platform/files/JsonText.h"
+
+#include <nlohmann/json.hpp>
 
 namespace dz::ostrel {
 namespace {
@@ -355,6 +359,49 @@ TEST_F(Loading, RefusesFaultyTmx) {
     for (const auto& [text, culprit] : cases)
         EXPECT_THAT(refusal("bad.tmx", text), HasSubstr(culprit));
     EXPECT_THAT(ostrel.getLoadedMaps(), IsEmpty());
+}
+
+// A map's text is read quickly where it is plain, and otherwise by the general reader, to the same values and with the
+// same refusals: whole numbers stay whole, and only the general reader names a slip.
+TEST(JsonMapText, ReadsAsTheGeneralReaderDoes) {
+    for (const std::string text : {
+             R"({"a": [0, -0, 7, -12, 123456789012345678, 1.5, -0.25, 1e3, 2E-2, 1.0], "b": {"c": [], "d": {}}})",
+             R"( {"t": true, "f": false, "n": null, "s": "x\"y\\z\/", "e": ""} )",
+             R"({"big": 12345678901234567890, "bigger": -123456789012345678901})",
+             R"({"u": "\u00e9t\u00e9", "tab": "a\tb", "sign": "été"})",
+             R"({"deep": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
+         }) {
+        const nlohmann::json general = parseJson(text);
+        const nlohmann::json quick = parseJsonObject(text);
+        EXPECT_EQ(quick.dump(), general.dump()) << text;
+        EXPECT_EQ(quick, general) << text;
+    }
+    for (const std::string text : {
+             R"({"a": 1,, "b": 2})",
+             R"({"a": 01})",
+             R"({"a": 1.})",
+             R"({"a": "b", "a": "c"})",
+             R"({"a": [1, 2})",
+             R"({"a": tru})",
+             R"({"a": 1} x)",
+             R"([1, 2])",
+             "{\"a\": \"line\nbreak\"}",
+             R"({"deep": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]})",
+         }) {
+        std::string general;
+        try {
+            const nlohmann::json value = parseJson(text);
+            if (!value.is_object()) general = "it is not a JSON object";
+        } catch (const Failure& failure) {
+            general = failure.what();
+        }
+        try {
+            parseJsonObject(text);
+            ADD_FAILURE() << text;
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.what(), general) << text;
+        }
+    }
 }
 
 TEST(Xml, EscapesAndAttributes) {

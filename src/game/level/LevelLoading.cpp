@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "game/Level.h"
 #include "game/LevelDetails.h"
+#include "game/Track.h"
 #include "game/level/KindTable.h"
 #include "game/level/MapEssentials.h"
 #include "game/level/MapPlacement.h"
@@ -34,7 +35,7 @@ std::string described(const ObjectRecord& object, std::string_view what) {
 
 constexpr MapLayer kObjectLayers[] = {MapLayer::Player, MapLayer::Items, MapLayer::Sprites, MapLayer::Extra};
 
-// What the level reads of a layer of a map, from the tile map or from a quick read of the map's text.
+// What the level reads of a layer of a map, shown or read ahead.
 struct LayerOutline {
     std::string name;
     int level = 1;
@@ -180,48 +181,46 @@ const ObjectRecord* Level::builtObjectNamed(std::string_view name) const {
 
 namespace {
 
-// A sub-map is held to what its own load will hold it to, but for what only the tile map's reading of it finds.
+// A sub-map is held to what its own load will hold it to.
 void checkSubMap(const Level& level, SubMapRead& map, FunctionRef<void()> checkObjects) {
     std::vector<LayerOutline> layers;
-    for (const SubMapRead::Layer& layer : map.layers)
+    for (const ostrel::LayerRecord& layer : map.map.layers)
         layers.push_back({.name = layer.name,
+                          // A layer's level is derived from its properties as the map is shown.
                           .level = layer.properties.integer("level", 1),
-                          .isSpriteLayer = layer.properties.has("spriteLayer")});
-    for (const ObjectRecord& object : map.objects) {
-        const auto at = static_cast<std::size_t>(object.layer - 1);
-        if (at < layers.size() && layers[at].first == nullptr) layers[at].first = &object;
-    }
+                          .isSpriteLayer = layer.isSpriteLayer(),
+                          .first = layer.objects.empty() ? nullptr : layer.objects.front().get()});
     refuseUnreadLayers(layers, map.file);
     // In the order in which the level builds them.
     const std::map<int, int> readLayers = readLayersOf(layers);
     std::vector<ObjectRecord> objects;
     for (const auto& [objectLevel, layer] : readLayers) {
-        for (const ObjectRecord& object : map.objects) {
-            if (object.layer == layer) objects.push_back(object);
+        for (ObjectRecord& object : map.objects) {
+            if (object.layer == layer) objects.push_back(std::move(object));
         }
     }
     map.objects = std::move(objects);
     refuseSlips(map.objects, map.file);
+    refuseUnplayedShapes(map.map, map.objects, map.file);
     checkObjects();
     const auto layerOf = [&](MapLayer kind) {
         const auto found = readLayers.find(levelOf(kind));
         return found != readLayers.end() ? found->second : 1;
     };
     MapOutline outline{.file = map.file,
-                       .area = {0, 0, map.columns * map.tileWidth, map.rows * map.tileHeight},
-                       .columns = map.columns,
-                       .rows = map.rows,
+                       .area = map.map.area(map.map.extent()),
+                       .columns = map.map.width,
+                       .rows = map.map.height,
                        .playerLayer = layerOf(MapLayer::Player),
                        .extraLayer = layerOf(MapLayer::Extra)};
     for (const LayerOutline& layer : layers)
         outline.layerNames.push_back(layer.name);
     refuseWithoutEssentials(level, outline, map.objects);
-    // Its tracks are in its tiles, which are read as the hero enters it: its movers are held to them then.
     refuseMisplaced({.file = map.file,
                      .area = outline.area,
-                     .columns = map.columns,
-                     .rows = map.rows,
-                     .hasTrack = {},
+                     .columns = outline.columns,
+                     .rows = outline.rows,
+                     .hasTrack = [&map](Vec2 point, int layer) { return trackAt(map.map, point, layer).has_value(); },
                      .isSketch = level.app.isSketch},
                     map.objects);
     if (const ObjectRecord* camera = lastOf(map.objects, "camera")) checkCamera(*camera, map.file);

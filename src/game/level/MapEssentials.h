@@ -9,8 +9,7 @@ namespace dz {
 
 class Level;
 
-// What the check of a map needs of it besides its objects, as the tile map holds it or as a quick read of its text
-// finds it.
+// What the check of a map needs of it besides its objects, as the tile map holds it, shown or read ahead.
 struct MapOutline {
     std::string file;
     Rect area; // in pixels

@@ -5,17 +5,15 @@
 #include "game/LevelDetails.h"
 #include "game/level/MapPartChecks.h"
 #include "kinds/Declarations.h"
-#include "ostrel/map/MapFile.h"
+#include "ostrel/Ostrel.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/Files.h"
 #include "util/Localization.h"
 
 #include <fmt/format.h>
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -50,215 +48,6 @@ Offers offersOf(const std::vector<ObjectRecord>& objects) {
                    [&](std::string_view property) { return object.properties.text(property); });
     }
     return offers;
-}
-
-// Gathers the objects of a map as the editor writes it, and their plain values, while the parser walks the text.
-class ObjectGatherer final : public nlohmann::json_sax<nlohmann::json> {
-public:
-    std::vector<ObjectRecord> objects;
-    Properties mapFields;
-    std::vector<SubMapRead::Layer> layers;
-
-    bool null() override { return value({}); }
-    bool boolean(bool flag) override { return value(flag); }
-    bool number_integer(number_integer_t number) override { return value(static_cast<double>(number)); }
-    bool number_unsigned(number_unsigned_t number) override { return value(static_cast<double>(number)); }
-    bool number_float(number_float_t number, const string_t& /*text*/) override { return value(number); }
-    bool string(string_t& text) override { return value(std::move(text)); }
-    bool binary(binary_t& /*bytes*/) override { return value({}); }
-    bool key(string_t& name) override {
-        key_ = std::move(name);
-        return true;
-    }
-    bool start_object(std::size_t /*size*/) override {
-        const Role parent = roles_.empty() ? Role::Other : roles_.back();
-        Role role = Role::Other;
-        if (roles_.empty()) role = Role::Map;
-        if (parent == Role::Layers) role = Role::Layer;
-        if (parent == Role::Objects) role = Role::Object;
-        if (parent == Role::Object && key_ == "properties") role = Role::Properties;
-        if (parent == Role::Layer && key_ == "properties") role = Role::LayerProperties;
-        if (role == Role::Layer) layers.emplace_back();
-        if (role == Role::Object) objects.emplace_back().layer = static_cast<int>(layers.size());
-        roles_.push_back(role);
-        return true;
-    }
-    bool end_object() override {
-        if (roles_.back() == Role::Object) {
-            ObjectRecord& object = objects.back();
-            object.id = fields_.text("id", "");
-            object.name = fields_.text("name", "");
-            object.type = fields_.text("type", "");
-            object.x = fields_.number("x", 0);
-            object.y = fields_.number("y", 0);
-            object.width = fields_.number("width", 0);
-            object.height = fields_.number("height", 0);
-            fields_ = {};
-        }
-        roles_.pop_back();
-        return true;
-    }
-    bool start_array(std::size_t /*size*/) override {
-        const Role parent = roles_.empty() ? Role::Other : roles_.back();
-        Role role = Role::Other;
-        if (parent == Role::Map && key_ == "layers") role = Role::Layers;
-        if (parent == Role::Layer && key_ == "objects") role = Role::Objects;
-        roles_.push_back(role);
-        return true;
-    }
-    bool end_array() override {
-        roles_.pop_back();
-        return true;
-    }
-    bool parse_error(std::size_t /*position*/, const std::string& /*token*/,
-                     const nlohmann::detail::exception& /*error*/) override {
-        return false;
-    }
-
-private:
-    enum class Role { Map, Layers, Layer, LayerProperties, Objects, Object, Properties, Other };
-
-    // What end_object takes of an object's own keys; the rest need not be held.
-    static bool isField(std::string_view key) {
-        return key == "id" || key == "name" || key == "type" || key == "x" || key == "y" || key == "width" ||
-               key == "height";
-    }
-
-    bool value(std::optional<Properties::Value> plain) {
-        if (roles_.empty() || !plain) return true;
-        if (roles_.back() == Role::Properties) objects.back().properties.set(key_, std::move(*plain));
-        if (roles_.back() == Role::Object && isField(key_)) fields_.set(key_, std::move(*plain));
-        if (roles_.back() == Role::Map) mapFields.set(key_, std::move(*plain));
-        if (const auto* text = std::get_if<std::string>(&*plain);
-            text != nullptr && roles_.back() == Role::Layer && key_ == "name")
-            layers.back().name = *text;
-        if (roles_.back() == Role::LayerProperties) layers.back().properties.set(key_, std::move(*plain));
-        return true;
-    }
-
-    std::vector<Role> roles_;
-    std::string key_;
-    Properties fields_;
-};
-
-// A reader of JSON that hands the gatherer what it reads, and passes over the cells of tile layers, which are most of a
-// map and of no concern here. It is quick where the general parser is slow, and gives up on what a map written by the
-// editor or the baker does not hold, such as an escape other than \" and \\, for that parser to read.
-class QuickJson {
-public:
-    QuickJson(std::string_view text, ObjectGatherer& gatherer) : text_(text), gatherer_(gatherer) {}
-
-    bool read() { return value() && (skipBlanks(), at_ == text_.size()); }
-
-private:
-    void skipBlanks() {
-        while (at_ < text_.size() &&
-               (text_[at_] == ' ' || text_[at_] == '\n' || text_[at_] == '\r' || text_[at_] == '\t'))
-            ++at_;
-    }
-    bool take(char letter) {
-        skipBlanks();
-        if (at_ >= text_.size() || text_[at_] != letter) return false;
-        ++at_;
-        return true;
-    }
-    bool string(std::string& read) {
-        if (!take('"')) return false;
-        read.clear();
-        while (at_ < text_.size()) {
-            const std::size_t end = findEither(at_, [](char letter) { return letter == '"' || letter == '\\'; });
-            if (end == std::string_view::npos) return false;
-            read.append(text_.substr(at_, end - at_));
-            at_ = end + 1;
-            if (text_[end] == '"') return true;
-            if (at_ >= text_.size() || (text_[at_] != '"' && text_[at_] != '\\')) return false;
-            read += text_[at_++];
-        }
-        return false;
-    }
-    bool value() {
-        skipBlanks();
-        if (at_ >= text_.size()) return false;
-        const char letter = text_[at_];
-        if (letter == '{') return object();
-        if (letter == '[') return list();
-        if (letter == '"') {
-            std::string read;
-            return string(read) && gatherer_.string(read);
-        }
-        for (const auto& [word, plain] : {std::pair{"true", 1}, std::pair{"false", 0}, std::pair{"null", -1}}) {
-            if (text_.substr(at_).starts_with(word)) {
-                at_ += std::string_view(word).size();
-                return plain < 0 ? gatherer_.null() : gatherer_.boolean(plain == 1);
-            }
-        }
-        // A number stops before the comma, bracket or blank after it.
-        double number = 0;
-        const auto [stop, error] = std::from_chars(text_.data() + at_, text_.data() + text_.size(), number);
-        if (error != std::errc{} || stop == text_.data() + at_) return false;
-        at_ = static_cast<std::size_t>(stop - text_.data());
-        return gatherer_.number_float(number, {});
-    }
-    bool object() {
-        ++at_;
-        gatherer_.start_object(0);
-        if (take('}')) return gatherer_.end_object();
-        std::string key;
-        do {
-            if (!string(key) || !take(':')) return false;
-            skipBlanks();
-            if (key == "data" && at_ < text_.size() && text_[at_] == '[') {
-                const std::size_t end = findEither(at_ + 1, [](char letter) {
-                    return letter == ']' || letter == '"' || letter == '[' || letter == '{';
-                });
-                if (end != std::string_view::npos && text_[end] == ']') {
-                    at_ = end + 1;
-                    continue;
-                }
-            }
-            if (!gatherer_.key(key) || !value()) return false;
-        } while (take(','));
-        return take('}') && gatherer_.end_object();
-    }
-    bool list() {
-        ++at_;
-        gatherer_.start_array(0);
-        if (take(']')) return gatherer_.end_array();
-        do {
-            if (!value()) return false;
-        } while (take(','));
-        return take(']') && gatherer_.end_array();
-    }
-
-    // The first place from `from` whose letter passes the test, letter by letter, where find_first_of would search its
-    // set of letters anew for each.
-    template <typename Test>
-    std::size_t findEither(std::size_t from, const Test& test) const {
-        for (std::size_t at = from; at < text_.size(); ++at) {
-            if (test(text_[at])) return at;
-        }
-        return std::string_view::npos;
-    }
-
-    std::string_view text_;
-    std::size_t at_ = 0;
-    ObjectGatherer& gatherer_;
-};
-
-// The map without its tiles, read as the editor writes it; absent for a text that is not JSON.
-std::optional<SubMapRead> outlineIn(std::string_view text) {
-    ObjectGatherer quick;
-    if (!QuickJson(text, quick).read()) {
-        quick = {};
-        if (!nlohmann::json::sax_parse(text, &quick)) return {};
-    }
-    const Properties& fields = quick.mapFields;
-    return SubMapRead{.columns = fields.integer("width", 1),
-                      .rows = fields.integer("height", 1),
-                      .tileWidth = fields.number("tilewidth", 1),
-                      .tileHeight = fields.number("tileheight", 1),
-                      .layers = std::move(quick.layers),
-                      .objects = std::move(quick.objects)};
 }
 
 const std::set<std::string> kUnread;
@@ -311,7 +100,6 @@ private:
     // By scene; absent for a scene without a map.
     std::map<std::string, std::optional<std::set<std::string>>> arrivals_;
     std::map<std::string, std::vector<std::string>> pages_;
-    std::set<std::string> unreadable_;
 };
 
 void MapChecker::check(std::vector<ObjectRecord>& objects, const std::string& file, const std::string& scene) {
@@ -549,30 +337,28 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
 const std::set<std::string>* MapChecker::arrivalsIn(const std::string& scene) {
     const auto known = arrivals_.find(scene);
     if (known != arrivals_.end()) return known->second ? &*known->second : nullptr;
-    if (unreadable_.contains(scene)) return &kUnread;
     // The main map's load has checked where every map that it leads to leads, this one among them; a sub-map's load
     // need not read them again.
     if (!place_.scene.empty()) return &kUnread;
     const std::string file = fileOf(scene);
-    const std::optional<std::string> text = place_.readMap(file);
-    if (!text) {
+    // The whole of it is read and checked now, as the level starts, and not as the hero comes to it.
+    const ostrel::MapRecord* record = place_.readMap(file);
+    if (record == nullptr) {
         arrivals_[scene].reset();
         return nullptr;
     }
-    std::optional<SubMapRead> read = outlineIn(*text);
-    if (!read) {
-        // The map's own load names what is wrong with it, as the hero enters it.
-        unreadable_.insert(scene);
-        return &kUnread;
+    SubMapRead read{.file = file, .scene = scene, .map = *record};
+    for (int number = 1; number <= record->layerCount(); ++number) {
+        for (const auto& object : record->layer(number).objects) {
+            read.objects.push_back(*object);
+            read.objects.back().layer = number;
+        }
     }
-    // The whole of it is checked now, as the level starts, and not as the hero comes to it; its tiles are read then.
-    read->file = file;
-    read->scene = scene;
     arrivals_[scene].emplace();
-    if (place_.onOtherMap) place_.onOtherMap(file, read->objects);
-    const auto checkItsObjects = [&] { check(read->objects, file, scene); };
+    if (place_.onOtherMap) place_.onOtherMap(file, read.objects);
+    const auto checkItsObjects = [&] { check(read.objects, file, scene); };
     if (place_.checkSubMap) {
-        place_.checkSubMap(*read, checkItsObjects);
+        place_.checkSubMap(read, checkItsObjects);
     } else {
         checkItsObjects();
     }
@@ -612,9 +398,7 @@ void checkLevelObjects(
     App& app = level.app;
     const std::string asset = LevelDetails(app).getLevelAsset(level.worldNumber, level.levelNumber);
     const Files& files = app.runtime().files();
-    const auto readMap = [&](const std::string& path) {
-        return files.readIfPresent(Folder::Resource, path, ostrel::kLargestMapBytes);
-    };
+    const auto readMap = [&](const std::string& path) { return level.ostrel.readMapAhead(path); };
     // A folder of the player's own may hold the main map alone, and take its sub-maps from the game's.
     const auto sceneNames = [&] {
         std::set<std::string> names;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ostrel/MapRecord.h"
 #include "ostrel/ObjectRecord.h"
 #include "platform/core/FunctionRef.h"
 
@@ -11,20 +12,11 @@ namespace dz {
 
 class Level;
 
-// Another map of the level as a quick read of its text finds it, without its tiles.
+// Another map of the level, as its own load reads it.
 struct SubMapRead {
-    struct Layer {
-        std::string name;
-        Properties properties;
-    };
-
     std::string file;
     std::string scene;
-    int columns = 1;
-    int rows = 1;
-    double tileWidth = 1;
-    double tileHeight = 1;
-    std::vector<Layer> layers;
+    const ostrel::MapRecord& map;
     // Of every layer, each with the number of its layer.
     std::vector<ostrel::ObjectRecord> objects;
 };
@@ -35,8 +27,9 @@ struct ObjectCheckPlace {
     // The level's main map is map/ASSET.json, and its sub-map SCENE map/ASSET-SCENE.json.
     std::string asset;
     std::string scene; // of this map; empty for the main one
-    // The text of a map of the resources; absent when there is none.
-    FunctionRef<std::optional<std::string>(const std::string& path)> readMap;
+    // A map of the resources, read as its own load reads it, which refuses whatever is wrong with its text, tiles and
+    // layers; null when there is none.
+    FunctionRef<const ostrel::MapRecord*(const std::string& path)> readMap;
     // The names of the level's sub-maps that there are, for a remedy.
     FunctionRef<std::vector<std::string>()> sceneNames;
     // The pages of a scene's dialogue file: at a quick look, or read in full, which refuses whatever is wrong with it.

@@ -59,9 +59,22 @@ std::shared_ptr<MapRecord> MapCache::read(const MapPath& path, Folder folder, bo
         log_.print("ERROR: Map Not Found");
         throw Failure(fmt::format("{}: there is no such map", path.text));
     }
+    return prepare(path, *text, decodesFlips);
+}
+
+std::shared_ptr<MapRecord> MapCache::readAhead(const MapPath& path, Folder folder, bool decodesFlips) {
+    if (std::shared_ptr<MapRecord> record = find(path.text)) return record;
+    const std::optional<std::string> text = files_.readIfPresent(folder, path.text, kLargestMapBytes);
+    if (!text) return nullptr;
+    std::shared_ptr<MapRecord> record = prepare(path, *text, decodesFlips);
+    records_[path.text] = record;
+    return record;
+}
+
+std::shared_ptr<MapRecord> MapCache::prepare(const MapPath& path, std::string_view text, bool decodesFlips) const {
     try {
         const std::string home = folderOf(path.text);
-        MapFile file = path.isJson ? readJsonMap(*text, home) : readTmxMap(*text, home, files_);
+        MapFile file = path.isJson ? readJsonMap(text, home) : readTmxMap(text, home, files_);
         auto record = std::make_shared<MapRecord>(prepareMap(std::move(file), decodesFlips));
         if (check_) check_(*record);
         return record;

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 namespace dz {
@@ -34,12 +35,16 @@ public:
     // The same, with a preload's messages.
     std::shared_ptr<MapRecord> preload(const MapPath& path, Folder folder, bool decodesFlips);
 
+    // The cached record, else the file's, read without a word to the log; null when there is no such file.
+    std::shared_ptr<MapRecord> readAhead(const MapPath& path, Folder folder, bool decodesFlips);
+
     std::shared_ptr<MapRecord> find(std::string_view path) const;
     void drop(std::string_view path);
     std::vector<std::string> paths() const;
 
 private:
     std::shared_ptr<MapRecord> read(const MapPath& path, Folder folder, bool decodesFlips) const;
+    std::shared_ptr<MapRecord> prepare(const MapPath& path, std::string_view text, bool decodesFlips) const;
 
     const Files& files_;
     const Log& log_;

@@ -71,6 +71,8 @@ sceneExit 9,0 1x2 name=way sceneName= startPositionName=back
 )";
 
 using MapEdit = std::function<void(nlohmann::json& map)>;
+// An edit of a map's text, after the editor has written it.
+using TextEdit = std::function<void(std::string& text)>;
 
 nlohmann::json& objectNamed(nlohmann::json& map, std::string_view name) {
     for (nlohmann::json& layer : map["layers"]) {
@@ -125,8 +127,9 @@ MapEdit setLayer(std::string_view property, nlohmann::json value) {
 class Edited : private TemporaryFolder, public drive::Driver {
 public:
     Edited(
-        const MapEdit& main, const MapEdit& cave = [](nlohmann::json&) {})
-        : Driver({.launch = {.resources = write(main, cave)}, .level = drive::LevelId{1, 2}, .isSketch = true}) {
+        const MapEdit& main, const MapEdit& cave = [](nlohmann::json&) {}, const TextEdit& caveText = {})
+        : Driver(
+              {.launch = {.resources = write(main, cave, caveText)}, .level = drive::LevelId{1, 2}, .isSketch = true}) {
         step(30);
     }
 
@@ -136,13 +139,15 @@ public:
     }
 
 private:
-    std::string write(const MapEdit& main, const MapEdit& cave) {
-        for (const auto& [name, source, edit] :
-             {std::tuple{"w1-l2", kMain, main}, std::tuple{"w1-l2-cave", kCave, cave}}) {
+    std::string write(const MapEdit& main, const MapEdit& cave, const TextEdit& caveText) {
+        for (const auto& [name, source, edit, textEdit] :
+             {std::tuple{"w1-l2", kMain, main, TextEdit()}, std::tuple{"w1-l2-cave", kCave, cave, caveText}}) {
             if (!edit) continue;
             nlohmann::json map = nlohmann::json::parse(bake::bakeMap(source));
             edit(map);
-            Files({.resources = {path()}}).write(Folder::Resource, fmt::format("map/{}.json", name), map.dump());
+            std::string text = map.dump();
+            if (textEdit) textEdit(text);
+            Files({.resources = {path()}}).write(Folder::Resource, fmt::format("map/{}.json", name), text);
         }
         return path().string();
     }
@@ -153,6 +158,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         MapEdit main;
         MapEdit cave;
         std::string said;
+        TextEdit caveText = {};
     };
     const MapEdit none = [](nlohmann::json&) {};
     const std::vector<Slip> slips{
@@ -235,12 +241,35 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionName: map/w1-l2.json has no "
          "startPosition of the positionName \"bak\"; write back"},
         // The same, in a map that holds what only the general reader reads.
+        {none, set("way", "startPositionName", "b\tak"),
+         "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionName: map/w1-l2.json has no"},
+        // What only the reading of a sub-map's tiles and layers finds refuses the level as it starts, as the hero's
+        // way into that map would.
+        {none, [](nlohmann::json& map) { map["layers"][0]["data"][0] = 99999; },
+         "map/w1-l2-cave.json: layers[1].data[1] is the tile 99999, which no tileset holds (the last ends at 2083)"},
+        {none, [](nlohmann::json& map) { map["layers"][0]["offsetX"] = 3; },
+         "map/w1-l2-cave.json: layers[1].offsetX is no key of a layer; write offsetx"},
+        {none, [](nlohmann::json& map) { map["tilesets"][0].erase("image"); },
+         "map/w1-l2-cave.json: tilesets[1].image is missing"},
         {none,
          [](nlohmann::json& map) {
-             set("way", "startPositionName", "bak")(map);
-             map["properties"]["note"] = "two\nlines";
+             for (nlohmann::json& layer : map["layers"]) {
+                 if (layer["name"] != "sprites") continue;
+                 layer["objects"].push_back({{"id", 900},
+                                             {"name", "lift"},
+                                             {"type", "sprite"},
+                                             {"x", 24},
+                                             {"y", 4},
+                                             {"width", 58},
+                                             {"height", 16},
+                                             {"properties", {{"subType", "movingPlatform"}}}});
+             }
          },
-         "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionName: map/w1-l2.json has no"},
+         "map/w1-l2-cave.json: the movingPlatform \"lift\" at (24, 4): it is not on a track"},
+        {none, none, "map/w1-l2-cave.json: it is cut short after ",
+         [](std::string& text) { text.resize(text.size() / 2); }},
+        {none, none, "map/w1-l2-cave.json: it is not valid JSON at line 1, column 13: a comma follows another there",
+         [](std::string& text) { text.insert(text.find(',') + 1, ","); }},
         {set("member", "updateGroupName", "pak"), none,
          "updateGroupName: no updater has the groupName \"pak\"; write pack"},
         // An updater's group that two members spell otherwise is the updater's slip, not the first member's.
@@ -387,7 +416,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "24; write 24 for both in Tileset > Tileset Properties, Tile Width and Tile Height"},
     };
     for (const Slip& slip : slips) {
-        Edited player(slip.main, slip.cave);
+        Edited player(slip.main, slip.cave, slip.caveText);
         EXPECT_EQ(player.level(), nullptr) << slip.said;
         ASSERT_EQ(player.reported().size(), 1U) << slip.said;
         EXPECT_THAT(player.reported().front(), HasSubstr(slip.said));
