@@ -28,3 +28,9 @@ find_program(DZ_MOLD mold)
 if(DZ_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
+
+# What a start runs is spread over the program, and the system maps the program in blocks around each part that runs:
+# the less there is around it, the less the game holds. So the optimised build leaves out the functions that nothing
+# calls, and keeps the code that runs seldom, such as what a refusal says, apart from the rest.
+add_compile_options($<$<CONFIG:Release>:-ffunction-sections>)
+add_link_options($<$<CONFIG:Release>:LINKER:--gc-sections> $<$<CONFIG:Release>:LINKER:-z,keep-text-section-prefix>)

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <iterator>
@@ -19,13 +20,19 @@ namespace dz::kinds {
 namespace {
 
 struct Statement {
-    Origin origin;
+    // The name of its file is its source's, and copied only into what is kept.
+    const std::string* file = nullptr;
+    int line = 0;
     std::vector<std::string> words;
 
+    Origin origin() const { return {*file, line}; }
+
     [[noreturn]] void fail(std::string_view message) const {
-        throw Failure(fmt::format("{}:{}: {}", origin.file, origin.line, message));
+        throw Failure(fmt::format("{}:{}: {}", *file, line, message));
     }
 };
+
+bool addWordsOf(std::string_view line, std::vector<std::string>& found);
 
 // The statements of all the files. An indented line continues the one above.
 std::vector<Statement> readStatements(std::span<const Source> sources) {
@@ -44,28 +51,42 @@ std::vector<Statement> readStatements(std::span<const Source> sources) {
             const std::size_t end = rest.find('\n');
             const std::string_view line = rest.substr(0, end);
             rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-            auto words = wordsOf(line);
-            if (!words) Statement{{source.name, number}, {}}.fail("a quote is left open");
-            if (words->empty()) continue;
-            const bool continues = (line.front() == ' ' || line.front() == '\t') && !statements.empty();
-            if (continues) {
-                std::vector<std::string>& continued = statements.back().words;
-                continued.insert(continued.end(), std::make_move_iterator(words->begin()),
-                                 std::make_move_iterator(words->end()));
-            } else {
-                statements.push_back({{source.name, number}, std::move(*words)});
-            }
+            // The words go straight to the statement that they belong to.
+            const bool continues =
+                !line.empty() && (line.front() == ' ' || line.front() == '\t') && !statements.empty();
+            if (!continues) statements.push_back({&source.name, number, {}});
+            if (!addWordsOf(line, statements.back().words))
+                Statement{&source.name, number, {}}.fail("a quote is left open");
+            if (!continues && statements.back().words.empty()) statements.pop_back();
         }
     }
     return statements;
 }
 
-std::vector<std::string> splitAt(std::string_view text, char separator) {
-    std::vector<std::string> parts;
+template <typename Part = std::string>
+std::vector<Part> splitAt(std::string_view text, char separator) {
+    std::vector<Part> parts;
     parts.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), separator)) + 1);
     while (true) {
         const std::size_t at = text.find(separator);
         parts.emplace_back(text.substr(0, at));
+        if (at == std::string_view::npos) return parts;
+        text.remove_prefix(at + 1);
+    }
+}
+
+// The first parts of a word parted by a separator, and how many parts there are in all.
+struct Parts {
+    std::array<std::string_view, 4> part;
+    std::size_t count = 0;
+};
+
+Parts partsOf(std::string_view text, char separator) {
+    Parts parts;
+    while (true) {
+        const std::size_t at = text.find(separator);
+        if (parts.count < parts.part.size()) parts.part[parts.count] = text.substr(0, at);
+        ++parts.count;
         if (at == std::string_view::npos) return parts;
         text.remove_prefix(at + 1);
     }
@@ -83,23 +104,26 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
     if (rule.isRequired) word.remove_suffix(1);
     const std::size_t equals = word.find('=');
     if (equals != std::string_view::npos) rule.fallback = std::string(word.substr(equals + 1));
-    auto parts = splitAt(word.substr(0, equals), ':');
-    if (parts.size() > 1 && parts[1].find('|') != std::string::npos) {
+    const Parts split = partsOf(word.substr(0, equals), ':');
+    const auto& parts = split.part;
+    const std::size_t count = split.count;
+    if (count > 1 && parts[1].find('|') != std::string_view::npos) {
         // A leading bar lets a choice stand alone: |bgBoss. The word number among them takes any number, and a word
         // that ends in it, as yPos_number, takes its beginning with any number after it.
         rule.type = Choice;
         constexpr std::string_view kNumber = "number";
-        for (std::string& choice : splitAt(std::string_view(parts[1]).substr(parts[1].starts_with('|') ? 1 : 0), '|')) {
+        for (const std::string_view choice :
+             splitAt<std::string_view>(parts[1].substr(parts[1].starts_with('|') ? 1 : 0), '|')) {
             if (choice.empty()) statement.fail(fmt::format("{}: a choice is empty", parts[0]));
             if (choice == kNumber) {
                 rule.orNumber = true;
             } else if (choice.ends_with(kNumber)) {
-                rule.prefixes.push_back(choice.substr(0, choice.size() - kNumber.size()));
+                rule.prefixes.emplace_back(choice.substr(0, choice.size() - kNumber.size()));
             } else {
-                rule.choices.push_back(std::move(choice));
+                rule.choices.emplace_back(choice);
             }
         }
-    } else if (parts.size() > 1) {
+    } else if (count > 1) {
         static constexpr std::pair<std::string_view, PropertyRule::Type> kTypes[] = {
             {"number", Number},         {"switch", Switch},
             {"whole", Whole},           {"object", Object},
@@ -120,16 +144,16 @@ std::pair<std::string, PropertyRule> readRule(const Statement& statement, std::s
         }
         rule.type = found->second;
     }
-    if (parts.size() > 2 && (rule.type != Object || parts.size() > 3 || parts[2].empty()))
+    if (count > 2 && (rule.type != Object || count > 3 || parts[2].empty()))
         statement.fail(fmt::format("found \"{}\", expected name:object:KIND or name:object:KIND|KIND...", word));
-    if (parts.size() > 2) rule.kinds = splitAt(parts[2], '|');
+    if (count > 2) rule.kinds = splitAt(parts[2], '|');
     for (const std::string& kind : rule.kinds)
         kindsNamed.emplace_back(&statement, kind);
     if (rule.fallback && !rule.fallback->empty()) {
         if (const auto fault = valueFault(rule, *rule.fallback))
             statement.fail(fmt::format("{}={}: {}", parts[0], *rule.fallback, *fault));
     }
-    return {std::move(parts[0]), std::move(rule)};
+    return {std::string(parts[0]), std::move(rule)};
 }
 
 // The rules that the words give, after those of the set `firstSet` where one is named, as though written +firstSet
@@ -140,20 +164,20 @@ Rules readRules(const Statement& statement, std::span<const std::string> words,
     using enum PropertyRule::Type;
     PropertyRules own;
     std::vector<std::shared_ptr<const PropertyRules>> taken;
-    const auto take = [&](std::string_view word) {
-        if (const auto set = sets.find(word.substr(1)); set != sets.end()) {
+    const auto take = [&](std::string_view name) {
+        if (const auto set = sets.find(name); set != sets.end()) {
             taken.push_back(set->second);
         } else {
-            statement.fail(fmt::format("unknown set \"{}\"", word));
+            statement.fail(fmt::format("unknown set \"+{}\"", name));
         }
     };
-    if (!firstSet.empty()) take(fmt::format("+{}", firstSet));
+    if (!firstSet.empty()) take(firstSet);
     for (const std::string& word : words) {
         if (!word.starts_with('+')) {
             auto [name, rule] = readRule(statement, word, kindsNamed);
             own.insert_or_assign(std::move(name), std::move(rule));
         } else {
-            take(word);
+            take(std::string_view(word).substr(1));
         }
     }
     // A start position where nothing names a scene is one of the object's own map.
@@ -221,19 +245,31 @@ void readHolds(const Statement& statement, std::span<const std::string> words,
 } // namespace
 
 std::optional<std::vector<std::string>> wordsOf(std::string_view line) {
+    std::vector<std::string> found;
+    if (!addWordsOf(line, found)) return {};
+    return found;
+}
+
+namespace {
+
+// Adds the words of the line to `found`; false for a quote left open.
+bool addWordsOf(std::string_view line, std::vector<std::string>& found) {
     // The blanks of std::isspace in the "C" locale, without a call for each letter.
     const auto isBlank = [](char letter) {
         return letter == ' ' || (letter >= '\t' && letter <= '\r'); // tab, line feed, vertical tab, form feed, return
     };
-    std::vector<std::string> found;
     std::size_t at = 0;
     while (true) {
         while (at < line.size() && isBlank(line[at]))
             ++at;
-        if (at == line.size() || line.substr(at).starts_with("//")) return found;
+        if (at == line.size() || line.substr(at).starts_with("//")) return true;
         if (found.empty()) found.reserve(8); // most statements are this long or shorter
-        // A word runs to a blank outside quotes; each stretch between quotes is taken whole.
-        std::string& word = found.emplace_back();
+        // A word runs to a blank outside quotes; each stretch between quotes is taken whole. Most have none.
+        const std::size_t start = at;
+        while (at < line.size() && line[at] != '"' && !isBlank(line[at]))
+            ++at;
+        std::string& word = found.emplace_back(line.substr(start, at - start));
+        if (at == line.size() || line[at] != '"') continue;
         bool inQuotes = false;
         while (at < line.size() && (inQuotes || !isBlank(line[at]))) {
             if (line[at] == '"') {
@@ -241,14 +277,16 @@ std::optional<std::vector<std::string>> wordsOf(std::string_view line) {
                 ++at;
                 continue;
             }
-            const std::size_t start = at;
+            const std::size_t stretch = at;
             while (at < line.size() && line[at] != '"' && (inQuotes || !isBlank(line[at])))
                 ++at;
-            word.append(line.substr(start, at - start));
+            word.append(line.substr(stretch, at - stretch));
         }
-        if (inQuotes) return {};
+        if (inQuotes) return false;
     }
 }
+
+} // namespace
 
 Declarations::Declarations(std::span<const Source> sources) {
     // Words that are kept are moved out of their statements once read, as nothing reads them again.
@@ -272,7 +310,7 @@ Declarations::Declarations(std::span<const Source> sources) {
                 statement.fail("expected: kind NAME WIDTHxHEIGHT ANCHOR LAYER [PLACEMENT] [: PROPERTIES]");
             const std::span<const std::string> rules(colon == rest.end() ? colon : colon + 1, rest.end());
             Kind kind{.name = std::move(rest[0]),
-                      .origin = statement.origin,
+                      .origin = statement.origin(),
                       .layout = {std::make_move_iterator(rest.begin() + 1), std::make_move_iterator(colon)},
                       .properties = readRules(statement, rules, sets_, kindsNamed, "sprite")};
             if (kinds_.contains(kind.name)) statement.fail(fmt::format("{} is described twice", kind.name));
@@ -302,7 +340,7 @@ Declarations::Declarations(std::span<const Source> sources) {
             std::string text;
             for (const std::string& word : words)
                 text += " " + word;
-            legend_.push_back({statement.origin, text});
+            legend_.push_back({statement.origin(), text});
         } else if (words[0] == "holds") {
             readHolds(statement, rest, sets_, kindsNamed, holds_);
         } else if (words[0] != "set") {

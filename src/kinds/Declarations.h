@@ -38,14 +38,15 @@ struct PropertyRule {
         OwnStartPosition, // a start position of the object's own map: `:startPosition` where nothing names a scene
     };
 
-    Type type = Type::Text;
+    // The lists first and the flags last, as there is one of these for every property of every kind.
     std::vector<std::string> choices;
-    bool orNumber = false;
     // Of a choice such as yPos_number: the text before the number.
     std::vector<std::string> prefixes;
     // For an object, the kinds of those that it may name; any object when empty.
     std::vector<std::string> kinds;
     std::optional<std::string> fallback;
+    Type type = Type::Text;
+    bool orNumber = false;
     bool isRequired = false;
 };
 
