@@ -9,6 +9,7 @@
 #include "platform/core/Failure.h"
 #include "platform/core/Utf8.h"
 #include "platform/files/Files.h"
+#include "platform/files/JsonText.h"
 #include "util/Localization.h"
 
 #include <fmt/format.h>
@@ -180,8 +181,16 @@ private:
         skipBlanks();
         if (at_ >= text_.size()) return false;
         const char letter = text_[at_];
-        if (letter == '{') return object();
-        if (letter == '[') return list();
+        if (letter == '{' || letter == '[') {
+            // Each list or object inside another takes a call of its own, so a text of brackets alone would take more
+            // than the stack holds. Deeper than the game lets its files nest, the general parser, which does not
+            // recurse, reads it.
+            if (depth_ == kDeepestJsonNesting) return false;
+            ++depth_;
+            const bool isRead = letter == '{' ? object() : list();
+            --depth_;
+            return isRead;
+        }
         if (letter == '"') {
             std::string read;
             return string(read) && gatherer_.string(read);
@@ -242,6 +251,7 @@ private:
 
     std::string_view text_;
     std::size_t at_ = 0;
+    int depth_ = 0; // of the lists and objects open
     ObjectGatherer& gatherer_;
 };
 
