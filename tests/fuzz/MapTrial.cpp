@@ -20,7 +20,8 @@ MapTrial::MapTrial() : files_({.resources = {folder_.path()}}), runtime_({device
         <image source="tiles.png" width="96" height="96"/></tileset>)");
 }
 
-bool MapTrial::run(const std::string& fileName, std::string_view bytes) {
+bool MapTrial::run(const std::string& fileName, std::string_view bytes,
+                   FunctionRef<void(const Ostrel& ostrel)> onLoaded) {
     runtime_.step(); // frees the last trial's remains
     std::ofstream(folder_.path() / fileName, std::ios::binary) << bytes;
     Ostrel ostrel(runtime_);
@@ -34,6 +35,7 @@ bool MapTrial::run(const std::string& fileName, std::string_view bytes) {
     } catch (const Failure&) {
         return false;
     }
+    if (onLoaded) onLoaded(ostrel);
 
     ostrel.setCamera({.locX = 1, .locY = 1});
     ostrel.drawObjects();

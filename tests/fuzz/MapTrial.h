@@ -1,6 +1,8 @@
 #pragma once
 
+#include "ostrel/Ostrel.h"
 #include "platform/Runtime.h"
+#include "platform/core/FunctionRef.h"
 #include "platform/display/Screen.h"
 #include "platform/files/Files.h"
 #include "platform/files/TemporaryFolder.h"
@@ -16,8 +18,10 @@ class MapTrial {
 public:
     MapTrial();
 
-    // The file's name chooses the reader. True when the map was loaded.
-    bool run(const std::string& fileName, std::string_view bytes);
+    // The file's name chooses the reader. True when the map was loaded. What a user of the map does with it, before
+    // its first frame, goes in `onLoaded`.
+    bool run(const std::string& fileName, std::string_view bytes,
+             FunctionRef<void(const Ostrel& ostrel)> onLoaded = {});
 
 private:
     TemporaryFolder folder_;

@@ -1,4 +1,6 @@
 #include "app/App.h"
+#include "fuzz/MapTrial.h"
+#include "fuzz/ObjectCheckTrial.h"
 #include "game/level/KindTable.h"
 #include "game/sprite/collectibles/WaterDrop.h"
 #include "game/sprite/enemies/GuardBot.h"
@@ -637,6 +639,25 @@ TEST(ObjectChecks, NoShippedMapWritesFalseToASwitch) {
         }
     }
     EXPECT_GT(switches, 0);
+}
+
+// What the map fuzzer has found, as a level's map and as a sub-map that its exit leads to. The seeds must pass the
+// checks, or the fuzzer would start from maps that go no further than the first refusal.
+TEST(ObjectChecks, TheMapFuzzersSeedsAndFindingsDoNoHarm) {
+    ostrel::MapTrial trial;
+    for (const auto& entry : std::filesystem::directory_iterator(sourcePath("tests/fuzz/json"))) {
+        const std::string bytes = *readFileIfPresent(entry.path());
+        const std::string name = entry.path().filename().string();
+        bool hasPassed = false;
+        trial.run("map.json", bytes,
+                  [&](const ostrel::Ostrel& ostrel) { hasPassed = checkObjectsOfTrial(ostrel, bytes); });
+        EXPECT_TRUE(hasPassed || !name.starts_with("seed")) << name;
+        EXPECT_TRUE(checkSubMapTrial(bytes) || name != "seed-level-objects") << name;
+    }
+    // A sub-map of brackets alone once took more calls than the stack holds. Like any sub-map that is not JSON, it is
+    // refused as the level loads. It is made here: as a file among the others, it would have the fuzzer try inputs as
+    // long as it.
+    EXPECT_FALSE(checkSubMapTrial(std::string(1'000'000, '[')));
 }
 
 TEST(ObjectChecks, WhatTheDeclarationsNameTheGameHas) {
