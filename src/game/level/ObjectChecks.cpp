@@ -289,6 +289,9 @@ private:
     void checkSecretArea(const ObjectRecord& object, const Map& map, const std::string& name, const std::string& value);
     void checkReference(const ObjectRecord& object, const Map& map, const std::string& name, const PropertyRule& rule,
                         const std::string& value);
+    // Gives the object each property that the rules give a default and it leaves out, as the baker writes it into a
+    // level; answers whether it gave any.
+    bool giveDefaults(Properties& properties, const kinds::Rules& rules);
     void checkPages(const ObjectRecord& object, const Map& map, const std::string& property,
                     const kinds::Script& script);
     // The start positions of the level's map of that scene, once it has been checked; absent when there is none.
@@ -312,6 +315,8 @@ private:
     std::map<std::string, std::optional<std::set<std::string>>> arrivals_;
     std::map<std::string, std::vector<std::string>> pages_;
     std::set<std::string> unreadable_;
+    // Of each kind's or script's rules, the names that have a default, with it; found once for all of its objects.
+    std::map<const kinds::Rules*, std::vector<std::pair<const std::string*, const std::string*>>> defaults_;
 };
 
 void MapChecker::check(std::vector<ObjectRecord>& objects, const std::string& file, const std::string& scene) {
@@ -337,6 +342,7 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     };
     const kinds::Kind* kind = declarations_.kind(kindName);
     if (kind == nullptr) refuse("subType", "the game knows the kind, but nothing declares what it may hold");
+    giveDefaults(properties, kind->properties);
 
     // The scripts that the object starts, each with the property that starts it.
     SmallScripts scripts;
@@ -362,6 +368,16 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     for (const kinds::Kind::Start& start : kind->starts) {
         if (properties.text(start.property) == start.value)
             scripts.push_back({&start.property, declarations_.script(start.script)});
+    }
+    // A script's defaults, given after the kind's as it is the kind's values that start it, add to what the rules of
+    // the kind were found for.
+    bool isGiven = false;
+    for (const auto& [property, script] : scripts)
+        isGiven = giveDefaults(properties, script->properties) || isGiven;
+    if (isGiven) {
+        kindRules.clear();
+        for (const auto& [name, value] : properties.all())
+            kindRules.push_back(kind->properties.find(name));
     }
     // The rule of a property, given the kind's own where it is known.
     const auto ruleFrom = [&](std::string_view name, const PropertyRule* kindRule) -> const PropertyRule* {
@@ -472,6 +488,25 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
             watched += " " + script->name;
         properties.watch(&(*place_.asks)[watched]);
     }
+}
+
+bool MapChecker::giveDefaults(Properties& properties, const kinds::Rules& rules) {
+    auto found = defaults_.find(&rules);
+    if (found == defaults_.end()) {
+        found = defaults_.emplace(&rules, std::vector<std::pair<const std::string*, const std::string*>>()).first;
+        rules.forEach([&](const std::string& name, const PropertyRule& rule) {
+            // An empty default leaves the property out, unless the object must give it: then it is there, empty.
+            if (rule.fallback && (!rule.fallback->empty() || rule.isRequired))
+                found->second.emplace_back(&name, &*rule.fallback);
+        });
+    }
+    bool isGiven = false;
+    for (const auto& [name, fallback] : found->second) {
+        if (properties.find(*name) != nullptr) continue;
+        properties.set(*name, *fallback);
+        isGiven = true;
+    }
+    return isGiven;
 }
 
 // A wall with notBreakable breaks only with the rest of its group, so alone in its group it would never open.

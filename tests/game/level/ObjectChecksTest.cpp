@@ -94,20 +94,25 @@ MapEdit rename(std::string_view object, std::string_view from, std::string_view 
     };
 }
 
-// A mover beside the button, in a group of movers that start together.
-MapEdit addMover(std::string_view name, std::string_view group) {
+// An object of those properties beside the button.
+MapEdit addBesideButton(std::string_view name, const nlohmann::json& properties) {
     return [=](nlohmann::json& map) {
-        nlohmann::json mover = objectNamed(map, "knob");
-        mover["name"] = name;
-        mover["id"] = 900 + mover["id"].get<int>() + static_cast<int>(name.size());
-        mover["properties"] = {{"subType", "movingPlatform"}, {"mpGroupName", group}};
+        nlohmann::json added = objectNamed(map, "knob");
+        added["name"] = name;
+        added["id"] = 900 + added["id"].get<int>() + static_cast<int>(name.size());
+        added["properties"] = properties;
         for (nlohmann::json& layer : map["layers"]) {
             if (!layer.contains("objects")) continue;
             nlohmann::json& objects = layer["objects"];
             if (std::find(objects.begin(), objects.end(), objectNamed(map, "knob")) != objects.end())
-                objects.push_back(mover);
+                objects.push_back(added);
         }
     };
+}
+
+// A mover beside the button, in a group of movers that start together.
+MapEdit addMover(std::string_view name, std::string_view group) {
+    return addBesideButton(name, {{"subType", "movingPlatform"}, {"mpGroupName", group}});
 }
 
 // A property of the tile 3 of the map's first tileset.
@@ -308,10 +313,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("runner", "allowScriptAfterDeath", "true"), none,
          "allowScriptAfterDeath: a scriptExecutor has no such property"},
         {set("runner", "script", 4), none, "script: there is no script \"4\"; write"},
-        // Every level opens with a script, as the baker gives it one.
-        {[](auto& map) { objectNamed(map, "levelSettings-1")["properties"].erase("startScript"); }, none,
-         "map/w1-l2.json: the levelSettings \"levelSettings-1\" at (0, 0): startScript: a levelSettings needs it; "
-         "give it one, such as LevelStartAnimation"},
+        // Every level opens with a script: one left out is the default, and an empty one names none.
         {set("levelSettings-1", "startScript", ""), none,
          "startScript: it names nothing, and a levelSettings needs it; write the name of a script, such as "
          "LevelStartAnimation"},
@@ -320,14 +322,10 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionNam: a sceneExit has no such property; "
          "write startPositionName"},
         {none, set("way", "direction", "up"), "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): direction:"},
-        {none, [](auto& map) { objectNamed(map, "levelSettings-1")["properties"].erase("startScript"); },
-         "map/w1-l2-cave.json: the levelSettings \"levelSettings-1\" at (0, 0): startScript: a levelSettings needs it"},
         {none, set("way", "subType", "sceneExi"),
          "map/w1-l2-cave.json: the object \"way\" at (216, 0) has the subType \"sceneExi\", which names no kind"},
         {none, [](auto& map) { objectNamed(map, "player")["name"] = "kelvo"; },
          "map/w1-l2-cave.json: the hero \"kelvo\" at (12, 0) has another name"},
-        {none, [](auto& map) { objectNamed(map, "camera-1")["properties"].erase("cameraType"); },
-         "map/w1-l2-cave.json: the camera \"camera-1\" at (0, 0) has no cameraType"},
         {none, [](auto& map) { objectNamed(map, "player")["y"] = 48; },
          "map/w1-l2-cave.json: the hero \"player\" at (12, 48) stands in the wall \"floor\" at (0, 48)"},
         {set("wire", "buttonName", 0), none,
@@ -431,7 +429,7 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
         {set("press", "isTurnedOn", "false"), [](Level& level) { EXPECT_EQ(pressSays(level), "false"); }},
         {set("press", "isTurnedOn", true), [](Level& level) { EXPECT_EQ(pressSays(level), "true"); }},
         {[](auto& map) { objectNamed(map, "press")["properties"].erase("isTurnedOn"); },
-         [](Level& level) { EXPECT_EQ(pressSays(level), "absent"); }},
+         [](Level& level) { EXPECT_EQ(pressSays(level), "true"); }},
         // One that counts by presence too.
         {set("blink", "design", "false"),
          [](Level& level) { EXPECT_FALSE(level.sprites.all<DisappearingPlatform>().at(0)->properties.has("design")); }},
@@ -477,6 +475,47 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
         ASSERT_NE(player.level(), nullptr);
         row.expect(*player.level());
     }
+}
+
+// The game gives an object each property that it leaves out as its kind declares, as the baker does for a level.
+TEST(ObjectChecks, APropertyLeftOutReadsAsItsKindDeclares) {
+    using Named = std::map<std::string, std::string>;
+    struct LeftOut {
+        Named given;
+        std::string kind;
+        Named read;
+    };
+    const std::vector<LeftOut> rows{
+        {{{"subType", "magnet"}},
+         "magnet",
+         {{"numMag", "1"}, {"orientation", "vertical"}, {"placement", "up"}, {"isOn", "1"}}},
+        {{{"subType", "magnet"}, {"numMag", "2"}, {"placement", "down"}},
+         "magnet",
+         {{"numMag", "2"}, {"orientation", "vertical"}, {"placement", "down"}, {"isOn", "1"}}},
+        {{{"subType", "dirtPile"}}, "dirtPile", {{"pileType", "2"}}},
+        {{{"subType", "vat"}}, "vat", {{"vatType", "3"}}},
+        {{{"subType", "flyBot"}}, "flyBot", {{"spoilLevel", "1"}}},
+    };
+    for (const LeftOut& row : rows) {
+        Edited player(addBesideButton("left-out", row.given));
+        ASSERT_THAT(player.reported(), IsEmpty()) << row.kind;
+        ASSERT_NE(player.level(), nullptr);
+        const Sprite* found = nullptr;
+        for (const Sprite* sprite : player.level()->sprites.all<Sprite>()) {
+            if (sprite->object.name == "left-out") found = sprite;
+        }
+        ASSERT_NE(found, nullptr) << row.kind;
+        for (const auto& [name, value] : row.read)
+            EXPECT_EQ(found->properties.text(name), value) << row.kind << " " << name;
+    }
+    // What a map of the editor once had to give: a level's opening script, and the camera's way of following.
+    Edited player([](nlohmann::json& map) {
+        objectNamed(map, "levelSettings-1")["properties"].erase("startScript");
+        objectNamed(map, "camera-1")["properties"].erase("cameraType");
+    });
+    ASSERT_THAT(player.reported(), IsEmpty());
+    ASSERT_NE(player.level(), nullptr);
+    EXPECT_EQ(player.level()->levelSettings.startScript, "LevelStartAnimation");
 }
 
 // The world map is held to its own declarations, and a slip in it stops the game as it starts, as a damaged one does.
