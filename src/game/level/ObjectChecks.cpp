@@ -544,14 +544,18 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
     switch (rule.type) {
     case Type::SecretArea: checkSecretArea(object, map, name, value); break;
     case Type::Scene:
-        // An empty name leads to the main map, which an exit of the main map stands in.
-        if (value.empty() && map.scene.empty()) {
-            const std::vector<std::string> scenes = place_.sceneNames();
+        // An empty name leads to the main map, and a sub-map's own name to that sub-map.
+        if (value == map.scene) {
+            std::vector<std::string> scenes = place_.sceneNames();
+            std::erase(scenes, map.scene);
+            const std::string others =
+                scenes.size() == 1 ? excerptOf(scenes.front()) : fmt::format("one of: {}", fmt::join(scenes, " "));
             throw Failure(fmt::format("{}: {}: {}: it leads back into the map it stands in; {}", map.file,
                                       described(object, object.properties.text("subType", "")), excerptOf(name),
-                                      scenes.empty()       ? std::string("make a map for it to lead to")
-                                      : scenes.size() == 1 ? fmt::format("write {}", excerptOf(scenes.front()))
-                                                           : fmt::format("write one of: {}", fmt::join(scenes, " "))));
+                                      !map.scene.empty() ? fmt::format("write nothing, for the main map{}",
+                                                                       scenes.empty() ? "" : ", or " + others)
+                                      : scenes.empty()   ? std::string("make a map for it to lead to")
+                                                         : "write " + others));
         }
         if (arrivalsIn(value) == nullptr) {
             std::vector<std::string> scenes = place_.sceneNames();

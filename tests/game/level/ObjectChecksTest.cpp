@@ -230,6 +230,10 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "the sceneExit \"exit\" at (576, 0): sceneName: it leads back into the map it stands in; write cave"},
         {[](auto& map) { objectNamed(map, "exit")["properties"].erase("sceneName"); }, none,
          "the sceneExit \"exit\" at (576, 0): sceneName: a sceneExit needs it; give it one, of the level's maps: cave"},
+        // Nor does a sub-map's own name, from the sub-map.
+        {none, set("way", "sceneName", "cave"),
+         "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): sceneName: it leads back into the map it stands in; "
+         "write nothing, for the main map"},
         {none, [](auto& map) { objectNamed(map, "way")["properties"].erase("sceneName"); },
          "the sceneExit \"way\" at (216, 0): sceneName: a sceneExit needs it; give it one, empty for the main map"},
         {set("exit", "startPositionName", "mout"), none,
