@@ -5,6 +5,7 @@
 #include "game/LevelDetails.h"
 #include "game/level/MapPartChecks.h"
 #include "kinds/Declarations.h"
+#include "kinds/Suggestion.h"
 #include "ostrel/map/MapFile.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Utf8.h"
@@ -360,8 +361,8 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
             std::vector<std::string> known;
             for (const auto& declared : declarations_.scripts())
                 known.push_back(declared.first);
-            refuse(name, fmt::format("there is no script \"{}\"; write {}", excerptOf(*text),
-                                     kinds::nearestName(*text, known)));
+            refuse(name, fmt::format("there is no script \"{}\"; {}", excerptOf(*text),
+                                     kinds::writeNearest(*text, kinds::nearestName(*text, known))));
         }
         scripts.push_back({&name, script});
     }
@@ -405,8 +406,8 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
             eachRule([&](const std::string& declared, const PropertyRule& /*rule*/) { known.push_back(declared); });
             const std::string nearest = kinds::nearestName(name, known);
             refuse(name, nearest.empty() ? fmt::format("a {} has no properties; take it away", kindName)
-                                         : fmt::format("a {} has no such property; write {}, or take it away", kindName,
-                                                       excerptOf(nearest)));
+                                         : fmt::format("a {} has no such property; {}, or take it away", kindName,
+                                                       kinds::writeNearest(name, nearest)));
         }
         if (const auto fault = kinds::valueFault(*rule, value)) refuse(name, *fault);
         // A switch that is on unless it says otherwise keeps its false.
@@ -524,7 +525,7 @@ void MapChecker::checkSecretArea(const ObjectRecord& object, const Map& map, con
         map.file, described(object, "breakableWall"), excerptOf(name), excerptOf(value),
         nearest.empty() ? std::string("give the same secretAreaGroupName to the wall that is to break it open, or take "
                                       "notBreakable away")
-                        : fmt::format("write {}, or take notBreakable away", excerptOf(nearest))));
+                        : fmt::format("{}, or take notBreakable away", kinds::writeNearest(value, nearest))));
 }
 
 void MapChecker::checkReference(const ObjectRecord& object, const Map& map, const std::string& name,
@@ -532,7 +533,7 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
     const auto missing = [&](std::string_view what, const std::set<std::string>& there) {
         const std::string nearest = kinds::nearestName(value, sorted(there));
         const std::string remedy =
-            nearest.empty() ? std::string("the map has none") : fmt::format("write {}", excerptOf(nearest));
+            nearest.empty() ? std::string("the map has none") : kinds::writeNearest(value, nearest);
         throw Failure(fmt::format("{}: {}: {}: {} \"{}\"; {}", map.file,
                                   described(object, object.properties.text("subType", "")), excerptOf(name), what,
                                   excerptOf(value), remedy));

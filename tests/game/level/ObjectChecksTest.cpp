@@ -168,8 +168,14 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("gunner", "timeBetweenShots", ""), none, "timeBetweenShots: it is empty, and must be a number"},
         {set("gunner", "timeBetweenShots", true), none, "timeBetweenShots: it is a switch, and must be a number"},
         {rename("gunner", "timeBetweenShots", "timeBetweenShot"), none,
-         "timeBetweenShot: a patrolBotGunner has no such property; write timeBetweenShots"},
-        {rename("belt", "speed", "Speed"), none, "Speed: a conveyor has no such property; write speed"},
+         "timeBetweenShot: a patrolBotGunner has no such property; write \"timeBetweenShots\", or take it away"},
+        // A name that differs only by a blank is told apart from the one that it should be.
+        {rename("gunner", "timeBetweenShots", "timeBetweenShots "), none,
+         "timeBetweenShots : a patrolBotGunner has no such property; write \"timeBetweenShots\", without the space at "
+         "its end, or take it away"},
+        {[](auto& map) { objectNamed(map, "knob")["name"] = "knob "; }, none,
+         "buttonName: no button has the name \"knob\"; write \"knob \", which has a space at its end"},
+        {rename("belt", "speed", "Speed"), none, "Speed: a conveyor has no such property; write \"speed\""},
         {set("belt", "speed", "-0,7"), none, "speed: \"-0,7\" is not a number; write \"-0.7\", with a point"},
         // A comma between thousands, or for a point.
         {set("gunner", "timeBetweenShots", "2,000"), none,
@@ -181,9 +187,12 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("gunner", "timeBetweenShots", "fa\nst"), none, "timeBetweenShots: \"fa<U+000A>st\" is not a number"},
         {set("gunner", "timeBetweenShots", std::string(3000, '2') + "x"), none,
          "timeBetweenShots: \"222222222222222222222222...\" is not a number"},
-        {rename("belt", "speed", "spe\ned"), none, "spe<U+000A>ed: a conveyor has no such property; write speed"},
+        {rename("belt", "speed", "spe\ned"), none,
+         "spe<U+000A>ed: a conveyor has no such property; write \"speed\", which differs from what is written "
+         "only by white space"},
         {set("member", "buttonName", "kn\nob"), none,
-         "buttonName: no button has the name \"kn<U+000A>ob\"; write knob"},
+         "buttonName: no button has the name \"kn<U+000A>ob\"; write \"knob\", which differs from what is "
+         "written only by white space"},
         // A camera's limit is a row, a level y or one screen above a row, each read whole.
         {set("camera-1", "constraintBottom", "yPos_576x"), none,
          "the camera \"camera-1\" at (0, 0): constraintBottom: \"yPos_576x\" is none of its choices; write a number, "
@@ -237,12 +246,12 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {none, [](auto& map) { objectNamed(map, "way")["properties"].erase("sceneName"); },
          "the sceneExit \"way\" at (216, 0): sceneName: a sceneExit needs it; give it one, empty for the main map"},
         {set("exit", "startPositionName", "mout"), none,
-         "startPositionName: map/w1-l2-cave.json has no startPosition of the positionName \"mout\"; write mouth"},
+         "startPositionName: map/w1-l2-cave.json has no startPosition of the positionName \"mout\"; write \"mouth\""},
         {rename("exit", "startPositionName", "startPosition"), none,
-         "startPosition: a sceneExit has no such property; write startPositionName"},
+         "startPosition: a sceneExit has no such property; write \"startPositionName\""},
         {none, set("way", "startPositionName", "bak"),
          "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionName: map/w1-l2.json has no "
-         "startPosition of the positionName \"bak\"; write back"},
+         "startPosition of the positionName \"bak\"; write \"back\""},
         // The same, in a map that holds what only the general reader reads.
         {none,
          [](nlohmann::json& map) {
@@ -251,7 +260,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          },
          "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionName: map/w1-l2.json has no"},
         {set("member", "updateGroupName", "pak"), none,
-         "updateGroupName: no updater has the groupName \"pak\"; write pack"},
+         "updateGroupName: no updater has the groupName \"pak\"; write \"pack\""},
         // An updater's group that two members spell otherwise is the updater's slip, not the first member's.
         {[](auto& map) {
              set("guard", "updateGroupName", "pack")(map);
@@ -259,7 +268,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          },
          none,
          "the groupUpdater \"groupUpdater-1\" at (288, 0): groupName: no object has the updateGroupName \"pak\"; write "
-         "pack"},
+         "\"pack\""},
         // A wall that only its group breaks, alone in its group.
         {[](auto& map) {
              objectNamed(map, "blink")["properties"] = {{"subType", "breakableWall"},
@@ -269,7 +278,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          },
          none,
          "secretAreaGroupName: no other object has the secretAreaGroupName \"secret-2\", and a wall with notBreakable "
-         "breaks only with its group, so it would never open; write secret-22, or take notBreakable away"},
+         "breaks only with its group, so it would never open; write \"secret-22\", or take notBreakable away"},
         // Members that agree on a group whose updater has taken another's group lack an updater, not a spelling.
         {[](nlohmann::json& map) {
              set("gunner", "updateGroupName", "packs")(map);
@@ -288,17 +297,17 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "updateGroupName: no updater has the groupName \"packs\", which 2 objects give; of the updaters "
          "groupUpdater-1 "
          "groupUpdater-2, which share the groupName pack, give it to the one that is to move them"},
-        {set("member", "buttonName", "knobb"), none, "buttonName: no button has the name \"knobb\"; write knob"},
+        {set("member", "buttonName", "knobb"), none, "buttonName: no button has the name \"knobb\"; write \"knob\""},
         // Only the objects that the property may name are named for it, and nothing else fits: not the ground's boxes,
         // all named floor, nor a conveyor, nor the gunner for a script that stops a propellerBot.
-        {set("member", "buttonName", "flor"), none, "buttonName: no button has the name \"flor\"; write knob"},
+        {set("member", "buttonName", "flor"), none, "buttonName: no button has the name \"flor\"; write \"knob\""},
         {set("wire", "buttonName", "belt"), none,
          "the groupButton \"wire\" at (384, 0): buttonName: no button has the name \"belt\", which is a conveyor's; "
-         "write knob"},
+         "write \"knob\""},
         {[](auto& map) {
              objectNamed(map, "member")["properties"] = {{"subType", "alarmBot"}, {"guard", "belt"}};
          },
-         none, "guard: no guardBot has the name \"belt\", which is a conveyor's; write guard"},
+         none, "guard: no guardBot has the name \"belt\", which is a conveyor's; write \"guard\""},
         {[](auto& map) {
              set("runner", "script", "StopRespawn")(map);
              set("runner", "objectName", "gunner")(map);
@@ -306,7 +315,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          },
          none, "objectName: no propellerBot has the name \"gunner\", which is a patrolBotGunner's; the map has none"},
         {set("runner", "script", "SpawnFlyBots2"), none,
-         "script: there is no script \"SpawnFlyBots2\"; write SpawnFlyBots"},
+         "script: there is no script \"SpawnFlyBots2\"; write \"SpawnFlyBots\""},
         {[](auto& map) { objectNamed(map, "runner")["properties"].erase("startLevelPosY"); }, none,
          "startLevelPosY: a scriptExecutor needs it; give it one"},
         {[](auto& map) {
@@ -324,7 +333,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         // A sub-map is held to all of it as the level starts, and not as the hero comes to it.
         {none, rename("way", "startPositionName", "startPositionNam"),
          "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionNam: a sceneExit has no such property; "
-         "write startPositionName"},
+         "write \"startPositionName\""},
         {none, set("way", "direction", "up"), "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): direction:"},
         {none, set("way", "subType", "sceneExi"),
          "map/w1-l2-cave.json: the object \"way\" at (216, 0) has the subType \"sceneExi\", which names no kind"},
@@ -335,7 +344,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("wire", "buttonName", 0), none,
          "buttonName: it names nothing, and a groupButton needs it; write the name of a button"},
         {set("levelSettings-1", "startPosition", "bak"), none,
-         "startPosition: no startPosition has the positionName \"bak\"; write back"},
+         "startPosition: no startPosition has the positionName \"bak\"; write \"back\""},
         {set("levelSettings-1", "background", "junkyrd"), none,
          "background: \"junkyrd\" is none of its choices; write one of: junkyard factory mine train none"},
         {set("climb", "scene", "bgBos"), none, "scene: \"bgBos\" is none of its choices; write bgBoss"},
