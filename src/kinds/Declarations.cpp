@@ -1,5 +1,6 @@
 #include "kinds/Declarations.h"
 
+#include "kinds/Suggestion.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Nearest.h"
 #include "platform/core/Utf8.h"
@@ -547,7 +548,7 @@ std::optional<std::string> Offers::missing(const PropertyRule& rule, std::string
                                            const std::string& value) const {
     const auto remedy = [&](const std::vector<std::string>& there) {
         const std::string nearest = nearestName(value, there);
-        return nearest.empty() ? std::string("the map has none") : fmt::format("write {}", excerptOf(nearest));
+        return nearest.empty() ? std::string("the map has none") : writeNearest(value, nearest);
     };
     const auto lacking = [&](std::string_view what, const std::set<std::string>& there) -> std::optional<std::string> {
         if (there.contains(value)) return {};

@@ -337,8 +337,6 @@ TEST(Level, ASlipInAnObjectRefusesTheLevelByName) {
              newLayer(map, "items copy", {{"level", "2"}, {"spriteLayer", "true"}});
          },
          {"on the layer \"items copy\", a second layer of level=2", "move it to \"items\""}},
-        {[](auto& map) { objectOf(map, "camera")["properties"].erase("cameraType"); },
-         {"the camera \"camera-1\" at (", "has no cameraType; give it the cameraType followPlayer, movingCamera"}},
         {[](auto& map) { objectOf(map, "camera")["properties"]["cameraType"] = "follow"; },
          {"the camera \"camera-1\"", "cameraType: \"follow\" is none of its choices"}},
         // What the editor draws otherwise than the level plays it.

@@ -5,6 +5,7 @@
 #include "game/LevelDetails.h"
 #include "game/level/MapPartChecks.h"
 #include "kinds/Declarations.h"
+#include "kinds/Suggestion.h"
 #include "ostrel/Ostrel.h"
 #include "platform/core/Failure.h"
 #include "platform/core/Utf8.h"
@@ -78,6 +79,9 @@ private:
     void checkSecretArea(const ObjectRecord& object, const Map& map, const std::string& name, const std::string& value);
     void checkReference(const ObjectRecord& object, const Map& map, const std::string& name, const PropertyRule& rule,
                         const std::string& value);
+    // Gives the object each property that the rules give a default and it leaves out, as the baker writes it into a
+    // level; answers whether it gave any.
+    bool giveDefaults(Properties& properties, const kinds::Rules& rules);
     void checkPages(const ObjectRecord& object, const Map& map, const std::string& property,
                     const kinds::Script& script);
     // The start positions of the level's map of that scene, once it has been checked; absent when there is none.
@@ -100,6 +104,8 @@ private:
     // By scene; absent for a scene without a map.
     std::map<std::string, std::optional<std::set<std::string>>> arrivals_;
     std::map<std::string, std::vector<std::string>> pages_;
+    // Of each kind's or script's rules, the names that have a default, with it; found once for all of its objects.
+    std::map<const kinds::Rules*, std::vector<std::pair<const std::string*, const std::string*>>> defaults_;
 };
 
 void MapChecker::check(std::vector<ObjectRecord>& objects, const std::string& file, const std::string& scene) {
@@ -125,6 +131,7 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     };
     const kinds::Kind* kind = declarations_.kind(kindName);
     if (kind == nullptr) refuse("subType", "the game knows the kind, but nothing declares what it may hold");
+    giveDefaults(properties, kind->properties);
 
     // The scripts that the object starts, each with the property that starts it.
     SmallScripts scripts;
@@ -142,14 +149,24 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
             std::vector<std::string> known;
             for (const auto& declared : declarations_.scripts())
                 known.push_back(declared.first);
-            refuse(name, fmt::format("there is no script \"{}\"; write {}", excerptOf(*text),
-                                     kinds::nearestName(*text, known)));
+            refuse(name, fmt::format("there is no script \"{}\"; {}", excerptOf(*text),
+                                     kinds::writeNearest(*text, kinds::nearestName(*text, known))));
         }
         scripts.push_back({&name, script});
     }
     for (const kinds::Kind::Start& start : kind->starts) {
         if (properties.text(start.property) == start.value)
             scripts.push_back({&start.property, declarations_.script(start.script)});
+    }
+    // A script's defaults, given after the kind's as it is the kind's values that start it, add to what the rules of
+    // the kind were found for.
+    bool isGiven = false;
+    for (const auto& [property, script] : scripts)
+        isGiven = giveDefaults(properties, script->properties) || isGiven;
+    if (isGiven) {
+        kindRules.clear();
+        for (const auto& [name, value] : properties.all())
+            kindRules.push_back(kind->properties.find(name));
     }
     // The rule of a property, given the kind's own where it is known.
     const auto ruleFrom = [&](std::string_view name, const PropertyRule* kindRule) -> const PropertyRule* {
@@ -177,8 +194,8 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
             eachRule([&](const std::string& declared, const PropertyRule& /*rule*/) { known.push_back(declared); });
             const std::string nearest = kinds::nearestName(name, known);
             refuse(name, nearest.empty() ? fmt::format("a {} has no properties; take it away", kindName)
-                                         : fmt::format("a {} has no such property; write {}, or take it away", kindName,
-                                                       excerptOf(nearest)));
+                                         : fmt::format("a {} has no such property; {}, or take it away", kindName,
+                                                       kinds::writeNearest(name, nearest)));
         }
         if (const auto fault = kinds::valueFault(*rule, value)) refuse(name, *fault);
         // A switch that is on unless it says otherwise keeps its false.
@@ -262,6 +279,25 @@ void MapChecker::checkObject(ObjectRecord& object, const Map& map) {
     }
 }
 
+bool MapChecker::giveDefaults(Properties& properties, const kinds::Rules& rules) {
+    auto found = defaults_.find(&rules);
+    if (found == defaults_.end()) {
+        found = defaults_.emplace(&rules, std::vector<std::pair<const std::string*, const std::string*>>()).first;
+        rules.forEach([&](const std::string& name, const PropertyRule& rule) {
+            // An empty default leaves the property out, unless the object must give it: then it is there, empty.
+            if (rule.fallback && (!rule.fallback->empty() || rule.isRequired))
+                found->second.emplace_back(&name, &*rule.fallback);
+        });
+    }
+    bool isGiven = false;
+    for (const auto& [name, fallback] : found->second) {
+        if (properties.find(*name) != nullptr) continue;
+        properties.set(*name, *fallback);
+        isGiven = true;
+    }
+    return isGiven;
+}
+
 // A wall with notBreakable breaks only with the rest of its group, so alone in its group it would never open.
 void MapChecker::checkSecretArea(const ObjectRecord& object, const Map& map, const std::string& name,
                                  const std::string& value) {
@@ -277,7 +313,7 @@ void MapChecker::checkSecretArea(const ObjectRecord& object, const Map& map, con
         map.file, described(object, "breakableWall"), excerptOf(name), excerptOf(value),
         nearest.empty() ? std::string("give the same secretAreaGroupName to the wall that is to break it open, or take "
                                       "notBreakable away")
-                        : fmt::format("write {}, or take notBreakable away", excerptOf(nearest))));
+                        : fmt::format("{}, or take notBreakable away", kinds::writeNearest(value, nearest))));
 }
 
 void MapChecker::checkReference(const ObjectRecord& object, const Map& map, const std::string& name,
@@ -285,7 +321,7 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
     const auto missing = [&](std::string_view what, const std::set<std::string>& there) {
         const std::string nearest = kinds::nearestName(value, sorted(there));
         const std::string remedy =
-            nearest.empty() ? std::string("the map has none") : fmt::format("write {}", excerptOf(nearest));
+            nearest.empty() ? std::string("the map has none") : kinds::writeNearest(value, nearest);
         throw Failure(fmt::format("{}: {}: {}: {} \"{}\"; {}", map.file,
                                   described(object, object.properties.text("subType", "")), excerptOf(name), what,
                                   excerptOf(value), remedy));
@@ -297,14 +333,18 @@ void MapChecker::checkReference(const ObjectRecord& object, const Map& map, cons
     switch (rule.type) {
     case Type::SecretArea: checkSecretArea(object, map, name, value); break;
     case Type::Scene:
-        // An empty name leads to the main map, which an exit of the main map stands in.
-        if (value.empty() && map.scene.empty()) {
-            const std::vector<std::string> scenes = place_.sceneNames();
+        // An empty name leads to the main map, and a sub-map's own name to that sub-map.
+        if (value == map.scene) {
+            std::vector<std::string> scenes = place_.sceneNames();
+            std::erase(scenes, map.scene);
+            const std::string others =
+                scenes.size() == 1 ? excerptOf(scenes.front()) : fmt::format("one of: {}", fmt::join(scenes, " "));
             throw Failure(fmt::format("{}: {}: {}: it leads back into the map it stands in; {}", map.file,
                                       described(object, object.properties.text("subType", "")), excerptOf(name),
-                                      scenes.empty()       ? std::string("make a map for it to lead to")
-                                      : scenes.size() == 1 ? fmt::format("write {}", excerptOf(scenes.front()))
-                                                           : fmt::format("write one of: {}", fmt::join(scenes, " "))));
+                                      !map.scene.empty() ? fmt::format("write nothing, for the main map{}",
+                                                                       scenes.empty() ? "" : ", or " + others)
+                                      : scenes.empty()   ? std::string("make a map for it to lead to")
+                                                         : "write " + others));
         }
         if (arrivalsIn(value) == nullptr) {
             std::vector<std::string> scenes = place_.sceneNames();

@@ -196,11 +196,11 @@ TEST(MapBaker, RefusesALevelThatCouldNotBePlayed) {
         {"scriptExecutor 3,0 script=StopRespawn objectName=player",
          "objectName: no propellerBot has the name \"player\", which is a player's; the map has none"},
         {"pickBot 3,0 updateGroupName=pak\ngroupUpdater 5,0 2x1 groupName=pack",
-         "updateGroupName: no updater has the groupName \"pak\"; write pack"},
+         "updateGroupName: no updater has the groupName \"pak\"; write \"pack\""},
         {"groupUpdater 5,0 2x1 groupName=pack",
          "groupName: no object has the updateGroupName \"pack\"; the map has none"},
         {"pickBot 3,0 updateGroupName=pack\npickBot 4,0 updateGroupName=pack\ngroupUpdater 5,0 2x1 groupName=pak",
-         "groupUpdater at 5,0: groupName: no object has the updateGroupName \"pak\"; write pack"},
+         "groupUpdater at 5,0: groupName: no object has the updateGroupName \"pak\"; write \"pack\""},
         {"movingPlatform 3,0 mpGroupName=rely\nmovingPlatform 5,0 mpGroupName=relay\nmovingPlatform 7,0 "
          "mpGroupName=relay",
          "mpGroupName: no other mover has the mpGroupName \"rely\", so it would start alone; "

@@ -98,20 +98,25 @@ MapEdit rename(std::string_view object, std::string_view from, std::string_view 
     };
 }
 
-// A mover beside the button, in a group of movers that start together.
-MapEdit addMover(std::string_view name, std::string_view group) {
+// An object of those properties beside the button.
+MapEdit addBesideButton(std::string_view name, const nlohmann::json& properties) {
     return [=](nlohmann::json& map) {
-        nlohmann::json mover = objectNamed(map, "knob");
-        mover["name"] = name;
-        mover["id"] = 900 + mover["id"].get<int>() + static_cast<int>(name.size());
-        mover["properties"] = {{"subType", "movingPlatform"}, {"mpGroupName", group}};
+        nlohmann::json added = objectNamed(map, "knob");
+        added["name"] = name;
+        added["id"] = 900 + added["id"].get<int>() + static_cast<int>(name.size());
+        added["properties"] = properties;
         for (nlohmann::json& layer : map["layers"]) {
             if (!layer.contains("objects")) continue;
             nlohmann::json& objects = layer["objects"];
             if (std::find(objects.begin(), objects.end(), objectNamed(map, "knob")) != objects.end())
-                objects.push_back(mover);
+                objects.push_back(added);
         }
     };
+}
+
+// A mover beside the button, in a group of movers that start together.
+MapEdit addMover(std::string_view name, std::string_view group) {
+    return addBesideButton(name, {{"subType", "movingPlatform"}, {"mpGroupName", group}});
 }
 
 // A property of the tile 3 of the map's first tileset.
@@ -171,8 +176,14 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("gunner", "timeBetweenShots", ""), none, "timeBetweenShots: it is empty, and must be a number"},
         {set("gunner", "timeBetweenShots", true), none, "timeBetweenShots: it is a switch, and must be a number"},
         {rename("gunner", "timeBetweenShots", "timeBetweenShot"), none,
-         "timeBetweenShot: a patrolBotGunner has no such property; write timeBetweenShots"},
-        {rename("belt", "speed", "Speed"), none, "Speed: a conveyor has no such property; write speed"},
+         "timeBetweenShot: a patrolBotGunner has no such property; write \"timeBetweenShots\", or take it away"},
+        // A name that differs only by a blank is told apart from the one that it should be.
+        {rename("gunner", "timeBetweenShots", "timeBetweenShots "), none,
+         "timeBetweenShots : a patrolBotGunner has no such property; write \"timeBetweenShots\", without the space at "
+         "its end, or take it away"},
+        {[](auto& map) { objectNamed(map, "knob")["name"] = "knob "; }, none,
+         "buttonName: no button has the name \"knob\"; write \"knob \", which has a space at its end"},
+        {rename("belt", "speed", "Speed"), none, "Speed: a conveyor has no such property; write \"speed\""},
         {set("belt", "speed", "-0,7"), none, "speed: \"-0,7\" is not a number; write \"-0.7\", with a point"},
         // A comma between thousands, or for a point.
         {set("gunner", "timeBetweenShots", "2,000"), none,
@@ -184,9 +195,12 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("gunner", "timeBetweenShots", "fa\nst"), none, "timeBetweenShots: \"fa<U+000A>st\" is not a number"},
         {set("gunner", "timeBetweenShots", std::string(3000, '2') + "x"), none,
          "timeBetweenShots: \"222222222222222222222222...\" is not a number"},
-        {rename("belt", "speed", "spe\ned"), none, "spe<U+000A>ed: a conveyor has no such property; write speed"},
+        {rename("belt", "speed", "spe\ned"), none,
+         "spe<U+000A>ed: a conveyor has no such property; write \"speed\", which differs from what is written "
+         "only by white space"},
         {set("member", "buttonName", "kn\nob"), none,
-         "buttonName: no button has the name \"kn<U+000A>ob\"; write knob"},
+         "buttonName: no button has the name \"kn<U+000A>ob\"; write \"knob\", which differs from what is "
+         "written only by white space"},
         // A camera's limit is a row, a level y or one screen above a row, each read whole.
         {set("camera-1", "constraintBottom", "yPos_576x"), none,
          "the camera \"camera-1\" at (0, 0): constraintBottom: \"yPos_576x\" is none of its choices; write a number, "
@@ -233,15 +247,19 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "the sceneExit \"exit\" at (576, 0): sceneName: it leads back into the map it stands in; write cave"},
         {[](auto& map) { objectNamed(map, "exit")["properties"].erase("sceneName"); }, none,
          "the sceneExit \"exit\" at (576, 0): sceneName: a sceneExit needs it; give it one, of the level's maps: cave"},
+        // Nor does a sub-map's own name, from the sub-map.
+        {none, set("way", "sceneName", "cave"),
+         "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): sceneName: it leads back into the map it stands in; "
+         "write nothing, for the main map"},
         {none, [](auto& map) { objectNamed(map, "way")["properties"].erase("sceneName"); },
          "the sceneExit \"way\" at (216, 0): sceneName: a sceneExit needs it; give it one, empty for the main map"},
         {set("exit", "startPositionName", "mout"), none,
-         "startPositionName: map/w1-l2-cave.json has no startPosition of the positionName \"mout\"; write mouth"},
+         "startPositionName: map/w1-l2-cave.json has no startPosition of the positionName \"mout\"; write \"mouth\""},
         {rename("exit", "startPositionName", "startPosition"), none,
-         "startPosition: a sceneExit has no such property; write startPositionName"},
+         "startPosition: a sceneExit has no such property; write \"startPositionName\""},
         {none, set("way", "startPositionName", "bak"),
          "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionName: map/w1-l2.json has no "
-         "startPosition of the positionName \"bak\"; write back"},
+         "startPosition of the positionName \"bak\"; write \"back\""},
         // The same, in a map that holds what only the general reader reads.
         {none, set("way", "startPositionName", "b\tak"),
          "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionName: map/w1-l2.json has no"},
@@ -273,7 +291,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {none, none, "map/w1-l2-cave.json: it is not valid JSON at line 1, column 13: a comma follows another there",
          [](std::string& text) { text.insert(text.find(',') + 1, ","); }},
         {set("member", "updateGroupName", "pak"), none,
-         "updateGroupName: no updater has the groupName \"pak\"; write pack"},
+         "updateGroupName: no updater has the groupName \"pak\"; write \"pack\""},
         // An updater's group that two members spell otherwise is the updater's slip, not the first member's.
         {[](auto& map) {
              set("guard", "updateGroupName", "pack")(map);
@@ -281,7 +299,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          },
          none,
          "the groupUpdater \"groupUpdater-1\" at (288, 0): groupName: no object has the updateGroupName \"pak\"; write "
-         "pack"},
+         "\"pack\""},
         // A wall that only its group breaks, alone in its group.
         {[](auto& map) {
              objectNamed(map, "blink")["properties"] = {{"subType", "breakableWall"},
@@ -291,7 +309,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          },
          none,
          "secretAreaGroupName: no other object has the secretAreaGroupName \"secret-2\", and a wall with notBreakable "
-         "breaks only with its group, so it would never open; write secret-22, or take notBreakable away"},
+         "breaks only with its group, so it would never open; write \"secret-22\", or take notBreakable away"},
         // Members that agree on a group whose updater has taken another's group lack an updater, not a spelling.
         {[](nlohmann::json& map) {
              set("gunner", "updateGroupName", "packs")(map);
@@ -310,17 +328,17 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          "updateGroupName: no updater has the groupName \"packs\", which 2 objects give; of the updaters "
          "groupUpdater-1 "
          "groupUpdater-2, which share the groupName pack, give it to the one that is to move them"},
-        {set("member", "buttonName", "knobb"), none, "buttonName: no button has the name \"knobb\"; write knob"},
+        {set("member", "buttonName", "knobb"), none, "buttonName: no button has the name \"knobb\"; write \"knob\""},
         // Only the objects that the property may name are named for it, and nothing else fits: not the ground's boxes,
         // all named floor, nor a conveyor, nor the gunner for a script that stops a propellerBot.
-        {set("member", "buttonName", "flor"), none, "buttonName: no button has the name \"flor\"; write knob"},
+        {set("member", "buttonName", "flor"), none, "buttonName: no button has the name \"flor\"; write \"knob\""},
         {set("wire", "buttonName", "belt"), none,
          "the groupButton \"wire\" at (384, 0): buttonName: no button has the name \"belt\", which is a conveyor's; "
-         "write knob"},
+         "write \"knob\""},
         {[](auto& map) {
              objectNamed(map, "member")["properties"] = {{"subType", "alarmBot"}, {"guard", "belt"}};
          },
-         none, "guard: no guardBot has the name \"belt\", which is a conveyor's; write guard"},
+         none, "guard: no guardBot has the name \"belt\", which is a conveyor's; write \"guard\""},
         {[](auto& map) {
              set("runner", "script", "StopRespawn")(map);
              set("runner", "objectName", "gunner")(map);
@@ -328,7 +346,7 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
          },
          none, "objectName: no propellerBot has the name \"gunner\", which is a patrolBotGunner's; the map has none"},
         {set("runner", "script", "SpawnFlyBots2"), none,
-         "script: there is no script \"SpawnFlyBots2\"; write SpawnFlyBots"},
+         "script: there is no script \"SpawnFlyBots2\"; write \"SpawnFlyBots\""},
         {[](auto& map) { objectNamed(map, "runner")["properties"].erase("startLevelPosY"); }, none,
          "startLevelPosY: a scriptExecutor needs it; give it one"},
         {[](auto& map) {
@@ -339,32 +357,25 @@ TEST(ObjectChecks, ASlipInAPropertyRefusesTheLevelWithWhatToWrite) {
         {set("runner", "allowScriptAfterDeath", "true"), none,
          "allowScriptAfterDeath: a scriptExecutor has no such property"},
         {set("runner", "script", 4), none, "script: there is no script \"4\"; write"},
-        // Every level opens with a script, as the baker gives it one.
-        {[](auto& map) { objectNamed(map, "levelSettings-1")["properties"].erase("startScript"); }, none,
-         "map/w1-l2.json: the levelSettings \"levelSettings-1\" at (0, 0): startScript: a levelSettings needs it; "
-         "give it one, such as LevelStartAnimation"},
+        // Every level opens with a script: one left out is the default, and an empty one names none.
         {set("levelSettings-1", "startScript", ""), none,
          "startScript: it names nothing, and a levelSettings needs it; write the name of a script, such as "
          "LevelStartAnimation"},
         // A sub-map is held to all of it as the level starts, and not as the hero comes to it.
         {none, rename("way", "startPositionName", "startPositionNam"),
          "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): startPositionNam: a sceneExit has no such property; "
-         "write startPositionName"},
+         "write \"startPositionName\""},
         {none, set("way", "direction", "up"), "map/w1-l2-cave.json: the sceneExit \"way\" at (216, 0): direction:"},
-        {none, [](auto& map) { objectNamed(map, "levelSettings-1")["properties"].erase("startScript"); },
-         "map/w1-l2-cave.json: the levelSettings \"levelSettings-1\" at (0, 0): startScript: a levelSettings needs it"},
         {none, set("way", "subType", "sceneExi"),
          "map/w1-l2-cave.json: the object \"way\" at (216, 0) has the subType \"sceneExi\", which names no kind"},
         {none, [](auto& map) { objectNamed(map, "player")["name"] = "kelvo"; },
          "map/w1-l2-cave.json: the hero \"kelvo\" at (12, 0) has another name"},
-        {none, [](auto& map) { objectNamed(map, "camera-1")["properties"].erase("cameraType"); },
-         "map/w1-l2-cave.json: the camera \"camera-1\" at (0, 0) has no cameraType"},
         {none, [](auto& map) { objectNamed(map, "player")["y"] = 48; },
          "map/w1-l2-cave.json: the hero \"player\" at (12, 48) stands in the wall \"floor\" at (0, 48)"},
         {set("wire", "buttonName", 0), none,
          "buttonName: it names nothing, and a groupButton needs it; write the name of a button"},
         {set("levelSettings-1", "startPosition", "bak"), none,
-         "startPosition: no startPosition has the positionName \"bak\"; write back"},
+         "startPosition: no startPosition has the positionName \"bak\"; write \"back\""},
         {set("levelSettings-1", "background", "junkyrd"), none,
          "background: \"junkyrd\" is none of its choices; write one of: junkyard factory mine train none"},
         {set("climb", "scene", "bgBos"), none, "scene: \"bgBos\" is none of its choices; write bgBoss"},
@@ -462,7 +473,7 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
         {set("press", "isTurnedOn", "false"), [](Level& level) { EXPECT_EQ(pressSays(level), "false"); }},
         {set("press", "isTurnedOn", true), [](Level& level) { EXPECT_EQ(pressSays(level), "true"); }},
         {[](auto& map) { objectNamed(map, "press")["properties"].erase("isTurnedOn"); },
-         [](Level& level) { EXPECT_EQ(pressSays(level), "absent"); }},
+         [](Level& level) { EXPECT_EQ(pressSays(level), "true"); }},
         // One that counts by presence too.
         {set("blink", "design", "false"),
          [](Level& level) { EXPECT_FALSE(level.sprites.all<DisappearingPlatform>().at(0)->properties.has("design")); }},
@@ -508,6 +519,47 @@ TEST(ObjectChecks, TheEditorsTypedValuesAreReadAsTheirTypes) {
         ASSERT_NE(player.level(), nullptr);
         row.expect(*player.level());
     }
+}
+
+// The game gives an object each property that it leaves out as its kind declares, as the baker does for a level.
+TEST(ObjectChecks, APropertyLeftOutReadsAsItsKindDeclares) {
+    using Named = std::map<std::string, std::string>;
+    struct LeftOut {
+        Named given;
+        std::string kind;
+        Named read;
+    };
+    const std::vector<LeftOut> rows{
+        {{{"subType", "magnet"}},
+         "magnet",
+         {{"numMag", "1"}, {"orientation", "vertical"}, {"placement", "up"}, {"isOn", "1"}}},
+        {{{"subType", "magnet"}, {"numMag", "2"}, {"placement", "down"}},
+         "magnet",
+         {{"numMag", "2"}, {"orientation", "vertical"}, {"placement", "down"}, {"isOn", "1"}}},
+        {{{"subType", "dirtPile"}}, "dirtPile", {{"pileType", "2"}}},
+        {{{"subType", "vat"}}, "vat", {{"vatType", "3"}}},
+        {{{"subType", "flyBot"}}, "flyBot", {{"spoilLevel", "1"}}},
+    };
+    for (const LeftOut& row : rows) {
+        Edited player(addBesideButton("left-out", row.given));
+        ASSERT_THAT(player.reported(), IsEmpty()) << row.kind;
+        ASSERT_NE(player.level(), nullptr);
+        const Sprite* found = nullptr;
+        for (const Sprite* sprite : player.level()->sprites.all<Sprite>()) {
+            if (sprite->object.name == "left-out") found = sprite;
+        }
+        ASSERT_NE(found, nullptr) << row.kind;
+        for (const auto& [name, value] : row.read)
+            EXPECT_EQ(found->properties.text(name), value) << row.kind << " " << name;
+    }
+    // What a map of the editor once had to give: a level's opening script, and the camera's way of following.
+    Edited player([](nlohmann::json& map) {
+        objectNamed(map, "levelSettings-1")["properties"].erase("startScript");
+        objectNamed(map, "camera-1")["properties"].erase("cameraType");
+    });
+    ASSERT_THAT(player.reported(), IsEmpty());
+    ASSERT_NE(player.level(), nullptr);
+    EXPECT_EQ(player.level()->levelSettings.startScript, "LevelStartAnimation");
 }
 
 // The world map is held to its own declarations, and a slip in it stops the game as it starts, as a damaged one does.
