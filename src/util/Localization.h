@@ -21,9 +21,12 @@ inline constexpr std::string_view kDialogueScripts[] = {"BodyguardFight", "Junky
 
 // The keys that the game asks the translations for: those that they must give, the labels that are drawn from nowhere
 // else and the languages' names; and those that may be translated, as a world's name or the text of an alert.
+// Each as it is drawn, in glyph bytes.
 struct TextKeys {
     std::vector<std::string> required;
     std::vector<std::string> optional;
+    // Where a key that the settings give is written, as a language's name: the file and the setting.
+    std::map<std::string, std::pair<std::string_view, JsonPath>, std::less<>> places;
 };
 
 // The current language and the texts in it. All it hands out is in glyph bytes. Native alerts are never translated.
@@ -90,6 +93,7 @@ private:
     std::vector<Language> offeredLanguages() const;
     std::string translate(std::string_view key, Language language) const;
     bool isTranslated(std::string_view key, Language language) const;
+    Translations::const_iterator entryOf(std::string_view key) const;
 
     App& app_;
     Translations translations_;

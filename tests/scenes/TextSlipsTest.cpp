@@ -75,8 +75,8 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
          "  \"SPANISH\": {\n    \"es\": \"ESPAÑOL\",\n    \"fr\": \"ESPAGNOL\",\n    \"pt\": "
          "\"ESPANHOL\"\n  },\n",
          "",
-         "texts/translations.json: the game draws \"SPANISH\", and the file has no entry for it: add one that gives "
-         "\"es\", \"pt\", \"fr\""},
+         "texts/translations.json: settings.json:30 localization.languages[1].languageName asks for \"SPANISH\", and "
+         "the file has no entry for it: add one that gives \"es\", \"pt\", \"fr\""},
         {kTranslations, "\"fr\": \"PASSER\",\n", "",
          "SKIP has no \"fr\": add it, as every entry gives each language that the options offer, \"es\", \"pt\", "
          "\"fr\"",
@@ -239,6 +239,60 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         const std::string place = hasLine ? fmt::format("{}:{}: ", file, lineOf(edited, at)) : std::string(file);
         EXPECT_THAT(refused, testing::AllOf(testing::StartsWith(place), HasSubstr(refusal),
                                             testing::Not(HasSubstr("json.exception"))));
+    }
+}
+
+// A language's name is asked for by the setting that gives it: the translations are told of the name as it is typed
+// there and where it stands, and follow a name written in its own language.
+TEST(TextSlips, ALanguageNameIsAskedForByItsSetting) {
+    const std::string kSpanish = "  \"SPANISH\": {\n    \"es\": \"ESPAÑOL\",\n    \"fr\": \"ESPAGNOL\",\n    \"pt\": "
+                                 "\"ESPANHOL\"\n  },\n";
+    const struct {
+        std::string from, to;       // in settings.json
+        std::string fromKey, toKey; // in the translations
+        const char* refusal;        // none where the names agree; {} is the line of `to`
+    } cases[] = {
+        {"\"SPANISH\"", "\"ESPAÑOL\"", "", "",
+         "nothing asks for \"SPANISH\", and the game asks for \"ESPAÑOL\" (settings.json:{} "
+         "localization.languages[1].languageName), which the file lacks: rename the entry to it"},
+        {"\"SPANISH\"", "\"ESPAÑOL\"", kSpanish, "",
+         "settings.json:{} localization.languages[1].languageName asks for \"ESPAÑOL\", and the file has no entry for "
+         "it: add one that gives \"es\", \"pt\", \"fr\""},
+        {"\"ENGLISH\"", "\"ENGLISH \"", "", "",
+         "nothing asks for \"ENGLISH\", and settings.json:{} localization.languages[0].languageName asks for "
+         "\"ENGLISH \", the nearest key that the game asks for (the two differ at character 8): write the same in "
+         "both"},
+        {"\"SPANISH\"", "\"ESPAÑOL\"", "\"SPANISH\": {", "\"ESPAÑOL\": {", nullptr},
+    };
+    for (const auto& [from, to, fromKey, toKey, refusal] : cases) {
+        SCOPED_TRACE(to + toKey);
+        TestRuntime test;
+        const std::string settings = test.files.read(Folder::Resource, "settings.json");
+        const std::size_t at = settings.find(from);
+        ASSERT_NE(at, std::string::npos);
+        test.files.write(Folder::Resource, "settings.json", std::string(settings).replace(at, from.size(), to));
+        if (!fromKey.empty()) {
+            std::string translations = test.files.read(Folder::Resource, "texts/translations.json");
+            const std::size_t key = translations.find(fromKey);
+            ASSERT_NE(key, std::string::npos);
+            test.files.write(Folder::Resource, "texts/translations.json",
+                             translations.replace(key, fromKey.size(), toKey));
+        }
+        App app(test.runtime);
+        registerScreens(app);
+        app.startServices();
+        EXPECT_EQ(app.settingsRefusal(), std::nullopt);
+        const auto& why = app.localization().refusal();
+        if (!refusal) {
+            EXPECT_EQ(why, std::nullopt);
+            app.localization().setLocale(Language::French);
+            EXPECT_EQ(app.translate(app.config().languages[1].languageName), "ESPAGNOL");
+            continue;
+        }
+        ASSERT_TRUE(why.has_value());
+        EXPECT_THAT(*why, testing::AllOf(testing::StartsWith("texts/translations.json"),
+                                         HasSubstr(fmt::format(fmt::runtime(refusal), lineOf(settings, at)))));
+        EXPECT_THAT(*why, testing::Not(HasSubstr("<byte")));
     }
 }
 
