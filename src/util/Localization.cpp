@@ -80,17 +80,15 @@ std::optional<std::string> whyNoFontShows(const App& app, std::string_view text,
 }
 
 std::optional<std::string> whyNotInTheBox(const App& app, std::string_view text, std::size_t line) {
+    // In the words of the check at start, which told of the same sign.
+    if (auto fault = whyNoSign(text)) return fault;
     if (auto fault = whyMarksAreWrong(text)) return fault;
-    if (const auto foreign = firstForeignSign(text)) {
-        return fmt::format("the font of the dialogue has no {}, in \"{}\"", signName(text[*foreign]),
-                           glyphExcerptOf(text, *foreign));
-    }
     if (app.atlases().get(atlasStemOf(kDialogueFont)).isEmpty()) return std::nullopt;
     const Size room{TextBox::kLineWidths.at(line), std::numeric_limits<double>::infinity()};
     const TextMeasure measure = measureText(app, text, kDialogueFont, room);
     if (measure.missing) {
-        return fmt::format("the font of the dialogue has no {}, in \"{}\"", signName(text[*measure.missing]),
-                           glyphExcerptOf(text, *measure.missing));
+        return fmt::format("the font of the dialogue has no {}, in \"{}\": write it with other signs",
+                           signName(text[*measure.missing]), glyphExcerptOf(text, *measure.missing));
     }
     if (measure.fits(room)) return std::nullopt;
     return fmt::format("line {} is wider than the {} pixels that the box has for it: \"{}\"", line + 1, room.width,

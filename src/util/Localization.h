@@ -55,6 +55,8 @@ public:
     // A line on stderr, and an alert once the game has begun, for a sign outside the fonts' set in a line of a
     // shipped dialogue file, which is refused with its other mistakes where it is read.
     void checkDialogueSigns();
+    // The line that it told, if it did.
+    const std::optional<std::string>& speechRefusal() const { return speechRefusal_; }
 
     // The key itself where there is no translation, or nothing for a key that is a name, as GRAPPLE_TUTORIAL_LINE4.
     std::string translate(std::string_view key) const;
