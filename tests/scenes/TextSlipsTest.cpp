@@ -3,6 +3,7 @@
 #include "platform/services/Services.h"
 #include "scenes/Screens.h"
 #include "support/TestApp.h"
+#include "util/DataManager.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -201,9 +202,9 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         const std::string edited = std::string(shipped).replace(at, from.size(), to);
         test.files.write(Folder::Resource, std::string(file), edited);
         SCOPED_TRACE(to);
-        // The translations are set aside, and the game goes on in English; the settings are set aside, and it goes on
-        // with those that it was built with. Each says why on stderr and in an alert, and leaves the file as it is. A
-        // new game's template ends the start.
+        // The translations are set aside, and the game goes on in English; the settings or a new game's template are
+        // set aside, and it goes on with those that it was built with. Each says why on stderr and in an alert, and
+        // leaves the file as it is.
         std::string refused;
         try {
             App app(test.runtime);
@@ -213,15 +214,19 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
                 EXPECT_THAT(app.config().website.shownHomepage,
                             testing::AnyOf("DUZIZOZA.EXAMPLE.ORG", "CAF\xE9.EXAMPLE.ORG"));
             }
-            const auto& why = file == kSettings ? app.settingsRefusal() : app.localization().refusal();
+            const auto& why = file == kSettings   ? app.settingsRefusal()
+                              : file == kTemplate ? app.dataManager().templateRefusal()
+                                                  : app.localization().refusal();
             if (why) {
                 refused = *why;
                 EXPECT_THAT(test.reported, testing::ElementsAre(refused));
                 const Alert* alert = test.runtime.services().alert();
                 ASSERT_NE(alert, nullptr);
                 EXPECT_EQ(alert->message,
-                          refused + (file == kSettings ? ".\nTHE GAME GOES ON WITH THE SETTINGS IT WAS BUILT WITH."
-                                                       : ".\nTHE GAME IS SHOWN IN ENGLISH."));
+                          refused + (file == kSettings   ? ".\nTHE GAME GOES ON WITH THE SETTINGS IT WAS BUILT WITH."
+                                     : file == kTemplate ? ".\nA NEW GAME BEGINS WITH THE TEMPLATE THAT THE GAME WAS "
+                                                           "BUILT WITH."
+                                                         : ".\nTHE GAME IS SHOWN IN ENGLISH."));
                 EXPECT_EQ(test.files.read(Folder::Resource, std::string(file)), edited);
             }
             if (file == kSettings && why) {
@@ -229,8 +234,7 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
                 EXPECT_EQ(app.config().website.shownHomepage, "DUZIZOZA.EXAMPLE.ORG");
             }
         } catch (const Failure& failure) {
-            refused = failure.what();
-            EXPECT_EQ(file, kTemplate);
+            ADD_FAILURE() << "the start ends: " << failure.what();
         }
         if (!refusal) {
             EXPECT_EQ(refused, "");
