@@ -147,11 +147,19 @@ std::string_view nameInEnglish(Language language) {
     return "";
 }
 
+// A key asked for as it is drawn, in glyph bytes, as the file writes it, in UTF-8. Most are plain English, the same in
+// both.
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) == 0; });
+}
+std::string writtenForm(std::string_view glyphs) {
+    return isAscii(glyphs) ? std::string(glyphs) : toUtf8(glyphs);
+}
+
 // A key that no font draws as it stands, as GRAPPLE_TUTORIAL_LINE4, is a name and not the English text itself.
 bool isName(std::string_view key) {
     // Most keys are plain English, whose glyphs are their own bytes.
-    if (std::all_of(key.begin(), key.end(), [](char byte) { return (byte & 0x80) == 0; }))
-        return firstForeignSign(key).has_value();
+    if (isAscii(key)) return firstForeignSign(key).has_value();
     try {
         return firstForeignSign(toGlyphBytes(key)).has_value();
     } catch (const Failure&) {
@@ -232,7 +240,7 @@ void Localization::requireKeys(const TextKeys& asked) const {
     const auto written = [](const std::vector<std::string>& keys) {
         std::vector<std::string> forms;
         for (const std::string& key : keys)
-            forms.push_back(toUtf8(key));
+            forms.push_back(writtenForm(key));
         return forms;
     };
     std::vector<std::string> all = written(asked.required);
@@ -248,7 +256,7 @@ void Localization::requireKeys(const TextKeys& asked) const {
     // localization.languages[1].languageName".
     const auto settingOf = [&](const std::string& key) -> std::optional<std::string> {
         for (const auto& [name, place] : asked.places) {
-            if (toUtf8(name) != key) continue;
+            if (writtenForm(name) != key) continue;
             const auto& [file, setting] = place;
             const std::string source = app_.settingsRefusal()
                                            ? std::string(shippedSettingsText())
@@ -421,7 +429,7 @@ void Localization::requireLabelsFit(const LabelPlaces& places) const {
                                                 lineOfJsonPath(source, place.setting), nameOfJsonPath(place.setting),
                                                 excerptOf(typedJsonAt(source, place.setting)), fault));
             }
-            const std::string key = toUtf8(place.key);
+            const std::string key = writtenForm(place.key);
             if (!isTranslated(place.key, entry.language)) {
                 throw TranslationsFault(fmt::format("{}: \"{}\" in {}: \"{}\": {}", kTranslationsFile, excerptOf(key),
                                                     codeOf(entry.language), glyphExcerptOf(text), fault));
@@ -479,8 +487,7 @@ std::string Localization::translate(std::string_view key) const {
 
 // The file's keys are written in UTF-8, and a key is asked for as it is drawn, as a language's name from the settings.
 Localization::Translations::const_iterator Localization::entryOf(std::string_view key) const {
-    if (std::all_of(key.begin(), key.end(), [](char byte) { return (byte & 0x80) == 0; }))
-        return translations_.find(key);
+    if (isAscii(key)) return translations_.find(key);
     return translations_.find(toUtf8(key));
 }
 
@@ -494,7 +501,7 @@ std::string Localization::translate(std::string_view key, Language language) con
         if (const auto text = entry->second.find(language); text != entry->second.end()) return text->second;
     }
     // A name is never drawn. The translations give its English, unless they have been set aside.
-    return refusal_ && isName(toUtf8(key)) ? std::string() : std::string(key);
+    return refusal_ && isName(writtenForm(key)) ? std::string() : std::string(key);
 }
 
 const Dialogues& Localization::dialogues(std::string_view script) {
