@@ -23,12 +23,25 @@ void addPage(LocalizedDialogue& dialogue, std::string_view row, const LineCheck&
 
     DialoguePage page;
     const auto lines = splitTrimmed(row.substr(colon + 1), '|');
+    // A | parts two lines; one with nothing on either side of it leaves an empty line, which the box would draw.
+    for (std::size_t i = 0; i < lines.size() && lines.size() > 1; ++i) {
+        if (!lines[i].empty()) continue;
+        const char* where = i == 0                  ? "the row's text begins with |"
+                            : i + 1 == lines.size() ? "the row ends with |"
+                                                    : "two | stand together";
+        throw Failure(fmt::format("{}: {}, which leaves line {} of the page empty: take it out", codeOf(*language),
+                                  where, i + 1));
+    }
     if (lines.size() > page.lines.size()) {
         throw Failure(
             fmt::format("a page has at most three lines: start a new {}: row for the rest", codeOf(*language)));
     }
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        page.lines[i].text = toGlyphBytes(lines[i]);
+        try {
+            page.lines[i].text = toGlyphBytes(lines[i]);
+        } catch (const Failure& failure) {
+            throw Failure(fmt::format("{}: {}", codeOf(*language), failure.what()));
+        }
         if (const auto fault = check ? check(page.lines[i].text, i) : std::nullopt)
             throw Failure(fmt::format("{}: {}", codeOf(*language), *fault));
     }

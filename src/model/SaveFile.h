@@ -29,5 +29,7 @@ GameData decodeUnsignedSave(std::string_view text);
 // A new game's record as written by hand, checked as checkSaveTemplate does and given its checksum: what the build puts
 // among the resources. `name` is the file's, for the Failure.
 std::string signSaveTemplate(std::string_view name, std::string text, const ChecksumTokens& tokens);
+// That template as the game was built with it, unsigned, for a new game where the one among the resources is refused.
+std::string_view shippedSaveTemplateText();
 
 } // namespace dz

@@ -24,6 +24,7 @@
 #include "transitions/Transition.h"
 #include "ui/Loading.h"
 #include "util/DataManager.h"
+#include "util/Localization.h"
 #include "util/Sfx.h"
 
 #include <algorithm>
@@ -254,7 +255,8 @@ void Game::beginOpening() {
 // The level cannot be built, or a picture of it is damaged. Say why, and go back to the world map from under the
 // black.
 void Game::abandon(std::string_view problem, bool isReported) {
-    if (!isReported) app_.log().report("{}", problem);
+    // A slip of a dialogue file has been told at start in the same words.
+    if (!isReported && app_.localization().speechRefusal() != problem) app_.log().report("{}", problem);
     tearDown(false);
     runtime().services().showAlert({.title = "THE LEVEL CANNOT BE LOADED", .message = std::string(problem)});
     sceneTransition_.emplace(app_, TransitionKind::UnfadeBlack, [this] {

@@ -63,8 +63,10 @@ TextKeys textKeys(const LabelPlaces& places) {
     constexpr std::string_view kKept[] = {
         "EARN FREE\n  PARTS", "FREE PARTS ARE ONLY AVAILABLE ONCE PER DAY. PLEASE TRY AGAIN TOMORROW.", "RUSSIAN"};
     TextKeys keys;
-    for (const LabelPlace& place : places)
+    for (const LabelPlace& place : places) {
         (place.file.empty() || place.isTranslated ? keys.required : keys.optional).push_back(place.key);
+        if (!place.file.empty()) keys.places.emplace(place.key, std::pair{place.file, place.setting});
+    }
     for (const std::span<const std::string_view> texts :
          {std::span<const std::string_view>(alertText::kAll), std::span<const std::string_view>(kKept)}) {
         for (const std::string_view text : texts)

@@ -80,6 +80,13 @@ std::string asSentence(std::string reason) {
 void DataManager::load() {
     app_.log().print("DataManager: Loading save");
     template_ = readTemplate();
+    // A player who started the game from a menu sees no terminal.
+    if (templateRefusal_) {
+        app_.runtime().services().showAlert(
+            {.title = "THE SAVE TEMPLATE CANNOT BE USED",
+             .message = fmt::format("{}.\nA NEW GAME BEGINS WITH THE TEMPLATE THAT THE GAME WAS BUILT WITH.",
+                                    *templateRefusal_)});
+    }
     // What a game that was ended while it saved left behind.
     app_.runtime().files().removeAbandonedDrafts(Folder::Documents, {}, app_.config().saveFileName);
     if (auto record = readSave()) {
@@ -136,16 +143,25 @@ void DataManager::setupDefaultControls() {
     save();
 }
 
-GameData DataManager::readTemplate() const {
+GameData DataManager::readTemplate() {
     const Config& config = app_.config();
-    const std::string text =
-        app_.runtime().files().read(Folder::Resource, config.templateFileName, kLargestDocumentBytes);
-    checkSaveTemplate(config.templateFileName, text);
     try {
-        return decodeSave(text, config.checksumTokens);
+        const std::string text =
+            app_.runtime().files().read(Folder::Resource, config.templateFileName, kLargestDocumentBytes);
+        checkSaveTemplate(config.templateFileName, text);
+        try {
+            return decodeSave(text, config.checksumTokens);
+        } catch (const Failure& failure) {
+            throw Failure(fmt::format("{} cannot be used: {}", config.templateFileName, failure.what()));
+        }
     } catch (const Failure& failure) {
-        app_.log().print("DataManager: error loading template.");
-        throw Failure(fmt::format("{} cannot be used: {}", config.templateFileName, failure.what()));
+        // As the settings do: the game goes on with the one that it was built with, signed with the settings' tokens as
+        // the build signs it, and the file is left as it is. Read and written as ever, the save is not touched.
+        app_.log().report("{}", failure.what());
+        templateRefusal_ = failure.what();
+        const std::string shipped = signSaveTemplate("content/settings/saveDataTemplate.json",
+                                                     std::string(shippedSaveTemplateText()), config.checksumTokens);
+        return decodeSave(shipped, config.checksumTokens);
     }
 }
 

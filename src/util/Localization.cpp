@@ -80,17 +80,15 @@ std::optional<std::string> whyNoFontShows(const App& app, std::string_view text,
 }
 
 std::optional<std::string> whyNotInTheBox(const App& app, std::string_view text, std::size_t line) {
+    // In the words of the check at start, which told of the same sign.
+    if (auto fault = whyNoSign(text)) return fault;
     if (auto fault = whyMarksAreWrong(text)) return fault;
-    if (const auto foreign = firstForeignSign(text)) {
-        return fmt::format("the font of the dialogue has no {}, in \"{}\"", signName(text[*foreign]),
-                           glyphExcerptOf(text, *foreign));
-    }
     if (app.atlases().get(atlasStemOf(kDialogueFont)).isEmpty()) return std::nullopt;
     const Size room{TextBox::kLineWidths.at(line), std::numeric_limits<double>::infinity()};
     const TextMeasure measure = measureText(app, text, kDialogueFont, room);
     if (measure.missing) {
-        return fmt::format("the font of the dialogue has no {}, in \"{}\"", signName(text[*measure.missing]),
-                           glyphExcerptOf(text, *measure.missing));
+        return fmt::format("the font of the dialogue has no {}, in \"{}\": write it with other signs",
+                           signName(text[*measure.missing]), glyphExcerptOf(text, *measure.missing));
     }
     if (measure.fits(room)) return std::nullopt;
     return fmt::format("line {} is wider than the {} pixels that the box has for it: \"{}\"", line + 1, room.width,
@@ -149,11 +147,19 @@ std::string_view nameInEnglish(Language language) {
     return "";
 }
 
+// A key asked for as it is drawn, in glyph bytes, as the file writes it, in UTF-8. Most are plain English, the same in
+// both.
+bool isAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) == 0; });
+}
+std::string writtenForm(std::string_view glyphs) {
+    return isAscii(glyphs) ? std::string(glyphs) : toUtf8(glyphs);
+}
+
 // A key that no font draws as it stands, as GRAPPLE_TUTORIAL_LINE4, is a name and not the English text itself.
 bool isName(std::string_view key) {
     // Most keys are plain English, whose glyphs are their own bytes.
-    if (std::all_of(key.begin(), key.end(), [](char byte) { return (byte & 0x80) == 0; }))
-        return firstForeignSign(key).has_value();
+    if (isAscii(key)) return firstForeignSign(key).has_value();
     try {
         return firstForeignSign(toGlyphBytes(key)).has_value();
     } catch (const Failure&) {
@@ -230,41 +236,39 @@ bool Localization::checkKeys(const TextKeys& asked) {
 }
 
 void Localization::requireKeys(const TextKeys& asked) const {
-    std::vector<std::string> all = asked.required;
-    all.insert(all.end(), asked.optional.begin(), asked.optional.end());
+    // The file writes its keys in UTF-8, and the game asks for them as they are drawn.
+    const auto written = [](const std::vector<std::string>& keys) {
+        std::vector<std::string> forms;
+        for (const std::string& key : keys)
+            forms.push_back(writtenForm(key));
+        return forms;
+    };
+    std::vector<std::string> all = written(asked.required);
+    for (std::string& key : written(asked.optional))
+        all.push_back(std::move(key));
     const auto isAsked = [&](const std::string& key) { return std::find(all.begin(), all.end(), key) != all.end(); };
     // Read again for a refusal alone.
     const auto lineOf = [this](const std::string& key) {
         return lineOfJsonPath(app_.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes),
                               {key});
     };
+    // The setting that gives a key, as a language's name, is where the game asks for it: "settings.json:31
+    // localization.languages[1].languageName".
+    const auto settingOf = [&](const std::string& key) -> std::optional<std::string> {
+        for (const auto& [name, place] : asked.places) {
+            if (writtenForm(name) != key) continue;
+            const auto& [file, setting] = place;
+            const std::string source = app_.settingsRefusal()
+                                           ? std::string(shippedSettingsText())
+                                           : app_.runtime().files().read(Folder::Resource, file, kLargestDocumentBytes);
+            return fmt::format("{}:{} {}", file, lineOfJsonPath(source, setting), nameOfJsonPath(setting));
+        }
+        return std::nullopt;
+    };
     // Those that the file must give: the labels of the screens, the languages' names among them.
     std::vector<std::string> lacked;
-    for (const std::string& key : asked.required) {
+    for (const std::string& key : written(asked.required)) {
         if (!translations_.contains(key)) lacked.push_back(key);
-    }
-    // An edited key is the likeliest reason for a key that nothing asks for, and a near one that the file lacks for
-    // what it was; near one that the file gives, it is one too many.
-    std::vector<std::string> absent;
-    std::vector<std::string> present;
-    for (const std::string& key : all)
-        (translations_.contains(key) ? present : absent).push_back(key);
-    for (const auto& [key, columns] : translations_) {
-        if (isAsked(key)) continue;
-        if (const std::string lacking = nearestWithinReach(key, absent); !lacking.empty()) {
-            const auto [given, nearest, where] = quotedKeys(key, lacking);
-            throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}: write {}, the nearest key that the game "
-                                                "asks for{}, or take the entry out",
-                                                kTranslationsFile, lineOf(key), given, nearest, where));
-        }
-        if (const std::string given = nearestWithinReach(key, present); !given.empty()) {
-            const auto [quoted, nearest, where] = quotedKeys(key, given);
-            throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}, and the file gives {}, the nearest key "
-                                                "that the game asks for{}, at line {}: take this entry out",
-                                                kTranslationsFile, lineOf(key), quoted, nearest, where, lineOf(given)));
-        }
-        throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}: take the entry out", kTranslationsFile,
-                                            lineOf(key), quotedKeys(key, "").given));
     }
     std::string codes;
     for (const LanguageEntry& entry : getAvailableLocales()) {
@@ -276,10 +280,63 @@ void Localization::requireKeys(const TextKeys& asked) const {
         std::erase_if(lacked, [](const std::string& key) { return !isName(key); });
         codes = "its English under \"en\"";
     }
+    // An edited key is the likeliest reason for a key that nothing asks for, and a near one that the file lacks for
+    // what it was; near one that the file gives, it is one too many.
+    std::vector<std::string> absent;
+    std::vector<std::string> present;
+    for (const std::string& key : all)
+        (translations_.contains(key) ? present : absent).push_back(key);
+    for (const auto& [key, columns] : translations_) {
+        if (isAsked(key)) continue;
+        if (const std::string lacking = nearestWithinReach(key, absent); !lacking.empty()) {
+            const auto [given, nearest, where] = quotedKeys(key, lacking);
+            // Either file may hold the slip where the settings give the key.
+            if (const auto setting = settingOf(lacking)) {
+                throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}, and {} asks for {}, the nearest key "
+                                                    "that the game asks for{}: write the same in both",
+                                                    kTranslationsFile, lineOf(key), given, *setting, nearest, where));
+            }
+            throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}: write {}, the nearest key that the game "
+                                                "asks for{}, or take the entry out",
+                                                kTranslationsFile, lineOf(key), given, nearest, where));
+        }
+        if (const std::string given = nearestWithinReach(key, present); !given.empty()) {
+            const auto [quoted, nearest, where] = quotedKeys(key, given);
+            throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}, and the file gives {}, the nearest key "
+                                                "that the game asks for{}, at line {}: take this entry out",
+                                                kTranslationsFile, lineOf(key), quoted, nearest, where, lineOf(given)));
+        }
+        // Far from every key, it may still be one that the file must give and lacks, renamed whole, as a language's
+        // name written in that language.
+        constexpr int kNamed = 3;
+        std::string wanted;
+        int count = 0;
+        for (const std::string& lacking : lacked) {
+            if (++count > kNamed) continue;
+            const auto setting = settingOf(lacking);
+            wanted += fmt::format("{}{}{}", wanted.empty() ? "" : ", ", quotedKeys(lacking, "").given,
+                                  setting ? fmt::format(" ({})", *setting) : std::string());
+        }
+        if (count > 0) {
+            throw TranslationsFault(fmt::format(
+                "{}:{}: nothing asks for {}, and the game asks for {}{}, which the file lacks: rename the entry to {}",
+                kTranslationsFile, lineOf(key), quotedKeys(key, "").given, wanted,
+                count > kNamed ? fmt::format(" and {} more", count - kNamed) : std::string(),
+                count == 1 ? "it" : "the one that it was, or take it out"));
+        }
+        throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}: take the entry out", kTranslationsFile,
+                                            lineOf(key), quotedKeys(key, "").given));
+    }
     if (!lacked.empty()) {
+        const std::string& key = lacked.front();
+        if (const auto setting = settingOf(key)) {
+            throw TranslationsFault(fmt::format("{}: {} asks for \"{}\", and the file has no entry for it: add one "
+                                                "that gives {}",
+                                                kTranslationsFile, *setting, excerptOf(key), codes));
+        }
         throw TranslationsFault(
             fmt::format("{}: the game draws \"{}\", and the file has no entry for it: add one that gives {}",
-                        kTranslationsFile, excerptOf(lacked.front()), codes));
+                        kTranslationsFile, excerptOf(key), codes));
     }
     for (const auto& [key, columns] : translations_) {
         // A key that no font draws as it stands, and that is asked for, is a name.
@@ -372,17 +429,17 @@ void Localization::requireLabelsFit(const LabelPlaces& places) const {
                                                 lineOfJsonPath(source, place.setting), nameOfJsonPath(place.setting),
                                                 excerptOf(typedJsonAt(source, place.setting)), fault));
             }
+            const std::string key = writtenForm(place.key);
             if (!isTranslated(place.key, entry.language)) {
-                throw TranslationsFault(fmt::format("{}: \"{}\" in {}: \"{}\": {}", kTranslationsFile,
-                                                    excerptOf(place.key), codeOf(entry.language), glyphExcerptOf(text),
-                                                    fault));
+                throw TranslationsFault(fmt::format("{}: \"{}\" in {}: \"{}\": {}", kTranslationsFile, excerptOf(key),
+                                                    codeOf(entry.language), glyphExcerptOf(text), fault));
             }
             const std::string source =
                 app_.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes);
-            const JsonPath path{place.key, std::string(codeOf(entry.language))};
+            const JsonPath path{key, std::string(codeOf(entry.language))};
             throw TranslationsFault(fmt::format("{}:{}: \"{}\" in {}: \"{}\": {}", kTranslationsFile,
-                                                lineOfJsonPath(source, path), excerptOf(place.key),
-                                                codeOf(entry.language), excerptOf(typedJsonAt(source, path)), fault));
+                                                lineOfJsonPath(source, path), excerptOf(key), codeOf(entry.language),
+                                                excerptOf(typedJsonAt(source, path)), fault));
         }
     }
 }
@@ -428,17 +485,23 @@ std::string Localization::translate(std::string_view key) const {
     return translate(key, language());
 }
 
+// The file's keys are written in UTF-8, and a key is asked for as it is drawn, as a language's name from the settings.
+Localization::Translations::const_iterator Localization::entryOf(std::string_view key) const {
+    if (isAscii(key)) return translations_.find(key);
+    return translations_.find(toUtf8(key));
+}
+
 bool Localization::isTranslated(std::string_view key, Language language) const {
-    const auto entry = translations_.find(key);
+    const auto entry = entryOf(key);
     return entry != translations_.end() && entry->second.contains(language);
 }
 
 std::string Localization::translate(std::string_view key, Language language) const {
-    if (const auto entry = translations_.find(key); entry != translations_.end()) {
+    if (const auto entry = entryOf(key); entry != translations_.end()) {
         if (const auto text = entry->second.find(language); text != entry->second.end()) return text->second;
     }
     // A name is never drawn. The translations give its English, unless they have been set aside.
-    return refusal_ && isName(key) ? std::string() : std::string(key);
+    return refusal_ && isName(writtenForm(key)) ? std::string() : std::string(key);
 }
 
 const Dialogues& Localization::dialogues(std::string_view script) {

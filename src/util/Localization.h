@@ -21,9 +21,12 @@ inline constexpr std::string_view kDialogueScripts[] = {"BodyguardFight", "Junky
 
 // The keys that the game asks the translations for: those that they must give, the labels that are drawn from nowhere
 // else and the languages' names; and those that may be translated, as a world's name or the text of an alert.
+// Each as it is drawn, in glyph bytes.
 struct TextKeys {
     std::vector<std::string> required;
     std::vector<std::string> optional;
+    // Where a key that the settings give is written, as a language's name: the file and the setting.
+    std::map<std::string, std::pair<std::string_view, JsonPath>, std::less<>> places;
 };
 
 // The current language and the texts in it. All it hands out is in glyph bytes. Native alerts are never translated.
@@ -52,6 +55,8 @@ public:
     // A line on stderr, and an alert once the game has begun, for a sign outside the fonts' set in a line of a
     // shipped dialogue file, which is refused with its other mistakes where it is read.
     void checkDialogueSigns();
+    // The line that it told, if it did.
+    const std::optional<std::string>& speechRefusal() const { return speechRefusal_; }
 
     // The key itself where there is no translation, or nothing for a key that is a name, as GRAPPLE_TUTORIAL_LINE4.
     std::string translate(std::string_view key) const;
@@ -90,6 +95,7 @@ private:
     std::vector<Language> offeredLanguages() const;
     std::string translate(std::string_view key, Language language) const;
     bool isTranslated(std::string_view key, Language language) const;
+    Translations::const_iterator entryOf(std::string_view key) const;
 
     App& app_;
     Translations translations_;

@@ -3,6 +3,7 @@
 #include "platform/services/Services.h"
 #include "scenes/Screens.h"
 #include "support/TestApp.h"
+#include "util/DataManager.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -75,8 +76,8 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
          "  \"SPANISH\": {\n    \"es\": \"ESPAÑOL\",\n    \"fr\": \"ESPAGNOL\",\n    \"pt\": "
          "\"ESPANHOL\"\n  },\n",
          "",
-         "texts/translations.json: the game draws \"SPANISH\", and the file has no entry for it: add one that gives "
-         "\"es\", \"pt\", \"fr\""},
+         "texts/translations.json: settings.json:30 localization.languages[1].languageName asks for \"SPANISH\", and "
+         "the file has no entry for it: add one that gives \"es\", \"pt\", \"fr\""},
         {kTranslations, "\"fr\": \"PASSER\",\n", "",
          "SKIP has no \"fr\": add it, as every entry gives each language that the options offer, \"es\", \"pt\", "
          "\"fr\"",
@@ -201,9 +202,9 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         const std::string edited = std::string(shipped).replace(at, from.size(), to);
         test.files.write(Folder::Resource, std::string(file), edited);
         SCOPED_TRACE(to);
-        // The translations are set aside, and the game goes on in English; the settings are set aside, and it goes on
-        // with those that it was built with. Each says why on stderr and in an alert, and leaves the file as it is. A
-        // new game's template ends the start.
+        // The translations are set aside, and the game goes on in English; the settings or a new game's template are
+        // set aside, and it goes on with those that it was built with. Each says why on stderr and in an alert, and
+        // leaves the file as it is.
         std::string refused;
         try {
             App app(test.runtime);
@@ -213,15 +214,19 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
                 EXPECT_THAT(app.config().website.shownHomepage,
                             testing::AnyOf("DUZIZOZA.EXAMPLE.ORG", "CAF\xE9.EXAMPLE.ORG"));
             }
-            const auto& why = file == kSettings ? app.settingsRefusal() : app.localization().refusal();
+            const auto& why = file == kSettings   ? app.settingsRefusal()
+                              : file == kTemplate ? app.dataManager().templateRefusal()
+                                                  : app.localization().refusal();
             if (why) {
                 refused = *why;
                 EXPECT_THAT(test.reported, testing::ElementsAre(refused));
                 const Alert* alert = test.runtime.services().alert();
                 ASSERT_NE(alert, nullptr);
                 EXPECT_EQ(alert->message,
-                          refused + (file == kSettings ? ".\nTHE GAME GOES ON WITH THE SETTINGS IT WAS BUILT WITH."
-                                                       : ".\nTHE GAME IS SHOWN IN ENGLISH."));
+                          refused + (file == kSettings   ? ".\nTHE GAME GOES ON WITH THE SETTINGS IT WAS BUILT WITH."
+                                     : file == kTemplate ? ".\nA NEW GAME BEGINS WITH THE TEMPLATE THAT THE GAME WAS "
+                                                           "BUILT WITH."
+                                                         : ".\nTHE GAME IS SHOWN IN ENGLISH."));
                 EXPECT_EQ(test.files.read(Folder::Resource, std::string(file)), edited);
             }
             if (file == kSettings && why) {
@@ -229,8 +234,7 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
                 EXPECT_EQ(app.config().website.shownHomepage, "DUZIZOZA.EXAMPLE.ORG");
             }
         } catch (const Failure& failure) {
-            refused = failure.what();
-            EXPECT_EQ(file, kTemplate);
+            ADD_FAILURE() << "the start ends: " << failure.what();
         }
         if (!refusal) {
             EXPECT_EQ(refused, "");
@@ -239,6 +243,60 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
         const std::string place = hasLine ? fmt::format("{}:{}: ", file, lineOf(edited, at)) : std::string(file);
         EXPECT_THAT(refused, testing::AllOf(testing::StartsWith(place), HasSubstr(refusal),
                                             testing::Not(HasSubstr("json.exception"))));
+    }
+}
+
+// A language's name is asked for by the setting that gives it: the translations are told of the name as it is typed
+// there and where it stands, and follow a name written in its own language.
+TEST(TextSlips, ALanguageNameIsAskedForByItsSetting) {
+    const std::string kSpanish = "  \"SPANISH\": {\n    \"es\": \"ESPAÑOL\",\n    \"fr\": \"ESPAGNOL\",\n    \"pt\": "
+                                 "\"ESPANHOL\"\n  },\n";
+    const struct {
+        std::string from, to;       // in settings.json
+        std::string fromKey, toKey; // in the translations
+        const char* refusal;        // none where the names agree; {} is the line of `to`
+    } cases[] = {
+        {"\"SPANISH\"", "\"ESPAÑOL\"", "", "",
+         "nothing asks for \"SPANISH\", and the game asks for \"ESPAÑOL\" (settings.json:{} "
+         "localization.languages[1].languageName), which the file lacks: rename the entry to it"},
+        {"\"SPANISH\"", "\"ESPAÑOL\"", kSpanish, "",
+         "settings.json:{} localization.languages[1].languageName asks for \"ESPAÑOL\", and the file has no entry for "
+         "it: add one that gives \"es\", \"pt\", \"fr\""},
+        {"\"ENGLISH\"", "\"ENGLISH \"", "", "",
+         "nothing asks for \"ENGLISH\", and settings.json:{} localization.languages[0].languageName asks for "
+         "\"ENGLISH \", the nearest key that the game asks for (the two differ at character 8): write the same in "
+         "both"},
+        {"\"SPANISH\"", "\"ESPAÑOL\"", "\"SPANISH\": {", "\"ESPAÑOL\": {", nullptr},
+    };
+    for (const auto& [from, to, fromKey, toKey, refusal] : cases) {
+        SCOPED_TRACE(to + toKey);
+        TestRuntime test;
+        const std::string settings = test.files.read(Folder::Resource, "settings.json");
+        const std::size_t at = settings.find(from);
+        ASSERT_NE(at, std::string::npos);
+        test.files.write(Folder::Resource, "settings.json", std::string(settings).replace(at, from.size(), to));
+        if (!fromKey.empty()) {
+            std::string translations = test.files.read(Folder::Resource, "texts/translations.json");
+            const std::size_t key = translations.find(fromKey);
+            ASSERT_NE(key, std::string::npos);
+            test.files.write(Folder::Resource, "texts/translations.json",
+                             translations.replace(key, fromKey.size(), toKey));
+        }
+        App app(test.runtime);
+        registerScreens(app);
+        app.startServices();
+        EXPECT_EQ(app.settingsRefusal(), std::nullopt);
+        const auto& why = app.localization().refusal();
+        if (!refusal) {
+            EXPECT_EQ(why, std::nullopt);
+            app.localization().setLocale(Language::French);
+            EXPECT_EQ(app.translate(app.config().languages[1].languageName), "ESPAGNOL");
+            continue;
+        }
+        ASSERT_TRUE(why.has_value());
+        EXPECT_THAT(*why, testing::AllOf(testing::StartsWith("texts/translations.json"),
+                                         HasSubstr(fmt::format(fmt::runtime(refusal), lineOf(settings, at)))));
+        EXPECT_THAT(*why, testing::Not(HasSubstr("<byte")));
     }
 }
 

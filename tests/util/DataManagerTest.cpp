@@ -281,14 +281,46 @@ TEST_F(Save, ResetKeepsSettingsAndTheSecondShowings) {
     EXPECT_EQ(decodeUnsignedSave(onDisk()), expected);
 }
 
-TEST_F(Save, ABadTemplateStopsTheGameAndWritesNothing) {
+// As a refused settings file does, a refused template gives way to the one that the game was built with, signed with
+// the settings' tokens: a new game is the same, the save is read as ever, and neither file is touched.
+TEST_F(Save, ARefusedTemplateGivesWayToTheOneTheGameWasBuiltWith) {
     const std::string before = playAndSave();
+    const GameData saved = data;
     const std::string good = files.read(Folder::Resource, "saveDataTemplate.json");
-    files.write(Folder::Resource, "saveDataTemplate.json", edited(good, "\"totalScrap\":0", "\"totalScrap\":1"));
-    App second(runtime);
-    EXPECT_THAT([&] { second.startServices(); }, testing::ThrowsMessage<Failure>(HasSubstr("saveDataTemplate.json")));
-    EXPECT_FALSE(second.dataManager().save());
-    EXPECT_EQ(onDisk(), before);
+    const struct {
+        std::string from, to;
+        const char* refusal;
+    } cases[] = {
+        {"\"totalScrap\":0", "\"totalScrap\":1", "saveDataTemplate.json cannot be used: "},
+        {"\"grapple\"", "\"grapel\"", "saveDataTemplate.json:1: items.grapel names no ability that the game has"},
+        {"\"language\":\"en\"", "\"language\":\"de\"", "saveDataTemplate.json:1: gameSettings.language is no language"},
+        {"\"totalHearts\":3", "\"totalHearts\":\"3\"",
+         "saveDataTemplate.json:1: saveData.totalHearts must be a whole number"},
+        {good, "", "saveDataTemplate.json: "},
+    };
+    for (const auto& [from, to, refusal] : cases) {
+        SCOPED_TRACE(to);
+        const std::string edit = edited(good, from, to);
+        files.write(Folder::Resource, "saveDataTemplate.json", edit);
+        reported.clear();
+        App second(runtime);
+        second.startServices();
+        ASSERT_THAT(second.dataManager().templateRefusal(), testing::Optional(testing::StartsWith(refusal)));
+        const std::string why = *second.dataManager().templateRefusal();
+        EXPECT_THAT(reported, testing::ElementsAre(why));
+        const Alert* alert = runtime.services().alert();
+        ASSERT_NE(alert, nullptr);
+        EXPECT_EQ(alert->title, "THE SAVE TEMPLATE CANNOT BE USED");
+        EXPECT_EQ(alert->message, why + ".\nA NEW GAME BEGINS WITH THE TEMPLATE THAT THE GAME WAS BUILT WITH.");
+        runtime.services().closeAlert(std::nullopt);
+        EXPECT_EQ(second.gameData(), saved);
+        EXPECT_EQ(onDisk(), before);
+        EXPECT_EQ(files.read(Folder::Resource, "saveDataTemplate.json"), edit);
+        // A new game, once the old one is reset, is the one that the game was built with.
+        second.dataManager().clear(false);
+        EXPECT_EQ(second.gameData(), fresh);
+        files.write(Folder::Documents, "saveData.json", before);
+    }
 }
 
 // The settings that the game goes on with name the save and sign it as those that it was built with did when the save

@@ -191,8 +191,8 @@ TEST_F(Texts, ADialogueLineThatTheBoxCannotShowIsRefusedByRowAndQuotedShort) {
     } cases[] = {
         {"\xEF\xBB\xBF[a]\nen: A", nullptr},
         {"[a]\nen: Last chance, Rusty.", nullptr},
-        {"[a]\nen: 5°", "has no \"°\""},
-        {"[a]\nen: 50%", "has no \"%\""},
+        {"[a]\nen: 5°", "en: no font has the \"°\" of \"5°\": write it with other signs"},
+        {"[a]\nen: 50%", "no font has the \"%\""},
         {"[a]\nen: A\nes: ¡AQUÍ, NIÑO…!\npt: A\nfr: A", nullptr},
         {"[a]\nen: A\nes: A\npt: A\nfr: « CœUR », L’ÉCOLE\u00A0!", nullptr},
         {"[a]\nen: A\nes: A\npt: A\nfr: OÙ\u202F? ICI\u202F!", nullptr},
@@ -200,7 +200,12 @@ TEST_F(Texts, ADialogueLineThatTheBoxCannotShowIsRefusedByRowAndQuotedShort) {
         {"[a]\nen: A | LAST CHANCE, RUSTY. WHERE DID", "line 2 is wider"},
         {"[a]\nen: " + std::string(100'000, 'A'), "line 1 is wider"},
         {"[a]\nen: " + longLine, "U+0141"},
-        {"[a]\nen: A\tB", "has no \"<U+0009>\", in \"A<U+0009>B\""},
+        {"[a]\nen: A\tB", "no font has the \"<U+0009>\" of \"A<U+0009>B\""},
+        // A | too many leaves an empty line, whether or not the page has room for it.
+        {"[a]\nen: A | B | C |", "en: the row ends with |, which leaves line 4 of the page empty: take it out"},
+        {"[a]\nen: A | B |", "en: the row ends with |, which leaves line 3 of the page empty: take it out"},
+        {"[a]\nen: A | | B", "en: two | stand together, which leaves line 2 of the page empty: take it out"},
+        {"[a]\nen: | A", "en: the row's text begins with |, which leaves line 1 of the page empty: take it out"},
     };
     int count = 0;
     for (const auto& [source, refusal] : cases) {
@@ -261,9 +266,8 @@ TEST_F(Texts, ASignOutsideTheFontsInAShippedDialogueIsToldAtStartByRowAndLanguag
             ASSERT_NE(alert, nullptr);
             EXPECT_EQ(alert->message, reported.front() + ".\nITS SCENE CANNOT BE PLAYED.");
         }
-        EXPECT_THAT([&] { localization.dialogue("KSFight", "a"); },
-                    testing::ThrowsMessage<Failure>(
-                        HasSubstr("KSFight.txt" + std::string(refusal).substr(0, std::string_view(refusal).find(' ')))))
+        // Refused again as a level that shows it loads, in the same words, so that one slip reads as one line.
+        EXPECT_THAT([&] { localization.dialogue("KSFight", "a"); }, testing::ThrowsMessage<Failure>(reported.front()))
             << source;
         runtime.services().closeAlert(std::nullopt);
     }

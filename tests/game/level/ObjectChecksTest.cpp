@@ -635,6 +635,19 @@ TEST(ObjectChecks, ARenamedPageRefusesTheLevelThatShowsItAsItLoads) {
          "en: KELVO! IT'S CONFIRMED! | THE KID IS FINISHED. | GROUNDED | FOR LIFE!",
          {3, 10},
          "texts/dialogue/RebelBaseFinale.txt:4: a page has at most three lines: start a new en: row for the rest"},
+        // A | that ends the row leaves an empty line, whether or not the page has room for it.
+        {"KSFight",
+         "THE ROCKS POLISHED.",
+         "THE ROCKS POLISHED. |",
+         {3, 9},
+         "texts/dialogue/KSFight.txt:4: en: the row ends with |, which leaves line 4 of the page empty: take it out"},
+        // Told at start, and in the same words as the level loads, which say it once.
+        {"KSFight",
+         "WELCOME TO MY LAB!",
+         "WELCOME\tTO MY LAB!",
+         {3, 9},
+         "texts/dialogue/KSFight.txt:4: en: no font has the \"<U+0009>\" of \"WELCOME<U+0009>TO MY LAB!\": write it "
+         "with other signs"},
     };
     for (const Rename& rename : renames) {
         const TemporaryFolder resources;
