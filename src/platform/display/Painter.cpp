@@ -1,13 +1,11 @@
 #include "platform/display/Painter.h"
 
-#include "platform/display/AnimatedImage.h"
 #include "platform/display/FillEffects.h"
 #include "platform/display/Group.h"
 #include "platform/display/Texture.h"
 
 #include <algorithm>
 #include <cmath>
-#include <typeinfo>
 
 namespace dz {
 namespace {
@@ -48,11 +46,8 @@ std::optional<Rect> picturesExtent(const Group& group) {
     for (std::size_t i = 0; i < group.childCount(); ++i) {
         const Node& child = group.child(i);
         if (!child.isShowing()) continue;
-        // Asked of the type itself, which costs less than a cast up a tree of classes.
-        const std::type_info& type = typeid(child);
-        if (type != typeid(Image) && type != typeid(AnimatedImage)) return {};
-        const auto* image = static_cast<const Image*>(&child);
-        if (image->cornerOffsets != std::array<Vec2, 4>{}) return {};
+        const Image* image = child.asImage();
+        if (!image || image->cornerOffsets != std::array<Vec2, 4>{}) return {};
         const ImageFrame& frame = image->picture();
         const bool isInsideItsBox = frame.offset.x >= 0 && frame.offset.y >= 0 &&
                                     frame.offset.x + frame.source.width <= frame.size.width &&
