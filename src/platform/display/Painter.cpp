@@ -36,6 +36,10 @@ Transform fitTo(PixelRect pixels, const Transform& placement) {
     return fit;
 }
 
+// A sprite's group holds a few pictures. A larger group, such as a layer's tiles, is most often on the screen, where
+// finding its extent would only add to the cost of painting it.
+constexpr std::size_t kFewPictures = 8;
+
 // Snapping moves a picture by less than a pixel at each of its two steps, and its edges round outward.
 constexpr double kSnapSlack = 2;
 
@@ -75,7 +79,7 @@ void Painter::paintChild(const Node& node) const {
 // A sprite far off screen is most often a group of a few pictures: its pictures are not visited one by one.
 bool Painter::missesGroup(const Node& node) const {
     const Group* group = const_cast<Node&>(node).asGroup();
-    if (!group || group->childCount() == 0) return false;
+    if (!group || group->childCount() == 0 || group->childCount() > kFewPictures) return false;
     const std::optional<Rect> extent = picturesExtent(*group);
     if (!extent) return false;
     const Rect reach = toTarget_.boundsOf(*extent);
