@@ -43,6 +43,7 @@ public:
     Size size() const override { return size_.value_or(frame_.size); }
     Color fillColor() const { return tint_; }
     void setFillColor(Color color) override { tint_ = color; }
+    const Image* asImage() const final { return this; }
     void paint(const Painter& painter) const override;
 
 private:

@@ -12,6 +12,7 @@
 namespace dz {
 
 class Group;
+class Image;
 class Painter;
 
 // Anything in the display tree. A node is made by `Group::add` and owned by its group; `destroy` takes it out.
@@ -68,6 +69,7 @@ public:
     Group* parent() const { return parent_; }
     // The cheap way to walk the tree: null for anything but a group.
     virtual Group* asGroup() { return nullptr; }
+    virtual const Image* asImage() const { return nullptr; }
     void toFront();
     void toBack();
 

@@ -1,6 +1,7 @@
 #include "platform/display/Painter.h"
 
 #include "platform/display/FillEffects.h"
+#include "platform/display/Group.h"
 #include "platform/display/Texture.h"
 
 #include <algorithm>
@@ -35,6 +36,33 @@ Transform fitTo(PixelRect pixels, const Transform& placement) {
     return fit;
 }
 
+// A sprite's group holds a few pictures. A larger group, such as a layer's tiles, is most often on the screen, where
+// finding its extent would only add to the cost of painting it.
+constexpr std::size_t kFewPictures = 8;
+
+// Snapping moves a picture by less than a pixel at each of its two steps, and its edges round outward.
+constexpr double kSnapSlack = 2;
+
+// Where the group's pictures can fall at most, in the plane of the group, when it holds pictures alone; none for a
+// group that holds anything else, whose extent only painting it shows.
+std::optional<Rect> picturesExtent(const Group& group) {
+    std::optional<Rect> all;
+    for (std::size_t i = 0; i < group.childCount(); ++i) {
+        const Node& child = group.child(i);
+        if (!child.isShowing()) continue;
+        const Image* image = child.asImage();
+        if (!image || image->cornerOffsets != std::array<Vec2, 4>{}) return {};
+        const ImageFrame& frame = image->picture();
+        const bool isInsideItsBox = frame.offset.x >= 0 && frame.offset.y >= 0 &&
+                                    frame.offset.x + frame.source.width <= frame.size.width &&
+                                    frame.offset.y + frame.source.height <= frame.size.height;
+        if (!isInsideItsBox) return {};
+        const Rect placed = child.toParent().boundsOf(child.localBounds().value_or(Rect{}));
+        all = all ? unite(*all, placed) : placed;
+    }
+    return all.value_or(Rect{});
+}
+
 } // namespace
 
 Painter::Painter(raster::DrawList& list, FillEffects& effects, PixelRect target, const Transform& toTarget)
@@ -44,7 +72,20 @@ void Painter::paintChild(const Node& node) const {
     if (!node.isShowing()) return;
     Painter inner = *this;
     inner.enter(node);
-    if (!inner.clip_.isEmpty()) node.paint(inner);
+    if (inner.clip_.isEmpty() || inner.missesGroup(node)) return;
+    node.paint(inner);
+}
+
+// A sprite far off screen is most often a group of a few pictures: its pictures are not visited one by one.
+bool Painter::missesGroup(const Node& node) const {
+    const Group* group = const_cast<Node&>(node).asGroup();
+    if (!group || group->childCount() == 0 || group->childCount() > kFewPictures) return false;
+    const std::optional<Rect> extent = picturesExtent(*group);
+    if (!extent) return false;
+    const Rect reach = toTarget_.boundsOf(*extent);
+    const Rect slack{reach.x - kSnapSlack, reach.y - kSnapSlack, reach.width + 2 * kSnapSlack,
+                     reach.height + 2 * kSnapSlack};
+    return PixelRect::covering(slack).overlap(clip_.bounds()).isEmpty();
 }
 
 void Painter::enter(const Node& node) {

@@ -29,6 +29,8 @@ public:
 
 private:
     void enter(const Node& node);
+    // True for a group of pictures that lies wholly outside the clip, which painting would show nothing of.
+    bool missesGroup(const Node& node) const;
     // `placement` lays the unit square where the frame's full, untrimmed box goes.
     void addPicture(const ImageFrame& frame, const Transform& placement, const raster::Region& clip, Color tint,
                     const FillEffect& effect) const;

@@ -16,6 +16,9 @@ struct TimerState {
     int count = 1;
     Callback callback;
     std::int64_t timesFired = 0;
+    std::uint64_t age = 0;
+    // Resumed since it last took its place among the waiting, which put it there too early.
+    bool isResumed = false;
 
     double lateness() const { return stopwatch.elapsed() - period * static_cast<double>(timesFired + 1); }
     bool isDue() const { return watch.isAlive() && !stopwatch.isPaused() && lateness() > -kClockTolerance; }
@@ -33,6 +36,7 @@ void Timer::resume() {
     const auto state = state_.lock();
     if (!state || !state->stopwatch.isPaused()) return;
     state->stopwatch.resume();
+    state->isResumed = true;
     ++*state->resumes;
 }
 
@@ -49,55 +53,93 @@ Timer Timers::every(const Scope& scope, double milliseconds, Callback callback, 
     // A repeating timer without a period could never catch up, so it fires once a frame.
     const double period = milliseconds > 0 || count == 1 ? std::max(milliseconds, 0.0) : kFrameMilliseconds;
     timers_.push_back(std::make_shared<TimerState>(
-        TimerState{scope.watch(), resumes_, Stopwatch(now_), period, count, std::move(callback)}));
+        TimerState{scope.watch(), resumes_, Stopwatch(now_), period, count, std::move(callback), 0, made_++}));
+    started_.push_back(timers_.back());
     return Timer(timers_.back());
 }
 
+namespace {
+
+// Among those due within the clock's tolerance of each other, the oldest first.
+template <class Waiting>
+bool firesLater(const Waiting& a, const Waiting& b) {
+    if (a.dueAt > b.dueAt + kClockTolerance) return true;
+    return !(b.dueAt > a.dueAt + kClockTolerance) && a.age > b.age;
+}
+
+} // namespace
+
+void Timers::wait(const std::shared_ptr<TimerState>& timer) {
+    if (!timer->watch.isAlive()) return;
+    timer->isResumed = false;
+    waiting_.push_back({now_ - timer->lateness(), timer->age, timer});
+    std::push_heap(waiting_.begin(), waiting_.end(), firesLater<Waiting>);
+}
+
+// A resume moves a timer's time on; after one, every timer takes its place again.
+void Timers::waitAll() {
+    waiting_.clear();
+    started_.clear();
+    for (const auto& timer : timers_)
+        wait(timer);
+    resumesWaited_ = *resumes_;
+}
+
 void Timers::fireDue() {
-    // The timers that are due wait in a heap with the latest on top, and among those equally late the oldest. One
-    // that fires goes back in while it has periods to catch up on; a paused one waits aside for a callback that
-    // resumes it.
-    struct Due {
-        double lateness;
-        std::size_t index;
-    };
-    const auto firesLater = [](const Due& a, const Due& b) {
-        if (b.lateness > a.lateness + kClockTolerance) return true;
-        return !(a.lateness > b.lateness + kClockTolerance) && a.index > b.index;
-    };
-    std::vector<Due> due;
-    std::vector<std::size_t> paused;
-    const auto offer = [&](std::size_t index) {
-        const TimerState& timer = *timers_[index];
-        if (!timer.watch.isAlive() || timer.lateness() <= -kClockTolerance) return;
-        if (timer.stopwatch.isPaused()) {
-            paused.push_back(index);
-            return;
-        }
-        due.push_back({timer.lateness(), index});
-        std::push_heap(due.begin(), due.end(), firesLater);
-    };
-    const std::size_t startingCount = timers_.size();
-    for (std::size_t i = 0; i < startingCount; ++i)
-        offer(i);
-    while (!due.empty()) {
-        std::pop_heap(due.begin(), due.end(), firesLater);
-        const std::size_t index = due.back().index;
-        due.pop_back();
-        TimerState& timer = *timers_[index];
-        if (!timer.isDue()) {
-            offer(index);
-            continue;
-        }
-        if (++timer.timesFired == timer.count) timer.watch = {};
-        const std::uint64_t resumes = *resumes_;
-        if (timer.callback) timer.callback();
-        offer(index);
-        if (*resumes_ == resumes) continue;
-        for (const std::size_t waiting : std::exchange(paused, {}))
-            offer(waiting);
+    // The timers wait in a heap with the soonest on top, and among those equally soon the oldest. One that fires goes
+    // back in, and fires again at once while it has periods to catch up on; a paused one waits aside for a callback
+    // that resumes it. One started by a callback joins the heap at the next frame.
+    if (*resumes_ != resumesWaited_) {
+        waitAll();
+    } else {
+        for (const auto& timer : std::exchange(started_, {}))
+            wait(timer);
     }
-    std::erase_if(timers_, [](const auto& timer) { return !timer->watch.isAlive(); });
+    std::vector<std::shared_ptr<TimerState>> paused;
+    std::vector<std::shared_ptr<TimerState>> finished;
+    const auto takeTop = [&] {
+        std::pop_heap(waiting_.begin(), waiting_.end(), firesLater<Waiting>);
+        std::shared_ptr<TimerState> timer = std::move(waiting_.back().timer);
+        waiting_.pop_back();
+        return timer;
+    };
+    while (!waiting_.empty()) {
+        TimerState& top = *waiting_.front().timer;
+        if (!top.watch.isAlive()) {
+            takeTop();
+        } else if (top.isResumed) {
+            wait(takeTop());
+        } else if (top.stopwatch.isPaused()) {
+            // A paused one leaves the heap, and every timer takes its place again after the next resume; one that
+            // was due when it stopped waits aside for a callback of this frame that resumes it.
+            if (top.lateness() > -kClockTolerance)
+                paused.push_back(takeTop());
+            else
+                takeTop();
+        } else if (top.lateness() <= -kClockTolerance) {
+            break;
+        } else {
+            const std::shared_ptr<TimerState> timer = takeTop();
+            if (++timer->timesFired == timer->count) timer->watch = {};
+            const std::uint64_t resumes = *resumes_;
+            if (timer->callback) timer->callback();
+            if (!timer->watch.isAlive()) finished.push_back(timer);
+            wait(timer);
+            if (*resumes_ == resumes) continue;
+            for (const auto& waiting : std::exchange(paused, {}))
+                wait(waiting);
+        }
+    }
+    // What a finished timer's callback holds goes with the frame in which it fired for the last time. The finished
+    // are swept out of the list once as many have come since the last sweep as it kept, and out of the heap once
+    // they crowd it.
+    for (const auto& timer : finished)
+        timer->callback = nullptr;
+    if (timers_.size() >= 2 * keptAtLastSweep_ + 64) {
+        std::erase_if(timers_, [](const auto& timer) { return !timer->watch.isAlive(); });
+        keptAtLastSweep_ = timers_.size();
+    }
+    if (waiting_.size() >= 2 * timers_.size() + 64) waitAll();
 }
 
 std::size_t Timers::pendingCount() const {

@@ -48,8 +48,25 @@ public:
     std::size_t pendingCount() const;
 
 private:
-    std::vector<std::shared_ptr<TimerState>> timers_;
+    // A timer waiting for its time, by the clock's time at which it falls due.
+    struct Waiting {
+        double dueAt;
+        std::uint64_t age;
+        std::shared_ptr<TimerState> timer;
+    };
+
+    void wait(const std::shared_ptr<TimerState>& timer);
+    void waitAll();
+
+    std::vector<std::shared_ptr<TimerState>> timers_; // oldest first
+    // The soonest on top: a frame looks at the timers that fall due in it, not at all of them.
+    std::vector<Waiting> waiting_;
+    // Started since the last firing, to wait from the next.
+    std::vector<std::shared_ptr<TimerState>> started_;
     std::shared_ptr<std::uint64_t> resumes_ = std::make_shared<std::uint64_t>(0);
+    std::uint64_t resumesWaited_ = 0;
+    std::uint64_t made_ = 0;
+    std::size_t keptAtLastSweep_ = 0;
     double now_ = 0;
 };
 

@@ -146,6 +146,44 @@ TEST_F(DrawingTest, NothingShimmersUnderAMovingCamera) {
     }
 }
 
+// A group of pictures wholly off the screen is passed over without visiting them; one that reaches the screen by as
+// little as its pixels' rounding shows exactly as a group that must be visited, here one with a clear shape in it.
+TEST_F(DrawingTest, AGroupOfPicturesAtTheScreensEdgeShowsAsItWouldIfVisited) {
+    const ImageFrame frame = cutFrame(frameOf(noise(7, 5)), {0, 0, 7, 5});
+    const auto make = [&](bool withShape) -> Group& {
+        auto& group = stage.add<Group>();
+        place(group, frame, {0.25, 0.5});
+        auto& snapped = group.add<AnimatedImage>(Sequences{{"still", {frame}}});
+        snapped.setPosition({3.5, -2.25});
+        group.child(0).rotation = 90;
+        snapped.play();
+        if (withShape) group.add<RectShape>(Vec2{}, Size{1, 1}, kClear);
+        return group;
+    };
+    Group& pictures = make(false);
+    Group& visited = make(true);
+    int shown = 0;
+    for (const double scale : {1.0, -1.5}) {
+        for (double offset = -12; offset <= 12; offset += 0.125) {
+            for (const Vec2 place : {Vec2{offset, 30}, {30, 64 + offset}}) {
+                for (Group* group : {&pictures, &visited}) {
+                    group->setPosition(place);
+                    group->xScale = scale;
+                }
+                visited.isVisible = false;
+                const Bitmap alone = shoot();
+                visited.isVisible = true;
+                pictures.isVisible = false;
+                const Bitmap expected = shoot();
+                pictures.isVisible = true;
+                EXPECT_EQ(alone.pixels, expected.pixels) << place.x << ", " << place.y << " at scale " << scale;
+                shown += std::any_of(alone.pixels.begin(), alone.pixels.end(), [](auto pixel) { return pixel != 0; });
+            }
+        }
+    }
+    EXPECT_GT(shown, 0);
+}
+
 TEST_F(DrawingTest, ContainersClipWhenAnchoredNestedAndTurned) {
     auto& outer = stage.add<Container>(Size{21, 8});
     outer.setPosition({30, 30});

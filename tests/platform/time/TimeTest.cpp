@@ -69,6 +69,22 @@ TEST_F(TimeTest, ManyTimersDueTogetherFireByAgeAtLittleCost) {
     EXPECT_LT(seconds, 0.5);
 }
 
+// A frame looks at the timers that fall due in it: many that wait for later cost nothing while they wait.
+TEST_F(TimeTest, ManyTimersWaitingForLaterCostNothingAFrame) {
+    constexpr int kTimers = 100000;
+    int fired = 0;
+    for (int i = 0; i < kTimers; ++i)
+        node.after(60000, [&fired] { ++fired; });
+    node.every(0, say('f'), 300);
+    const std::clock_t before = std::clock();
+    step(300);
+    const double seconds = static_cast<double>(std::clock() - before) / CLOCKS_PER_SEC;
+    EXPECT_EQ(heard, std::string(300, 'f'));
+    EXPECT_EQ(fired, 0);
+    EXPECT_LT(seconds, 0.2);
+    EXPECT_EQ(runtime.timers().pendingCount(), static_cast<std::size_t>(kTimers));
+}
+
 TEST_F(TimeTest, PausedTimeDoesNotCount) {
     Timer timer = node.after(100, say('t'));
     Tween tween = node.tween(node, {.time = 100, .x = 30, .onComplete = say('w')});

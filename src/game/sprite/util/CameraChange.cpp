@@ -19,7 +19,12 @@ double viewBottomFor(double row) {
 
 CameraChange::CameraChange(Level& level, const ObjectRecord& object)
     : Sprite(level, "cameraChange", object), left_(properties.number("left")),
-      calculatesLeft_(properties.text("left") == "calc") {
+      calculatesLeft_(properties.text("left") == "calc"), directionX_(properties.integer("directionX")),
+      ignoresBounce_(properties.has("isNotBounce")), ignoresJump_(properties.has("isNotJumping")),
+      followsHero_(properties.has("followMode")), slides_(properties.has("slideBetween")),
+      minLeft_(properties.number("minLeft")), minBottom_(properties.number("minBottom")),
+      maxBottom_(properties.number("maxBottom")), right_(properties.number("right")),
+      bottom_(properties.number("bottom")) {
     isNonSolidCollidable = true;
 }
 
@@ -27,33 +32,28 @@ void CameraChange::onCollision(Player& hero, const Contact& /*contact*/) {
     if (!level.camera || !heeds(hero)) return;
     if (std::exchange(calculatesLeft_, false)) {
         const double herosRow = hero.placement()->locY;
-        left_ = std::max(herosRow, properties.number("minLeft", herosRow));
+        left_ = std::max(herosRow, minLeft_.value_or(herosRow));
         runtime().log.print("CameraChange: calculated start (left) height: {}", *left_);
     }
     if (const std::optional<CameraTarget> target = targetFor()) level.camera->setDestination(*target);
 }
 
 bool CameraChange::heeds(const Player& hero) const {
-    return properties.integer("directionX", hero.directionX) == hero.directionX &&
-           !(properties.has("isNotBounce") && hero.isSpringBounce) &&
-           !(properties.has("isNotJumping") && hero.isJumping);
+    return directionX_.value_or(hero.directionX) == hero.directionX && !(ignoresBounce_ && hero.isSpringBounce) &&
+           !(ignoresJump_ && hero.isJumping);
 }
 
 std::optional<CameraTarget> CameraChange::targetFor() const {
     const Rect zone = levelRect();
-    if (properties.has("followMode")) {
-        const auto minBottom = properties.number("minBottom");
-        const auto maxBottom = properties.number("maxBottom");
-        if (!minBottom || !maxBottom) return {};
-        return CameraBand{viewBottomFor(*minBottom), viewBottomFor(*maxBottom)};
+    if (followsHero_) {
+        if (!minBottom_ || !maxBottom_) return {};
+        return CameraBand{viewBottomFor(*minBottom_), viewBottomFor(*maxBottom_)};
     }
-    if (properties.has("slideBetween")) {
-        const auto right = properties.number("right");
-        if (!left_ || !right) return {};
-        return CameraSlide{zone.left(), zone.right(), viewBottomFor(*left_), viewBottomFor(*right)};
+    if (slides_) {
+        if (!left_ || !right_) return {};
+        return CameraSlide{zone.left(), zone.right(), viewBottomFor(*left_), viewBottomFor(*right_)};
     }
-    const auto bottom = properties.number("bottom");
-    return CameraRest{bottom ? viewBottomFor(*bottom) : zone.bottom()};
+    return CameraRest{bottom_ ? viewBottomFor(*bottom_) : zone.bottom()};
 }
 
 } // namespace dz

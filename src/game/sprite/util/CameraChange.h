@@ -20,6 +20,17 @@ private:
     // "calc" in place of a left row: the row that the hero enters the zone at, taken once.
     std::optional<double> left_;
     bool calculatesLeft_;
+    // Read once: the hero may meet the zone in every frame, and many zones at once.
+    std::optional<int> directionX_;
+    bool ignoresBounce_;
+    bool ignoresJump_;
+    bool followsHero_;
+    bool slides_;
+    std::optional<double> minLeft_;
+    std::optional<double> minBottom_;
+    std::optional<double> maxBottom_;
+    std::optional<double> right_;
+    std::optional<double> bottom_;
 };
 
 } // namespace dz
