@@ -35,8 +35,15 @@ struct Statement {
 
 bool addWordsOf(std::string_view line, std::vector<std::string>& found);
 
-// The statements of all the files. An indented line continues the one above.
-std::vector<Statement> readStatements(std::span<const Source> sources) {
+// Which statements a reading takes: the sets and holds statements are those of the map parts.
+enum class Taken { All, MapParts, Others };
+
+bool isOfMapParts(std::string_view statement) {
+    return statement == "set" || statement == "holds";
+}
+
+// The statements of all the files that the reading takes. An indented line continues the one above.
+std::vector<Statement> readStatements(std::span<const Source> sources, Taken taken) {
     std::vector<Statement> statements;
     std::size_t lines = 0;
     for (const Source& source : sources) {
@@ -45,6 +52,10 @@ std::vector<Statement> readStatements(std::span<const Source> sources) {
             ++lines;
     }
     statements.reserve(lines);
+    // Whether the statement that a line belongs to is taken; the words of one that is not are made only for its first
+    // line. A blank line or a comment starts none, so the lines after it go on with the one before.
+    bool isTaken = true;
+    std::vector<std::string> first;
     for (const Source& source : sources) {
         std::string_view rest = source.text;
         if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
@@ -53,8 +64,18 @@ std::vector<Statement> readStatements(std::span<const Source> sources) {
             const std::string_view line = rest.substr(0, end);
             rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
             // The words go straight to the statement that they belong to.
-            const bool continues =
-                !line.empty() && (line.front() == ' ' || line.front() == '\t') && !statements.empty();
+            const bool isIndented = !line.empty() && (line.front() == ' ' || line.front() == '\t');
+            if (!isIndented && taken != Taken::All) {
+                first.clear();
+                // A quote left open is taken, to be refused below.
+                if (!addWordsOf(line, first)) {
+                    isTaken = true;
+                } else if (!first.empty()) {
+                    isTaken = isOfMapParts(first.front()) == (taken == Taken::MapParts);
+                }
+            }
+            if (!isTaken) continue;
+            const bool continues = isIndented && !statements.empty();
             if (!continues) statements.push_back({&source.name, number, {}});
             if (!addWordsOf(line, statements.back().words))
                 Statement{&source.name, number, {}}.fail("a quote is left open");
@@ -289,9 +310,27 @@ bool addWordsOf(std::string_view line, std::vector<std::string>& found) {
 
 } // namespace
 
-Declarations::Declarations(std::span<const Source> sources) {
+Declarations::Declarations(std::span<const Source> sources, Reading reading) {
+    if (reading == Reading::Whole) {
+        read(sources, Stage::Whole);
+    } else {
+        read(sources, Stage::MapParts);
+        unread_ = sources;
+    }
+}
+
+void Declarations::readRest() {
+    if (unread_.empty()) return;
+    const std::span<const Source> sources = unread_;
+    unread_ = {};
+    read(sources, Stage::Rest);
+}
+
+void Declarations::read(std::span<const Source> sources, Stage stage) {
     // Words that are kept are moved out of their statements once read, as nothing reads them again.
-    std::vector<Statement> statements = readStatements(sources);
+    std::vector<Statement> statements = readStatements(sources, stage == Stage::Whole      ? Taken::All
+                                                                : stage == Stage::MapParts ? Taken::MapParts
+                                                                                           : Taken::Others);
     KindsNamed kindsNamed;
     for (const Statement& statement : statements) {
         const auto& words = statement.words;
@@ -348,9 +387,20 @@ Declarations::Declarations(std::span<const Source> sources) {
             statement.fail(fmt::format("unknown statement \"{}\"", words[0]));
         }
     }
+    const auto lacking = [](std::string_view kind) {
+        return fmt::format("an object names the kind \"{}\", which is not there", kind);
+    };
+    if (stage == Stage::MapParts) {
+        for (const auto& [statement, kind] : kindsNamed)
+            kindsToFind_.emplace_back(statement->origin(), kind);
+        return;
+    }
+    for (const auto& [origin, kind] : kindsToFind_) {
+        if (!kinds_.contains(kind)) throw Failure(fmt::format("{}:{}: {}", origin.file, origin.line, lacking(kind)));
+    }
+    kindsToFind_ = {};
     for (const auto& [statement, kind] : kindsNamed) {
-        if (!kinds_.contains(kind))
-            statement->fail(fmt::format("an object names the kind \"{}\", which is not there", kind));
+        if (!kinds_.contains(kind)) statement->fail(lacking(kind));
     }
 }
 

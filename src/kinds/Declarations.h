@@ -162,8 +162,17 @@ enum class MapPart {
 
 class Declarations {
 public:
-    // Reads the files in the order given. A mistake is a Failure that names its file and line.
-    explicit Declarations(std::span<const Source> sources);
+    // How much of the files a reading takes: all of them, or first what the parts of a map hold (the sets and the
+    // holds statements), which a map's check needs and the kinds and scripts do not; readRest then reads the others.
+    enum class Reading { Whole, MapParts };
+
+    // Reads the files in the order given. A mistake is a Failure that names its file and line. For a reading of the
+    // map parts, the sources must outlast readRest.
+    explicit Declarations(std::span<const Source> sources, Reading reading = Reading::Whole);
+
+    // Reads what a reading of the map parts left: the kinds, the scripts and the legend, and checks the kinds that
+    // the sets name. Once; nothing after a whole reading. Until then only holds is whole.
+    void readRest();
 
     const Kind* kind(std::string_view name) const;
     const Script* script(std::string_view name) const;
@@ -174,11 +183,17 @@ public:
     const Rules& holds(MapPart part, bool isChart) const;
 
 private:
+    enum class Stage { Whole, MapParts, Rest };
+    void read(std::span<const Source> sources, Stage stage);
+
     std::map<std::string, Kind, std::less<>> kinds_;
     std::map<std::string, std::shared_ptr<const PropertyRules>, std::less<>> sets_;
     std::map<std::string, Script, std::less<>> scripts_;
     std::vector<LegendLine> legend_;
     std::map<std::pair<bool, MapPart>, Rules> holds_;
+    // What readRest is to read, and the kinds that the sets and holds statements name, to be found once it has.
+    std::span<const Source> unread_;
+    std::vector<std::pair<Origin, std::string>> kindsToFind_;
 };
 
 // What is wrong with a value for its rule, with what to write instead; nothing when the value reads wholly as its type.
@@ -216,8 +231,11 @@ private:
 // "layer", "tile" and so on: the part as a statement of the declarations names it.
 std::string_view partName(MapPart part);
 
-// The declarations that come with the game.
+// The declarations that come with the game, read whole on first use.
 const Declarations& shippedDeclarations();
+// What that part of a map holds by the same declarations, read without their kinds and scripts until those are asked
+// for: the world map's check as the game starts needs no more.
+const Rules& shippedHolds(MapPart part, bool isChart);
 std::span<const Source> shippedSources();
 
 // Of the names, the one that `wanted` most likely means, by the one measure that every suggestion of the game uses

@@ -1,7 +1,6 @@
 #include "launch/Session.h"
 
 #include "app/App.h"
-#include "kinds/Declarations.h"
 #include "platform/core/Failure.h"
 #include "platform/display/Display.h"
 #include "platform/display/Textures.h"
@@ -79,8 +78,6 @@ void Session::start(bool showsSplash) {
     if (const std::optional<std::string>& notice = documentsLock_.notice()) runtime_.log.report("{}", *notice);
     app_ = std::make_unique<App>(runtime_);
     registerScreens(*app_);
-    // Read with the rest of the start rather than as the first level loads, which checks its map against them.
-    kinds::shippedDeclarations();
     if (showsSplash) {
         requireScreenFiles(*app_);
         runtime_.system.emit(SystemEvent::ApplicationStart);

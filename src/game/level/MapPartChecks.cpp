@@ -81,7 +81,7 @@ std::string watchedPart(MapPart part, bool isChart) {
 
 void checkPart(Properties& properties, MapPart part, bool isChart, FunctionRef<std::string()> place, AskLedger* asks,
                std::string_view skipped) {
-    const kinds::Rules& rules = kinds::shippedDeclarations().holds(part, isChart);
+    const kinds::Rules& rules = kinds::shippedHolds(part, isChart);
     // An object's subType written otherwise is what makes it a wall, whatever else it holds.
     if (part == MapPart::Wall) {
         for (const auto& [name, value] : properties.all()) {

@@ -732,6 +732,65 @@ TEST(ObjectChecks, WhatTheDeclarationsNameTheGameHas) {
         EXPECT_NE(findScript(name), nullptr) << name;
 }
 
+// The game reads what the parts of a map hold as it starts, and the kinds and scripts as the first level loads: the
+// two steps end where one whole reading does, and a kind that a set names is still looked for.
+TEST(ObjectChecks, TheDeclarationsReadInTwoStepsAsInOne) {
+    const auto namesOf = [](const kinds::Rules& rules) {
+        std::vector<std::pair<std::string, kinds::PropertyRule::Type>> names;
+        rules.forEach(
+            [&](const std::string& name, const kinds::PropertyRule& rule) { names.emplace_back(name, rule.type); });
+        return names;
+    };
+    const auto keysOf = [](const auto& map) {
+        std::vector<std::string> keys;
+        for (const auto& [key, value] : map)
+            keys.push_back(key);
+        return keys;
+    };
+    const kinds::Declarations whole(kinds::shippedSources());
+    kinds::Declarations steps(kinds::shippedSources(), kinds::Declarations::Reading::MapParts);
+    const auto holdTheSame = [&](const kinds::Declarations& read) {
+        for (const bool isChart : {false, true}) {
+            for (const auto part : {kinds::MapPart::Map, kinds::MapPart::Tileset, kinds::MapPart::Layer,
+                                    kinds::MapPart::Tile, kinds::MapPart::Wall}) {
+                EXPECT_EQ(namesOf(read.holds(part, isChart)), namesOf(whole.holds(part, isChart)))
+                    << kinds::partName(part) << isChart;
+            }
+            EXPECT_THAT(namesOf(read.holds(kinds::MapPart::Layer, isChart)), Not(IsEmpty()));
+        }
+    };
+    holdTheSame(steps);
+    EXPECT_THAT(steps.kinds(), IsEmpty());
+    steps.readRest();
+    holdTheSame(steps);
+    EXPECT_EQ(keysOf(steps.kinds()), keysOf(whole.kinds()));
+    EXPECT_EQ(keysOf(steps.scripts()), keysOf(whole.scripts()));
+    EXPECT_EQ(steps.legend().size(), whole.legend().size());
+    for (const auto& [name, kind] : whole.kinds()) {
+        EXPECT_EQ(namesOf(steps.kind(name)->properties), namesOf(kind.properties)) << name;
+        EXPECT_EQ(steps.kind(name)->layout, kind.layout) << name;
+    }
+
+    // A line after a comment or a blank line goes on with the statement before them, in either reading.
+    const kinds::Source noted[] = {{"k", "set sprite a:number\n// a note\n\n    b:number\n"
+                                         "kind k 24x24 stand sprites : c:number\n// a note\n    d:number\n"
+                                         "holds level map +sprite\n  e:number"}};
+    kinds::Declarations notedSteps(noted, kinds::Declarations::Reading::MapParts);
+    const std::vector<std::pair<std::string, kinds::PropertyRule::Type>> mapHolds = {
+        {"a", kinds::PropertyRule::Type::Number},
+        {"b", kinds::PropertyRule::Type::Number},
+        {"e", kinds::PropertyRule::Type::Number}};
+    EXPECT_EQ(namesOf(notedSteps.holds(kinds::MapPart::Map, false)), mapHolds);
+    notedSteps.readRest();
+    EXPECT_EQ(namesOf(notedSteps.kind("k")->properties), namesOf(kinds::Declarations(noted).kind("k")->properties));
+    EXPECT_EQ(namesOf(notedSteps.kind("k")->properties).size(), 4);
+
+    const kinds::Source lacking[] = {{"k", "set sprite other:object:b\nkind a 24x24 stand sprites"}};
+    kinds::Declarations parts(lacking, kinds::Declarations::Reading::MapParts);
+    EXPECT_THAT([&] { parts.readRest(); },
+                testing::ThrowsMessage<Failure>(HasSubstr("k:1: an object names the kind \"b\", which is not there")));
+}
+
 TEST(ObjectChecks, TheDeclarationsSplitALineIntoWords) {
     using Words = std::vector<std::string>;
     const std::pair<std::string_view, std::optional<Words>> lines[] = {
