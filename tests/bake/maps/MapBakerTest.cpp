@@ -95,6 +95,10 @@ TEST(MapBaker, SeatsStampsGrowsRunsAndCountsFromTheLatestGrid) {
     EXPECT_THAT(map.boxes("wind"), ElementsAre(Box{288, 24, 48, 36}));
     EXPECT_NE(map.objects("patrolBot").at(0)["name"], map.objects("patrolBot").at(1)["name"]);
     EXPECT_NE(map.gid(2, 11, 1), 0) << "the ladder is drawn";
+
+    // An empty value of a property without a default leaves it out, as a door of a secret room does without its group.
+    const BakedMap empty("grid\n.P\nend\nheart 0,0 secretAreaGroupName=");
+    EXPECT_FALSE(empty.objects("heart").at(0)["properties"].contains("secretAreaGroupName"));
 }
 
 TEST(MapBaker, ShapesTracksOverWallsAndAimsMoversAtATileCentre) {
@@ -145,6 +149,9 @@ TEST(MapBaker, NamesTheLineOfAMistake) {
         {"spikes 0,0 direction=north", "direction: \"north\" is none of its choices"},
         {"cannon 0,0 shootTime=soon", "shootTime: \"soon\" is not a number"},
         {"guardBot 0,0 teleport=yes", "teleport: \"yes\" is not a switch; write true or false"},
+        // Left empty, a property that the kind gives a default must still be one that the game can read.
+        {"laser 0,0 1x2 startDelay=", "startDelay: it is empty, and must be a number; write one, such as 2"},
+        {"conveyor 0,0 isOn=", "isOn: \"\" is not a switch; write true or false"},
         {"patrolBot 0,0 spoilLevel=2.5", "spoilLevel: \"2.5\" is not a whole number; write 2 or 3"},
         {"ladder 0,0 scene=bgBos", "scene: \"bgBos\" is none of its choices; write bgBoss"},
         {"solid cheese 0,0", "the junkyard tileset has no \"cheese\""},

@@ -37,6 +37,11 @@ void checkValue(const SourceLine& blame, const std::string& key, const std::stri
     if (const auto fault = kinds::valueFault(rule, value)) blame.fail(fmt::format("{}: {}", key, *fault));
 }
 
+// An empty default leaves the property out, as the game reads it.
+bool hasDefault(const PropertyRule& rule) {
+    return rule.fallback && !rule.fallback->empty();
+}
+
 } // namespace
 
 Cell Kind::sizeFor(const Settings& given) const {
@@ -143,11 +148,17 @@ Settings Kinds::complete(const SourceLine& blame, const Kind& kind, Settings giv
                 known += " " + other.first;
             blame.fail(fmt::format("{} has no property \"{}\"; it has:{}", kind.name, key, known));
         }
-        if (!value.empty()) checkValue(blame, key, value, rule->second);
+        // An empty value is written, and read as it stands, where the kind declares a default or the game needs the
+        // property: leaving it out there would give the default back as the game loads the map.
+        if (!value.empty() || hasDefault(rule->second) || rule->second.isRequired)
+            checkValue(blame, key, value, rule->second);
     }
-    // An empty value withdraws a fallback, unless the game needs the property to be there.
-    std::erase_if(
-        given, [&](const auto& property) { return property.second.empty() && !rules.at(property.first).isRequired; });
+    // Elsewhere an empty value leaves the property out, as the game reads it too: so a door of a secret room can do
+    // without the group that the room would give it.
+    std::erase_if(given, [&](const auto& property) {
+        const PropertyRule& rule = rules.at(property.first);
+        return property.second.empty() && !hasDefault(rule) && !rule.isRequired;
+    });
     for (const auto& [key, rule] : rules) {
         if (rule.isRequired && !given.contains(key)) blame.fail(fmt::format("{} needs \"{}\"", kind.name, key));
         // An empty name names nothing, as the game reads it too.
