@@ -1,6 +1,7 @@
 #include "maps/MapBaker.h"
 
 #include "common/SourceFile.h"
+#include "maps/Kinds.h"
 #include "platform/files/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -230,6 +231,32 @@ TEST(MapBaker, RefusesALevelThatCouldNotBePlayed) {
     EXPECT_THAT(
         [&] { bakeLevelFile(folder.path() / "w9-l2.level"); },
         ThrowsMessage<SourceError>(HasSubstr("level:6: player at 0,1: he stands inside a row of ground, at 1,2")));
+}
+
+// A script's defaults are given to every object that will start it, as the game gives them: by naming it, by its kind's
+// default naming it, or by a value that starts it.
+TEST(MapBaker, GivesTheDefaultsOfEveryScriptThatTheObjectStarts) {
+    const TemporaryFolder folder;
+    writeBaked(folder.path() / "test.kinds", "set sprite\n"
+                                             "kind door 24x24 fill extra : script:script=Opener\n"
+                                             "kind lever 24x24 fill extra : script:script pull:up|down\n"
+                                             "script Opener speed:number=3\n"
+                                             "script Closer delay:number=5\n"
+                                             "starts lever pull=down Closer\n");
+    const Kinds kinds(folder.path());
+    const SourceLine line{"test.level", 1, ""};
+    const auto complete = [&](std::string_view kind, Settings given) {
+        return kinds.complete(line, kinds.kind(line, kind), std::move(given));
+    };
+    EXPECT_EQ(complete("door", {}), (Settings{{"script", "Opener"}, {"speed", "3"}}));
+    EXPECT_EQ(complete("lever", {{"script", "Opener"}}), (Settings{{"script", "Opener"}, {"speed", "3"}}));
+    EXPECT_EQ(complete("lever", {{"pull", "down"}}), (Settings{{"pull", "down"}, {"delay", "5"}}));
+    EXPECT_EQ(complete("lever", {{"pull", "up"}}), (Settings{{"pull", "up"}}));
+    EXPECT_THAT(
+        [&] {
+            complete("lever", {{"pull", "up"}, {"delay", "1"}});
+        },
+        ThrowsMessage<SourceError>(HasSubstr("lever has no property \"delay\"")));
 }
 
 TEST(MapBaker, ReadsALevelSavedWithAByteOrderMarkAsOneWithout) {

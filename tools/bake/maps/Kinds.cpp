@@ -69,7 +69,8 @@ Kinds::Kinds(const std::filesystem::path& folder) {
                                                 {"nowhere", Anchor::Nowhere}}),
                   .layer = readObjectLayer(line, layout[2]),
                   .placement = readSettings(line, std::span(layout).subspan(3)),
-                  .properties = declared.properties.flattened()};
+                  .properties = declared.properties.flattened(),
+                  .starts = declared.starts};
         for (const auto& variant : declared.variants)
             kind.variants.push_back({variant.property, variant.value, readWholePair(line, variant.size, 'x')});
         kinds_.emplace(name, std::move(kind));
@@ -119,18 +120,31 @@ const Kind& Kinds::kind(const SourceLine& blame, std::string_view name) const {
 }
 
 PropertyRules Kinds::rulesFor(const SourceLine& blame, const Kind& kind, const Settings& properties) const {
-    PropertyRules rules = kind.properties;
-    for (const auto& [key, value] : properties) {
+    // The value that the object will hold, its own or else its kind's default, as the game reads it.
+    const auto valueOf = [&](const std::string& key) {
+        if (const auto given = properties.find(key); given != properties.end()) return given->second;
         const auto rule = kind.properties.find(key);
-        if (rule == kind.properties.end() || rule->second.type != PropertyRule::Type::Script || value.empty()) continue;
-        const auto script = scripts_.find(value);
+        return rule != kind.properties.end() && rule->second.fallback ? *rule->second.fallback : std::string();
+    };
+    // The rules of every script that the object will start: those that it names, by its own value or by its kind's
+    // default, and those that a value of its starts.
+    PropertyRules rules = kind.properties;
+    const auto addScript = [&](const std::string& name) {
+        const auto script = scripts_.find(name);
         if (script == scripts_.end()) {
             std::vector<std::string> names;
             for (const auto& known : scripts_)
                 names.push_back(known.first);
-            blame.fail(fmt::format("unknown script \"{}\"; write {}", value, kinds::nearestName(value, names)));
+            blame.fail(fmt::format("unknown script \"{}\"; write {}", name, kinds::nearestName(name, names)));
         }
         rules.insert(script->second.begin(), script->second.end());
+    };
+    for (const auto& [key, rule] : kind.properties) {
+        if (rule.type != PropertyRule::Type::Script) continue;
+        if (const std::string value = valueOf(key); !value.empty()) addScript(value);
+    }
+    for (const kinds::Kind::Start& start : kind.starts) {
+        if (valueOf(start.property) == start.value) addScript(start.script);
     }
     return rules;
 }
