@@ -83,6 +83,10 @@ const MapRecord* Ostrel::readMapAhead(std::string_view path) {
     return state_->cache.readAhead(MapPath::resolve(path), Folder::Resource, state_->engine.tileFlipAndRotation).get();
 }
 
+void Ostrel::forgetMapsReadAhead() {
+    state_->cache.dropReadAhead();
+}
+
 void Ostrel::unloadMap(std::string_view path) {
     state_->cache.drop(path);
 }

@@ -70,6 +70,8 @@ public:
     // Reads a map into the cache, as `loadMap` will find it, and refuses it as that would, with a Failure; null when
     // there is no such file. The map that is shown stays.
     const MapRecord* readMapAhead(std::string_view path);
+    // Forgets the maps read ahead, so that a new start of the level reads them afresh.
+    void forgetMapsReadAhead();
     std::vector<std::string> getLoadedMaps() const;
     void cleanup(bool dropCache);
     bool isLoaded() const { return loaded() != nullptr; }

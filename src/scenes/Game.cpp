@@ -203,6 +203,9 @@ void Game::buildLevel(const Entry& entry) {
     // A tile that the editor flipped or turned carries that in the top bits of its number, which are read with the
     // map; `cleanup` forgets the switch, so it is set again before every map is read.
     ostrel_.enableTileFlipAndRotation();
+    // A new start of the level reads its sub-maps again, as files that may have changed since the last; a change of
+    // scene within the play takes them as they were read.
+    if (!change) ostrel_.forgetMapsReadAhead();
     level_->loadMap(change ? change->sceneProperties : Properties(), world_);
     if (change) level_->player().initializeAfterSceneChange(change->player);
 }

@@ -575,6 +575,28 @@ TEST(Level, TheGearsOfASubMapCountWithThoseOfTheMainMap) {
     EXPECT_THAT(play("."), testing::ElementsAre(HasSubstr("none of its maps holds a gear of the id 3")));
 }
 
+TEST(Level, ARestartReadsTheSubMapsAgain) {
+    const TemporaryFolder resources;
+    const Files files({.resources = {resources.path()}});
+    files.write(Folder::Resource, "map/w1-l2.json",
+                bake::bakeMap("camera\nlevelSettings\nlegend c sceneExit sceneName=cave "
+                              "startPositionName=mouth\ngrid 0,13\n.P..1.2...F....T...c\n####################\nend"));
+    const auto writeCave = [&](std::string_view gear) {
+        files.write(Folder::Resource, "map/w1-l2-cave.json",
+                    bake::bakeMap(fmt::format("camera\nlevelSettings\ngrid 0,13\n.P..{}.....\n"
+                                              "##########\nend\nstartPosition 2,0 positionName=mouth",
+                                              gear)));
+    };
+    writeCave("3");
+    drive::Driver player({.launch = {.resources = resources.path().string()}, .level = drive::LevelId{1, 2}});
+    player.step(30);
+    ASSERT_THAT(player.reported(), testing::IsEmpty());
+    writeCave("2");
+    Game::of(player.app())->restart();
+    player.step(240);
+    EXPECT_THAT(player.reported(), testing::ElementsAre(HasSubstr("map/w1-l2-cave.json: the gear \"gear-1\"")));
+}
+
 // The editor keeps a flip in the top bits of a tile's number: H across, V up and down, D over the diagonal.
 TEST(Level, ATileFlippedInTheEditorIsDrawnFlipped) {
     nlohmann::json map =

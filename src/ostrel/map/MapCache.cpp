@@ -16,6 +16,7 @@ std::shared_ptr<MapRecord> MapCache::load(const MapPath& path, Folder folder, bo
     if (!record) {
         record = read(path, folder, decodesFlips);
         records_[path.text] = record;
+        readAhead_.erase(path.text);
     }
     if (path.isJson) log_.print("{} loaded", path.text);
     return record;
@@ -32,6 +33,7 @@ std::shared_ptr<MapRecord> MapCache::preload(const MapPath& path, Folder folder,
     }
     std::shared_ptr<MapRecord> record = read(path, folder, decodesFlips);
     records_[path.text] = record;
+    readAhead_.erase(path.text);
     log_.print("{} preloaded{}", path.text, path.isJson ? "" : ".");
     log_.print("Map Load Time: {:.0f}", stopwatch.elapsed());
     return record;
@@ -44,6 +46,7 @@ std::shared_ptr<MapRecord> MapCache::find(std::string_view path) const {
 
 void MapCache::drop(std::string_view path) {
     records_.erase(std::string(path));
+    readAhead_.erase(std::string(path));
 }
 
 std::vector<std::string> MapCache::paths() const {
@@ -68,7 +71,14 @@ std::shared_ptr<MapRecord> MapCache::readAhead(const MapPath& path, Folder folde
     if (!text) return nullptr;
     std::shared_ptr<MapRecord> record = prepare(path, *text, decodesFlips);
     records_[path.text] = record;
+    readAhead_.insert(path.text);
     return record;
+}
+
+void MapCache::dropReadAhead() {
+    for (const std::string& path : readAhead_)
+        records_.erase(path);
+    readAhead_.clear();
 }
 
 std::shared_ptr<MapRecord> MapCache::prepare(const MapPath& path, std::string_view text, bool decodesFlips) const {

@@ -5,6 +5,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
@@ -37,6 +38,8 @@ public:
 
     // The cached record, else the file's, read without a word to the log; null when there is no such file.
     std::shared_ptr<MapRecord> readAhead(const MapPath& path, Folder folder, bool decodesFlips);
+    // Forgets every record that was read ahead, so that the next reading of its file reads it again.
+    void dropReadAhead();
 
     std::shared_ptr<MapRecord> find(std::string_view path) const;
     void drop(std::string_view path);
@@ -50,6 +53,8 @@ private:
     const Log& log_;
     Check check_;
     std::map<std::string, std::shared_ptr<MapRecord>, std::less<>> records_;
+    // The paths of the records that a read ahead put there.
+    std::set<std::string, std::less<>> readAhead_;
 };
 
 } // namespace dz::ostrel

@@ -1,6 +1,7 @@
 #include "maps/MapBaker.h"
 
 #include "common/SourceFile.h"
+#include "maps/Kinds.h"
 #include "platform/files/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
@@ -95,6 +96,10 @@ TEST(MapBaker, SeatsStampsGrowsRunsAndCountsFromTheLatestGrid) {
     EXPECT_THAT(map.boxes("wind"), ElementsAre(Box{288, 24, 48, 36}));
     EXPECT_NE(map.objects("patrolBot").at(0)["name"], map.objects("patrolBot").at(1)["name"]);
     EXPECT_NE(map.gid(2, 11, 1), 0) << "the ladder is drawn";
+
+    // An empty value of a property without a default leaves it out, as a door of a secret room does without its group.
+    const BakedMap empty("grid\n.P\nend\nheart 0,0 secretAreaGroupName=");
+    EXPECT_FALSE(empty.objects("heart").at(0)["properties"].contains("secretAreaGroupName"));
 }
 
 TEST(MapBaker, ShapesTracksOverWallsAndAimsMoversAtATileCentre) {
@@ -145,6 +150,9 @@ TEST(MapBaker, NamesTheLineOfAMistake) {
         {"spikes 0,0 direction=north", "direction: \"north\" is none of its choices"},
         {"cannon 0,0 shootTime=soon", "shootTime: \"soon\" is not a number"},
         {"guardBot 0,0 teleport=yes", "teleport: \"yes\" is not a switch; write true or false"},
+        // Left empty, a property that the kind gives a default must still be one that the game can read.
+        {"laser 0,0 1x2 startDelay=", "startDelay: it is empty, and must be a number; write one, such as 2"},
+        {"conveyor 0,0 isOn=", "isOn: \"\" is not a switch; write true or false"},
         {"patrolBot 0,0 spoilLevel=2.5", "spoilLevel: \"2.5\" is not a whole number; write 2 or 3"},
         {"ladder 0,0 scene=bgBos", "scene: \"bgBos\" is none of its choices; write bgBoss"},
         {"solid cheese 0,0", "the junkyard tileset has no \"cheese\""},
@@ -223,6 +231,32 @@ TEST(MapBaker, RefusesALevelThatCouldNotBePlayed) {
     EXPECT_THAT(
         [&] { bakeLevelFile(folder.path() / "w9-l2.level"); },
         ThrowsMessage<SourceError>(HasSubstr("level:6: player at 0,1: he stands inside a row of ground, at 1,2")));
+}
+
+// A script's defaults are given to every object that will start it, as the game gives them: by naming it, by its kind's
+// default naming it, or by a value that starts it.
+TEST(MapBaker, GivesTheDefaultsOfEveryScriptThatTheObjectStarts) {
+    const TemporaryFolder folder;
+    writeBaked(folder.path() / "test.kinds", "set sprite\n"
+                                             "kind door 24x24 fill extra : script:script=Opener\n"
+                                             "kind lever 24x24 fill extra : script:script pull:up|down\n"
+                                             "script Opener speed:number=3\n"
+                                             "script Closer delay:number=5\n"
+                                             "starts lever pull=down Closer\n");
+    const Kinds kinds(folder.path());
+    const SourceLine line{"test.level", 1, ""};
+    const auto complete = [&](std::string_view kind, Settings given) {
+        return kinds.complete(line, kinds.kind(line, kind), std::move(given));
+    };
+    EXPECT_EQ(complete("door", {}), (Settings{{"script", "Opener"}, {"speed", "3"}}));
+    EXPECT_EQ(complete("lever", {{"script", "Opener"}}), (Settings{{"script", "Opener"}, {"speed", "3"}}));
+    EXPECT_EQ(complete("lever", {{"pull", "down"}}), (Settings{{"pull", "down"}, {"delay", "5"}}));
+    EXPECT_EQ(complete("lever", {{"pull", "up"}}), (Settings{{"pull", "up"}}));
+    EXPECT_THAT(
+        [&] {
+            complete("lever", {{"pull", "up"}, {"delay", "1"}});
+        },
+        ThrowsMessage<SourceError>(HasSubstr("lever has no property \"delay\"")));
 }
 
 TEST(MapBaker, ReadsALevelSavedWithAByteOrderMarkAsOneWithout) {

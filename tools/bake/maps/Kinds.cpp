@@ -37,6 +37,11 @@ void checkValue(const SourceLine& blame, const std::string& key, const std::stri
     if (const auto fault = kinds::valueFault(rule, value)) blame.fail(fmt::format("{}: {}", key, *fault));
 }
 
+// An empty default leaves the property out, as the game reads it.
+bool hasDefault(const PropertyRule& rule) {
+    return rule.fallback && !rule.fallback->empty();
+}
+
 } // namespace
 
 Cell Kind::sizeFor(const Settings& given) const {
@@ -64,7 +69,8 @@ Kinds::Kinds(const std::filesystem::path& folder) {
                                                 {"nowhere", Anchor::Nowhere}}),
                   .layer = readObjectLayer(line, layout[2]),
                   .placement = readSettings(line, std::span(layout).subspan(3)),
-                  .properties = declared.properties.flattened()};
+                  .properties = declared.properties.flattened(),
+                  .starts = declared.starts};
         for (const auto& variant : declared.variants)
             kind.variants.push_back({variant.property, variant.value, readWholePair(line, variant.size, 'x')});
         kinds_.emplace(name, std::move(kind));
@@ -114,18 +120,31 @@ const Kind& Kinds::kind(const SourceLine& blame, std::string_view name) const {
 }
 
 PropertyRules Kinds::rulesFor(const SourceLine& blame, const Kind& kind, const Settings& properties) const {
-    PropertyRules rules = kind.properties;
-    for (const auto& [key, value] : properties) {
+    // The value that the object will hold, its own or else its kind's default, as the game reads it.
+    const auto valueOf = [&](const std::string& key) {
+        if (const auto given = properties.find(key); given != properties.end()) return given->second;
         const auto rule = kind.properties.find(key);
-        if (rule == kind.properties.end() || rule->second.type != PropertyRule::Type::Script || value.empty()) continue;
-        const auto script = scripts_.find(value);
+        return rule != kind.properties.end() && rule->second.fallback ? *rule->second.fallback : std::string();
+    };
+    // The rules of every script that the object will start: those that it names, by its own value or by its kind's
+    // default, and those that a value of its starts.
+    PropertyRules rules = kind.properties;
+    const auto addScript = [&](const std::string& name) {
+        const auto script = scripts_.find(name);
         if (script == scripts_.end()) {
             std::vector<std::string> names;
             for (const auto& known : scripts_)
                 names.push_back(known.first);
-            blame.fail(fmt::format("unknown script \"{}\"; write {}", value, kinds::nearestName(value, names)));
+            blame.fail(fmt::format("unknown script \"{}\"; write {}", name, kinds::nearestName(name, names)));
         }
         rules.insert(script->second.begin(), script->second.end());
+    };
+    for (const auto& [key, rule] : kind.properties) {
+        if (rule.type != PropertyRule::Type::Script) continue;
+        if (const std::string value = valueOf(key); !value.empty()) addScript(value);
+    }
+    for (const kinds::Kind::Start& start : kind.starts) {
+        if (valueOf(start.property) == start.value) addScript(start.script);
     }
     return rules;
 }
@@ -143,11 +162,17 @@ Settings Kinds::complete(const SourceLine& blame, const Kind& kind, Settings giv
                 known += " " + other.first;
             blame.fail(fmt::format("{} has no property \"{}\"; it has:{}", kind.name, key, known));
         }
-        if (!value.empty()) checkValue(blame, key, value, rule->second);
+        // An empty value is written, and read as it stands, where the kind declares a default or the game needs the
+        // property: leaving it out there would give the default back as the game loads the map.
+        if (!value.empty() || hasDefault(rule->second) || rule->second.isRequired)
+            checkValue(blame, key, value, rule->second);
     }
-    // An empty value withdraws a fallback, unless the game needs the property to be there.
-    std::erase_if(
-        given, [&](const auto& property) { return property.second.empty() && !rules.at(property.first).isRequired; });
+    // Elsewhere an empty value leaves the property out, as the game reads it too: so a door of a secret room can do
+    // without the group that the room would give it.
+    std::erase_if(given, [&](const auto& property) {
+        const PropertyRule& rule = rules.at(property.first);
+        return property.second.empty() && !hasDefault(rule) && !rule.isRequired;
+    });
     for (const auto& [key, rule] : rules) {
         if (rule.isRequired && !given.contains(key)) blame.fail(fmt::format("{} needs \"{}\"", kind.name, key));
         // An empty name names nothing, as the game reads it too.

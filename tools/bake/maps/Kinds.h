@@ -35,6 +35,8 @@ struct Kind {
     Settings placement; // name, nudge, paint and the like, unless the object gives its own
     PropertyRules properties;
     std::vector<Variant> variants;
+    // The scripts that an object starts by its value of a property, besides those that it names.
+    std::vector<kinds::Kind::Start> starts;
 
     Cell sizeFor(const Settings& given) const;
 };
@@ -51,7 +53,7 @@ public:
     // Adds the fallbacks to an object's properties and refuses what neither its kind nor its script reads.
     Settings complete(const SourceLine& blame, const Kind& kind, Settings given) const;
 
-    // The rules of the kind together with those of the script that the properties name.
+    // The rules of the kind together with those of every script that the object starts, as the game finds them.
     PropertyRules rulesFor(const SourceLine& blame, const Kind& kind, const Settings& properties) const;
 
     // Refuses a mark of a tile that the tiles of a level's map, or of the world map when `isChart`, do not declare, or

@@ -74,11 +74,8 @@ TEST(Crusher, ComesBackToTheSameHeightEveryCycle) {
 }
 
 TEST(Crusher, StartsAtOnceUnlessSwitchedOffAndThenWaitsForItsButton) {
-    for (const auto& [written, isOn] : {std::pair{"", true},
-                                        {"isTurnedOn", true},
-                                        {"isTurnedOn=true", true},
-                                        {"isTurnedOn=", true},
-                                        {"isTurnedOn=false", false}}) {
+    for (const auto& [written, isOn] :
+         {std::pair{"", true}, {"isTurnedOn", true}, {"isTurnedOn=true", true}, {"isTurnedOn=false", false}}) {
         LevelFixture f(roomWith(fmt::format("crusher 8,1 6x5 {}", written)));
         f.step(30);
         EXPECT_EQ(f.hasPlayed("crusher_impact"), isOn) << written;
