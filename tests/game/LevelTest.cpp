@@ -700,7 +700,7 @@ TEST(Level, ObjectsDrawnInPiecesShareOneBoundOnTheirPieces) {
     for (const auto& each : cases) {
         LevelFixture f(kLedge, {.subScenes = {{"many", std::string(kLedge) + each.objects}}});
         f.level().onSceneChange({{"sceneName", "many"}});
-        const std::string_view first = each.objects.substr(1, each.objects.find(' ') - 1);
+        const std::string first = each.objects.substr(1, each.objects.find(' ') - 1);
         EXPECT_EQ(f.game().level() == nullptr, each.isRefused) << first;
         if (!each.isRefused) continue;
         EXPECT_THAT(f.reported(), Contains(AllOf(HasSubstr("map/w1-l2-many.json: the "),
