@@ -80,16 +80,20 @@ std::string asSentence(std::string reason) {
 void DataManager::load() {
     app_.log().print("DataManager: Loading save");
     template_ = readTemplate();
-    // A player who started the game from a menu sees no terminal.
+    // What a game that was ended while it saved left behind.
+    app_.runtime().files().removeAbandonedDrafts(Folder::Documents, {}, app_.config().saveFileName);
+    auto record = readSave();
+    // A player who started the game from a menu sees no terminal. A save that was read goes on as it was: only a new
+    // game begins with the template.
     if (templateRefusal_) {
         app_.runtime().services().showAlert(
             {.title = "THE SAVE TEMPLATE CANNOT BE USED",
-             .message = fmt::format("{}.\nA NEW GAME BEGINS WITH THE TEMPLATE THAT THE GAME WAS BUILT WITH.",
-                                    *templateRefusal_)});
+             .message = fmt::format("{}.\n{}", *templateRefusal_,
+                                    record ? "YOUR SAVED GAME IS KEPT. A NEW GAME WOULD BEGIN WITH THE TEMPLATE THAT "
+                                             "THE GAME WAS BUILT WITH."
+                                           : "A NEW GAME BEGINS WITH THE TEMPLATE THAT THE GAME WAS BUILT WITH.")});
     }
-    // What a game that was ended while it saved left behind.
-    app_.runtime().files().removeAbandonedDrafts(Folder::Documents, {}, app_.config().saveFileName);
-    if (auto record = readSave()) {
+    if (record) {
         publishRecord(std::move(*record));
     } else {
         clear(false);

@@ -116,25 +116,43 @@ std::size_t charactersIn(std::string_view utf8) {
         std::count_if(utf8.begin(), utf8.end(), [](char byte) { return (byte & 0xC0) != 0x80; }));
 }
 
-// `key` that nothing asks for and the nearest that is, in quotes, whole unless long, and where they part, so that a
-// space trimmed or a sign changed can be seen: "\"RESET \": write \"RESET\" ... (the two differ at character 6)".
+// Where the byte of that many characters begins.
+std::size_t byteOfCharacter(std::string_view utf8, std::size_t characters) {
+    std::size_t at = 0;
+    for (std::size_t counted = 0; at < utf8.size(); ++at) {
+        if ((utf8[at] & 0xC0) != 0x80 && counted++ == characters) break;
+    }
+    return at;
+}
+
+// A key that nothing asks for and the nearest that is, each as its file writes it, in quotes, whole unless long, and
+// where they part as they are drawn, so that a space trimmed or a sign changed can be seen: "\"RESET \": write
+// \"RESET\" ... (the two differ at character 6)".
 struct KeyPair {
     std::string given, asked, where;
 };
-KeyPair quotedKeys(std::string_view key, std::string_view nearest) {
+KeyPair quotedKeys(std::string_view given, std::string_view asked, std::string_view drawnGiven = {},
+                   std::string_view drawnAsked = {}) {
     constexpr std::size_t kLongest = 80;
-    const std::string given = jsonFormOf(key);
-    const std::string asked = jsonFormOf(nearest);
-    const auto differs = static_cast<std::size_t>(
-        std::mismatch(given.begin(), given.end(), asked.begin(), asked.end()).first - given.begin());
-    const auto quoted = [&](const std::string& form) {
-        return fmt::format("\"{}\"", charactersIn(form) <= kLongest ? form : excerptOf(form, differs));
+    // Keys drawn alike part where they are typed apart.
+    if (drawnGiven == drawnAsked) {
+        drawnGiven = given;
+        drawnAsked = asked;
+    }
+    auto differs = static_cast<std::size_t>(
+        std::mismatch(drawnGiven.begin(), drawnGiven.end(), drawnAsked.begin(), drawnAsked.end()).first -
+        drawnGiven.begin());
+    // From the first byte of the sign where they part.
+    while (differs > 0 && differs < drawnGiven.size() && (drawnGiven[differs] & 0xC0) == 0x80)
+        --differs;
+    const std::size_t parting = charactersIn(drawnGiven.substr(0, differs));
+    const auto quoted = [&](std::string_view form) {
+        return fmt::format("\"{}\"", charactersIn(form) <= kLongest ? std::string(form)
+                                                                    : excerptOf(form, byteOfCharacter(form, parting)));
     };
     return {.given = quoted(given),
             .asked = quoted(asked),
-            .where = nearest.empty() ? std::string()
-                                     : fmt::format(" (the two differ at character {})",
-                                                   charactersIn(std::string_view(given).substr(0, differs)) + 1)};
+            .where = asked.empty() ? std::string() : fmt::format(" (the two differ at character {})", parting + 1)};
 }
 
 std::string_view nameInEnglish(Language language) {
@@ -202,10 +220,20 @@ Localization::Localization(App& app) : app_(app) {
     } catch (const Failure& failure) {
         setAside(failure.what());
     }
+    for (const auto& [key, columns] : translations_) {
+        // Most are plain English, whose glyphs are their own bytes.
+        if (isAscii(key)) continue;
+        try {
+            drawnKeys_.emplace(toGlyphBytes(key), key);
+        } catch (const Failure&) {
+            // No key asked for is drawn with a sign that no font has: nothing asks for this one.
+        }
+    }
 }
 
 void Localization::setAside(std::string reason) {
     translations_.clear();
+    drawnKeys_.clear();
     if (refusal_) return;
     app_.log().report("{}", reason);
     refusal_ = std::move(reason);
@@ -236,39 +264,49 @@ bool Localization::checkKeys(const TextKeys& asked) {
 }
 
 void Localization::requireKeys(const TextKeys& asked) const {
-    // The file writes its keys in UTF-8, and the game asks for them as they are drawn.
-    const auto written = [](const std::vector<std::string>& keys) {
-        std::vector<std::string> forms;
-        for (const std::string& key : keys)
-            forms.push_back(writtenForm(key));
-        return forms;
-    };
-    std::vector<std::string> all = written(asked.required);
-    for (std::string& key : written(asked.optional))
-        all.push_back(std::move(key));
+    // The game asks for a key as it is drawn, in glyph bytes, and the file writes it in UTF-8: the two are compared as
+    // drawn, and each is quoted as its own file typed it.
+    std::vector<std::string> all = asked.required;
+    all.insert(all.end(), asked.optional.begin(), asked.optional.end());
     const auto isAsked = [&](const std::string& key) { return std::find(all.begin(), all.end(), key) != all.end(); };
+    // Of keys drawn alike, the one that the game reads asks for the entry.
+    const auto isAskedEntry = [&](const std::string& key) {
+        if (isAscii(key)) return isAsked(key);
+        const auto drawn = std::find_if(drawnKeys_.begin(), drawnKeys_.end(),
+                                        [&key](const auto& written) { return written.second == key; });
+        return drawn != drawnKeys_.end() && isAsked(drawn->first);
+    };
     // Read again for a refusal alone.
     const auto lineOf = [this](const std::string& key) {
         return lineOfJsonPath(app_.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes),
                               {key});
     };
+    const auto sourceOf = [this](std::string_view file) {
+        return app_.settingsRefusal() ? std::string(shippedSettingsText())
+                                      : app_.runtime().files().read(Folder::Resource, file, kLargestDocumentBytes);
+    };
     // The setting that gives a key, as a language's name, is where the game asks for it: "settings.json:31
     // localization.languages[1].languageName".
     const auto settingOf = [&](const std::string& key) -> std::optional<std::string> {
-        for (const auto& [name, place] : asked.places) {
-            if (writtenForm(name) != key) continue;
-            const auto& [file, setting] = place;
-            const std::string source = app_.settingsRefusal()
-                                           ? std::string(shippedSettingsText())
-                                           : app_.runtime().files().read(Folder::Resource, file, kLargestDocumentBytes);
-            return fmt::format("{}:{} {}", file, lineOfJsonPath(source, setting), nameOfJsonPath(setting));
+        const auto place = asked.places.find(key);
+        if (place == asked.places.end()) return std::nullopt;
+        const auto& [file, setting] = place->second;
+        return fmt::format("{}:{} {}", file, lineOfJsonPath(sourceOf(file), setting), nameOfJsonPath(setting));
+    };
+    // A key asked for as a file writes it, with its escapes: the translations where they give it, or else the settings
+    // where they do.
+    const auto typedForm = [&](const std::string& key) {
+        if (const auto entry = entryOf(key); entry != translations_.end()) return jsonFormOf(entry->first);
+        if (const auto place = asked.places.find(key); place != asked.places.end()) {
+            const auto& [file, setting] = place->second;
+            if (std::string typed = typedJsonAt(sourceOf(file), setting); !typed.empty()) return printable(typed);
         }
-        return std::nullopt;
+        return jsonFormOf(writtenForm(key));
     };
     // Those that the file must give: the labels of the screens, the languages' names among them.
     std::vector<std::string> lacked;
-    for (const std::string& key : written(asked.required)) {
-        if (!translations_.contains(key)) lacked.push_back(key);
+    for (const std::string& key : asked.required) {
+        if (entryOf(key) == translations_.end()) lacked.push_back(key);
     }
     std::string codes;
     for (const LanguageEntry& entry : getAvailableLocales()) {
@@ -277,66 +315,110 @@ void Localization::requireKeys(const TextKeys& asked) const {
     }
     // With English alone offered, a key that a font draws is its own text, and a name alone needs an entry.
     if (codes.empty()) {
-        std::erase_if(lacked, [](const std::string& key) { return !isName(key); });
+        std::erase_if(lacked, [](const std::string& key) { return !firstForeignSign(key).has_value(); });
         codes = "its English under \"en\"";
     }
-    // An edited key is the likeliest reason for a key that nothing asks for, and a near one that the file lacks for
-    // what it was; near one that the file gives, it is one too many.
-    std::vector<std::string> absent;
-    std::vector<std::string> present;
-    for (const std::string& key : all)
-        (translations_.contains(key) ? present : absent).push_back(key);
-    for (const auto& [key, columns] : translations_) {
-        if (isAsked(key)) continue;
-        if (const std::string lacking = nearestWithinReach(key, absent); !lacking.empty()) {
-            const auto [given, nearest, where] = quotedKeys(key, lacking);
+    // Up to a few keys asked for that the file lacks, with the settings that ask for them.
+    const auto listOf = [&](const std::vector<std::string>& keys) {
+        constexpr std::size_t kNamed = 3;
+        std::string list;
+        for (std::size_t index = 0; index < std::min(keys.size(), kNamed); ++index) {
+            const auto setting = settingOf(keys[index]);
+            list += fmt::format("{}{}{}", list.empty() ? "" : ", ", quotedKeys(typedForm(keys[index]), "").given,
+                                setting ? fmt::format(" ({})", *setting) : std::string());
+        }
+        return keys.size() > kNamed ? fmt::format("{} and {} more", list, keys.size() - kNamed) : list;
+    };
+    for (const auto& entry : translations_) {
+        const std::string& key = entry.first;
+        if (isAskedEntry(key)) continue;
+        // As it is drawn, where a font draws it.
+        std::optional<std::string> drawn;
+        try {
+            drawn = toGlyphBytes(key);
+        } catch (const Failure&) {
+        }
+        const std::string given = jsonFormOf(key);
+        const std::string drawnGiven = drawn ? jsonFormOf(writtenForm(*drawn)) : given;
+        // An edited key is the likeliest reason for a key that nothing asks for, and a near one that the file lacks
+        // for what it was; near one that the file gives, it is one too many.
+        std::vector<std::string> absent;
+        std::vector<std::string> present;
+        for (const std::string& wanted : all)
+            (entryOf(wanted) == translations_.end() ? absent : present).push_back(wanted);
+        const auto nearestOf = [&](const std::vector<std::string>& keys) -> std::optional<std::string> {
+            std::vector<std::string> forms;
+            for (const std::string& wanted : keys)
+                forms.push_back(writtenForm(wanted));
+            const std::string nearest = nearestWithinReach(drawn ? writtenForm(*drawn) : key, forms);
+            if (nearest.empty()) return std::nullopt;
+            return keys[static_cast<std::size_t>(std::find(forms.begin(), forms.end(), nearest) - forms.begin())];
+        };
+        if (const auto lacking = nearestOf(absent)) {
+            const auto [quoted, nearest, where] =
+                quotedKeys(given, typedForm(*lacking), drawnGiven, jsonFormOf(writtenForm(*lacking)));
             // Either file may hold the slip where the settings give the key.
-            if (const auto setting = settingOf(lacking)) {
+            if (const auto setting = settingOf(*lacking)) {
                 throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}, and {} asks for {}, the nearest key "
                                                     "that the game asks for{}: write the same in both",
-                                                    kTranslationsFile, lineOf(key), given, *setting, nearest, where));
+                                                    kTranslationsFile, lineOf(key), quoted, *setting, nearest, where));
             }
             throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}: write {}, the nearest key that the game "
                                                 "asks for{}, or take the entry out",
-                                                kTranslationsFile, lineOf(key), given, nearest, where));
+                                                kTranslationsFile, lineOf(key), quoted, nearest, where));
         }
-        if (const std::string given = nearestWithinReach(key, present); !given.empty()) {
-            const auto [quoted, nearest, where] = quotedKeys(key, given);
+        if (const auto other = nearestOf(present)) {
+            const std::string& written = entryOf(*other)->first;
+            const auto [quoted, nearest, where] =
+                quotedKeys(given, jsonFormOf(written), drawnGiven, jsonFormOf(writtenForm(*other)));
             throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}, and the file gives {}, the nearest key "
                                                 "that the game asks for{}, at line {}: take this entry out",
-                                                kTranslationsFile, lineOf(key), quoted, nearest, where, lineOf(given)));
+                                                kTranslationsFile, lineOf(key), quoted, nearest, where,
+                                                lineOf(written)));
         }
-        // Far from every key, it may still be one that the file must give and lacks, renamed whole, as a language's
-        // name written in that language.
-        constexpr int kNamed = 3;
-        std::string wanted;
-        int count = 0;
-        for (const std::string& lacking : lacked) {
-            if (++count > kNamed) continue;
-            const auto setting = settingOf(lacking);
-            wanted += fmt::format("{}{}{}", wanted.empty() ? "" : ", ", quotedKeys(lacking, "").given,
-                                  setting ? fmt::format(" ({})", *setting) : std::string());
-        }
-        if (count > 0) {
+        // Far from every key, it may still be one that the file must give and lacks, renamed whole: a language's name
+        // written in that language, which the entry gives as a text of its own, or the name that the settings that the
+        // game was built with give where another is now.
+        const auto wasGivenThere = [&](const std::string& lacking) {
+            const auto place = asked.places.find(lacking);
+            return place != asked.places.end() && !app_.settingsRefusal() &&
+                   printable(typedJsonAt(shippedSettingsText(), place->second.second)) == given;
+        };
+        const auto givesText = [&entry](const std::string& text) {
+            return std::any_of(entry.second.begin(), entry.second.end(),
+                               [&text](const auto& column) { return !text.empty() && column.second == text; });
+        };
+        const bool isOwnText = drawn && givesText(*drawn);
+        std::vector<std::string> renamed;
+        std::copy_if(lacked.begin(), lacked.end(), std::back_inserter(renamed), [&](const std::string& lacking) {
+            return isOwnText || givesText(lacking) || wasGivenThere(lacking);
+        });
+        if (!renamed.empty()) {
             throw TranslationsFault(fmt::format(
-                "{}:{}: nothing asks for {}, and the game asks for {}{}, which the file lacks: rename the entry to {}",
-                kTranslationsFile, lineOf(key), quotedKeys(key, "").given, wanted,
-                count > kNamed ? fmt::format(" and {} more", count - kNamed) : std::string(),
-                count == 1 ? "it" : "the one that it was, or take it out"));
+                "{}:{}: nothing asks for {}, and the game asks for {}, which the file lacks: rename the entry to {}",
+                kTranslationsFile, lineOf(key), quotedKeys(given, "").given, listOf(renamed),
+                renamed.size() == 1 ? "it" : "the one that it was, or take it out"));
+        }
+        // Otherwise they are two slips, and the entry is no other's.
+        if (!lacked.empty()) {
+            throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}: take the entry out; and the game asks for "
+                                                "{}, which the file lacks: add an entry for {} that gives {}",
+                                                kTranslationsFile, lineOf(key), quotedKeys(given, "").given,
+                                                listOf(lacked), lacked.size() == 1 ? "it" : "each", codes));
         }
         throw TranslationsFault(fmt::format("{}:{}: nothing asks for {}: take the entry out", kTranslationsFile,
-                                            lineOf(key), quotedKeys(key, "").given));
+                                            lineOf(key), quotedKeys(given, "").given));
     }
     if (!lacked.empty()) {
         const std::string& key = lacked.front();
         if (const auto setting = settingOf(key)) {
             throw TranslationsFault(fmt::format("{}: {} asks for \"{}\", and the file has no entry for it: add one "
                                                 "that gives {}",
-                                                kTranslationsFile, *setting, excerptOf(key), codes));
+                                                kTranslationsFile, *setting, excerptOf(typedForm(key)), codes));
         }
         throw TranslationsFault(
             fmt::format("{}: the game draws \"{}\", and the file has no entry for it: add one that gives {}",
-                        kTranslationsFile, excerptOf(key), codes));
+                        kTranslationsFile, excerptOf(writtenForm(key)), codes));
     }
     for (const auto& [key, columns] : translations_) {
         // A key that no font draws as it stands, and that is asked for, is a name.
@@ -429,11 +511,13 @@ void Localization::requireLabelsFit(const LabelPlaces& places) const {
                                                 lineOfJsonPath(source, place.setting), nameOfJsonPath(place.setting),
                                                 excerptOf(typedJsonAt(source, place.setting)), fault));
             }
-            const std::string key = writtenForm(place.key);
             if (!isTranslated(place.key, entry.language)) {
-                throw TranslationsFault(fmt::format("{}: \"{}\" in {}: \"{}\": {}", kTranslationsFile, excerptOf(key),
-                                                    codeOf(entry.language), glyphExcerptOf(text), fault));
+                throw TranslationsFault(fmt::format("{}: \"{}\" in {}: \"{}\": {}", kTranslationsFile,
+                                                    excerptOf(writtenForm(place.key)), codeOf(entry.language),
+                                                    glyphExcerptOf(text), fault));
             }
+            // As the file writes the key.
+            const std::string& key = entryOf(place.key)->first;
             const std::string source =
                 app_.runtime().files().read(Folder::Resource, kTranslationsFile, kLargestDocumentBytes);
             const JsonPath path{key, std::string(codeOf(entry.language))};
@@ -488,7 +572,8 @@ std::string Localization::translate(std::string_view key) const {
 // The file's keys are written in UTF-8, and a key is asked for as it is drawn, as a language's name from the settings.
 Localization::Translations::const_iterator Localization::entryOf(std::string_view key) const {
     if (isAscii(key)) return translations_.find(key);
-    return translations_.find(toUtf8(key));
+    const auto written = drawnKeys_.find(key);
+    return written == drawnKeys_.end() ? translations_.end() : translations_.find(written->second);
 }
 
 bool Localization::isTranslated(std::string_view key, Language language) const {

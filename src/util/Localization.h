@@ -99,6 +99,9 @@ private:
 
     App& app_;
     Translations translations_;
+    // The file's keys that are not plain ASCII, by their glyph bytes: signs that are drawn alike, as œ and Œ, are
+    // asked for alike.
+    std::map<std::string, std::string, std::less<>> drawnKeys_;
     const Dialogues& dialogues(std::string_view script);
 
     std::optional<std::string> refusal_;

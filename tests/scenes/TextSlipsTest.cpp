@@ -4,6 +4,7 @@
 #include "scenes/Screens.h"
 #include "support/TestApp.h"
 #include "util/DataManager.h"
+#include "util/GlyphText.h"
 
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
@@ -59,6 +60,17 @@ TEST(TextSlips, AreRefusedByFileKeyAndLineOrDrawnAsMeant) {
          true},
         {kTranslations, "\"CREDITS\":", "\"ZZZZZZZZ\": {\"en\": \"Z\"},\n  \"CREDITS\":",
          "nothing asks for \"ZZZZZZZZ\": take the entry out", true},
+        // Far from every key, an entry is taken for one that the file lacks only where it is likely that one renamed:
+        // its key is one of its own texts; otherwise the two slips are named apart.
+        {kTranslations, "\"FRENCH\": {", "\"FRANÇAIS\": {",
+         "nothing asks for \"FRANÇAIS\", and the game asks for \"FRENCH\" (settings.json:32 "
+         "localization.languages[3].languageName), which the file lacks: rename the entry to it",
+         true},
+        {kTranslations, "\"FRENCH\": {", "\"WATERFALL_HINT_OLD\": {",
+         "nothing asks for \"WATERFALL_HINT_OLD\": take the entry out; and the game asks for \"FRENCH\" "
+         "(settings.json:32 localization.languages[3].languageName), which the file lacks: add an entry for it that "
+         "gives \"es\", \"pt\", \"fr\"",
+         true},
         // A key edited with a sign that no font draws is not taken for a name.
         {kTranslations, "\"RESET\":", "\"RE\\u0301SET\":", "nothing asks for \"RE<U+0301>SET\": write \"RESET\"", true},
         {kTranslations, "\"TAP TO START\":", "\"TAP TO START\u00A0\":", "nothing asks for \"TAP TO START<U+00A0>\"",
@@ -267,6 +279,16 @@ TEST(TextSlips, ALanguageNameIsAskedForByItsSetting) {
          "\"ENGLISH \", the nearest key that the game asks for (the two differ at character 8): write the same in "
          "both"},
         {"\"SPANISH\"", "\"ESPAÑOL\"", "\"SPANISH\": {", "\"ESPAÑOL\": {", nullptr},
+        // The name that the settings gave before, where another is now.
+        {"\"FRENCH\"", "\"ŒIL\"", "", "",
+         "nothing asks for \"FRENCH\", and the game asks for \"ŒIL\" (settings.json:{} "
+         "localization.languages[3].languageName), which the file lacks: rename the entry to it"},
+        // Signs that are drawn alike are asked for alike, and each name is quoted as its own file typed it.
+        {"\"FRENCH\"", "\"SŒUR\"", "\"FRENCH\": {", "\"SœUR\": {", nullptr},
+        {"\"FRENCH\"", "\"FRAN\u202FÇAIS\"", "\"FRENCH\": {", "\"FRAN\u00A0ÇAIS\": {", nullptr},
+        {"\"FRENCH\"", "\"SœURS\"", "\"FRENCH\": {", "\"SŒUR\": {",
+         "nothing asks for \"SŒUR\", and settings.json:{} localization.languages[3].languageName asks for \"SœURS\", "
+         "the nearest key that the game asks for (the two differ at character 5): write the same in both"},
     };
     for (const auto& [from, to, fromKey, toKey, refusal] : cases) {
         SCOPED_TRACE(to + toKey);
@@ -291,6 +313,7 @@ TEST(TextSlips, ALanguageNameIsAskedForByItsSetting) {
             EXPECT_EQ(why, std::nullopt);
             app.localization().setLocale(Language::French);
             EXPECT_EQ(app.translate(app.config().languages[1].languageName), "ESPAGNOL");
+            EXPECT_EQ(app.translate(app.config().languages[3].languageName), toGlyphBytes("FRANÇAIS"));
             continue;
         }
         ASSERT_TRUE(why.has_value());

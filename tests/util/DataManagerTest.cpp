@@ -282,7 +282,8 @@ TEST_F(Save, ResetKeepsSettingsAndTheSecondShowings) {
 }
 
 // As a refused settings file does, a refused template gives way to the one that the game was built with, signed with
-// the settings' tokens: a new game is the same, the save is read as ever, and neither file is touched.
+// the settings' tokens: a new game is the same, the save is read as ever, and neither file is touched. The alert says
+// that the save is kept, or that a new game begins where there is none.
 TEST_F(Save, ARefusedTemplateGivesWayToTheOneTheGameWasBuiltWith) {
     const std::string before = playAndSave();
     const GameData saved = data;
@@ -290,6 +291,7 @@ TEST_F(Save, ARefusedTemplateGivesWayToTheOneTheGameWasBuiltWith) {
     const struct {
         std::string from, to;
         const char* refusal;
+        bool hasSave = true;
     } cases[] = {
         {"\"totalScrap\":0", "\"totalScrap\":1", "saveDataTemplate.json cannot be used: "},
         {"\"grapple\"", "\"grapel\"", "saveDataTemplate.json:1: items.grapel names no ability that the game has"},
@@ -297,11 +299,14 @@ TEST_F(Save, ARefusedTemplateGivesWayToTheOneTheGameWasBuiltWith) {
         {"\"totalHearts\":3", "\"totalHearts\":\"3\"",
          "saveDataTemplate.json:1: saveData.totalHearts must be a whole number"},
         {good, "", "saveDataTemplate.json: "},
+        {"\"grapple\"", "\"grapel\"", "saveDataTemplate.json:1: items.grapel names no ability that the game has",
+         false},
     };
-    for (const auto& [from, to, refusal] : cases) {
+    for (const auto& [from, to, refusal, hasSave] : cases) {
         SCOPED_TRACE(to);
         const std::string edit = edited(good, from, to);
         files.write(Folder::Resource, "saveDataTemplate.json", edit);
+        if (!hasSave) fs::remove(files.locate(Folder::Documents, "saveData.json"));
         reported.clear();
         App second(runtime);
         second.startServices();
@@ -311,10 +316,15 @@ TEST_F(Save, ARefusedTemplateGivesWayToTheOneTheGameWasBuiltWith) {
         const Alert* alert = runtime.services().alert();
         ASSERT_NE(alert, nullptr);
         EXPECT_EQ(alert->title, "THE SAVE TEMPLATE CANNOT BE USED");
-        EXPECT_EQ(alert->message, why + ".\nA NEW GAME BEGINS WITH THE TEMPLATE THAT THE GAME WAS BUILT WITH.");
+        EXPECT_EQ(alert->message,
+                  why + (hasSave ? ".\nYOUR SAVED GAME IS KEPT. A NEW GAME WOULD BEGIN WITH THE TEMPLATE THAT THE GAME "
+                                   "WAS BUILT WITH."
+                                 : ".\nA NEW GAME BEGINS WITH THE TEMPLATE THAT THE GAME WAS BUILT WITH."));
         runtime.services().closeAlert(std::nullopt);
-        EXPECT_EQ(second.gameData(), saved);
-        EXPECT_EQ(onDisk(), before);
+        EXPECT_EQ(second.gameData(), hasSave ? saved : fresh);
+        if (hasSave) {
+            EXPECT_EQ(onDisk(), before);
+        }
         EXPECT_EQ(files.read(Folder::Resource, "saveDataTemplate.json"), edit);
         // A new game, once the old one is reset, is the one that the game was built with.
         second.dataManager().clear(false);
