@@ -24,8 +24,16 @@ if(DZ_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${DZ_CCACHE})
 endif()
 
+# The optimised build is linked by gold, which lays out first, side by side, the functions that run from the launch to
+# the title, as launch-order.txt lists them (written by scripts/launch-order.sh). The system maps a program in blocks
+# of 64 KiB around each page that runs, so a launch whose code is spread over the program holds a megabyte more. The
+# other builds are linked by mold, which is quicker, where it is installed.
+find_program(DZ_GOLD ld.gold)
 find_program(DZ_MOLD mold)
-if(DZ_MOLD)
+set(DZ_LAUNCH_ORDER ${CMAKE_CURRENT_LIST_DIR}/launch-order.txt)
+if(DZ_GOLD AND CMAKE_BUILD_TYPE STREQUAL "Release")
+    add_link_options(-fuse-ld=gold LINKER:--section-ordering-file=${DZ_LAUNCH_ORDER})
+elseif(DZ_MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 

@@ -103,16 +103,17 @@ manyLongConveyors() { copies conveyor 1000 -7000 18000; }
 longLasersToTheBound() { copies laser 19 -5000 19000; }
 longConveyorsToTheBound() { copies conveyor 20 -7000 18000; }
 
-# Four thousand of the first object of a kind, all where it lies, so that each meets all the others: enough that a
-# cost of their square is seconds, while their own cost stays within the limit. Each has a name of its own, as the
-# objects of a map must.
+# Four thousand of the first object of a kind (or as many as copiesMade says), all where it lies, so that each meets
+# all the others: enough that a cost of their square is seconds, while their own cost stays within the limit. Each has
+# a name of its own, as the objects of a map must.
+copiesMade=4000
 copiesOf() {
     local map object copy
     map=$(cat)
     object=$(grep -o "{\"height\":[^{}]*\"properties\":{[^{}]*\"subType\":\"$1\"[^{}]*}[^{}]*}" <<<"$map" | head -1)
     copy=$(sed -E 's/"id":[0-9]+,//' <<<"$object")
-    printf '%s' "${map/"$object"/$object,$(yes "$copy" | head -n 3999 | awk '{ sub(/"name":"[^"]*/, "&-" NR); print }' |
-        paste -sd,)}"
+    printf '%s' "${map/"$object"/$object,$(yes "$copy" | head -n $((copiesMade - 1)) |
+        awk '{ sub(/"name":"[^"]*/, "&-" NR); print }' | paste -sd,)}"
 }
 copiedTube() { copiesOf tube; }
 copiedCameraChange() { copiesOf cameraChange; }
@@ -184,6 +185,33 @@ cost() {
     [[ -z $problem ]] || { echo "FAILED: $*: $problem" && exit 1; } >&2
 }
 
+# grows FILE MAKER LEVEL FRAMES: the level with four times copiesMade of an object, as many as a map may nearly hold,
+# costs at most ten times the processor time beyond the game's own files that it costs with copiesMade: four times is
+# the cost of their number, sixteen that of their square. A run's processor time varies by half from one run to the
+# next, and more memory waits longer for its caches, hence the room; each count is measured twice and the lesser
+# taken. The sanitizers' cost is not that of the game, and they leave it out.
+grows() {
+    ((overhead == 1)) || return 0
+    local file=resources/$1 usually fewer more scene
+    # The least of two runs, which is the nearest to what the run itself costs.
+    least() { awk 'NR == 1 || $1 < least { least = $1 } END { print least }'; }
+    usually=$(for _ in 1 2; do fresh && measure "$3" "$4" | cut -d' ' -f2; done | least)
+    fewer=$(for _ in 1 2; do
+        fresh && rm -f "$file" && "$2" <"$build/resources/$1" >"$file" && measure "$3" "$4" | cut -d' ' -f2
+    done | least)
+    more=$(for _ in 1 2; do
+        fresh && rm -f "$file" && copiesMade=$((4 * copiesMade)) "$2" <"$build/resources/$1" >"$file" &&
+            measure "$3" "$4" | tee "$scratch/grown" | cut -d' ' -f2
+    done | least)
+    read -r _ _ scene _ <"$scratch/grown"
+    [[ -n $usually && -n $fewer && -n $more ]] || { echo "FAILED: $*: no figures" && head -5 errors && exit 1; } >&2
+    echo "$1 $2: $((4 * copiesMade)) copies took $more s of processor time, $copiesMade took $fewer s; usually $usually s"
+    [[ $scene == lib.scenes.Game ]] || { echo "FAILED: $*: $((4 * copiesMade)) copies ended in $scene" && exit 1; } >&2
+    ! above "$(awk -v m="$more" -v u="$usually" 'BEGIN { print m - u }')" \
+        "$(awk -v f="$fewer" -v u="$usually" 'BEGIN { print 10 * (f - u) }')" ||
+        { echo "FAILED: $*: more than ten times the cost of a quarter as many" && exit 1; } >&2
+}
+
 # starved FILE MAKER LEVEL FRAMES: the level with the file made by MAKER, under a limit on memory halfway between what
 # the level holds with the game's own files and with this one, so that memory runs out as the level is built. It must
 # say so by the file's name and go back to the world map. The sanitizers reserve far more address space than they use,
@@ -222,6 +250,10 @@ cost map/w1-l1.json copiedTube 1-1 300 played
 cost map/w1-l6.json copiedCameraChange 1-6 300 played
 cost map/w2-l2.json copiedFactoryMovingPlatform 2-2 300 played
 cost map/w2-l3.json copiedAlarmBot 2-3 300 played
+grows map/w1-l1.json copiedTube 1-1 300
+grows map/w1-l6.json copiedCameraChange 1-6 300
+grows map/w2-l2.json copiedFactoryMovingPlatform 2-2 300
+grows map/w2-l3.json copiedAlarmBot 2-3 300
 
 cost images/enemies-sheet.atlas wholeSheetFrames route:1-1 0 played
 cost audio/sfx/confirm.ogg longSilence window 1 refused
