@@ -24,10 +24,11 @@ if(DZ_CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 ${DZ_CCACHE})
 endif()
 
-# The optimised build is linked by gold, which lays out first, side by side, the functions that run from the launch to
-# the title, as launch-order.txt lists them (written by scripts/launch-order.sh). The system maps a program in blocks
-# of 64 KiB around each page that runs, so a launch whose code is spread over the program holds a megabyte more. The
-# other builds are linked by mold, which is quicker, where it is installed.
+# The optimised build is linked by gold, which lays out side by side, apart from the rest, the functions that run from
+# the launch to the title, as launch-order.txt lists them (written by scripts/launch-order.sh). The system maps a
+# program in blocks of 64 KiB around each page that runs, so a launch whose code is spread over the program holds a
+# megabyte more. Without gold the program is the same but for that. The other builds are linked by mold, which is
+# quicker, where it is installed.
 find_program(DZ_GOLD ld.gold)
 find_program(DZ_MOLD mold)
 set(DZ_LAUNCH_ORDER ${CMAKE_CURRENT_LIST_DIR}/launch-order.txt)

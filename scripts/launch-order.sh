@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Writes cmake/launch-order.txt, the sections of the functions that run from the launch to the title: first those that
-# run without drawing, then those that drawing adds, each group in the order in which the program holds them now. The
-# optimised build lays them out first and side by side (see cmake/Compiler.cmake). Run it after a default build
-# whenever much of what the launch runs has changed. A function that the list lacks is laid out with the rest, and a
-# name that no longer exists is passed over, so a list that has aged costs memory, never correctness.
+# run without drawing, then those that drawing adds, then those of a window with its sound, each group in the order in
+# which the program holds them now. The optimised build lays them out side by side, apart from the rest (see
+# cmake/Compiler.cmake). Run it after a default build whenever much of what the launch runs has changed. A function
+# that the list lacks is laid out with the rest, and a name that no longer exists is passed over, so a list that has
+# aged costs memory, never correctness.
 # Usage: launch-order.sh [BUILD_FOLDER]
 set -euo pipefail
+build=$(realpath "${1:-$(dirname "$0")/../build}")
 cd "$(dirname "$0")/.."
-build=$(realpath "${1:-build}")
 program=$build/duzizoza-measure
 [[ -x $program ]] || { echo "$program is missing: build the default preset first" >&2 && exit 1; }
-scripts/install-packages.sh <(echo valgrind)
+scripts/install-packages.sh <(echo python3 valgrind)
 
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
@@ -24,9 +25,10 @@ profile() {
 }
 profile unseen
 profile drawn --draw
+profile windowed --window
 nm -n --defined-only "$program" >"$scratch/symbols"
 
-python3 - "$program" "$scratch/symbols" "$scratch/unseen" "$scratch/drawn" >cmake/launch-order.txt <<'EOF'
+python3 - "$program" "$scratch/symbols" "$scratch/unseen" "$scratch/drawn" "$scratch/windowed" >cmake/launch-order.txt <<'EOF'
 import bisect, sys
 
 program, symbols, *profiles = sys.argv[1:]

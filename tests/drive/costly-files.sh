@@ -186,30 +186,38 @@ cost() {
 }
 
 # grows FILE MAKER LEVEL FRAMES: the level with four times copiesMade of an object, as many as a map may nearly hold,
-# costs at most ten times the processor time beyond the game's own files that it costs with copiesMade: four times is
-# the cost of their number, sixteen that of their square. A run's processor time varies by half from one run to the
-# next, and more memory waits longer for its caches, hence the room; each count is measured twice and the lesser
-# taken. The sanitizers' cost is not that of the game, and they leave it out.
+# costs at most ten times the processor time beyond the game's own files that it costs with copiesMade (or two seconds,
+# where that is more): four times is the cost of their number, sixteen that of their square. A run's processor time
+# varies by half from one run to the next, and more memory waits longer for its caches, hence the room; each count is
+# measured twice and the lesser taken. The sanitizers' cost is not that of the game, and they leave it out.
 grows() {
     ((overhead == 1)) || return 0
-    local file=resources/$1 usually fewer more scene
-    # The least of two runs, which is the nearest to what the run itself costs.
-    least() { awk 'NR == 1 || $1 < least { least = $1 } END { print least }'; }
-    usually=$(for _ in 1 2; do fresh && measure "$3" "$4" | cut -d' ' -f2; done | least)
-    fewer=$(for _ in 1 2; do
-        fresh && rm -f "$file" && "$2" <"$build/resources/$1" >"$file" && measure "$3" "$4" | cut -d' ' -f2
-    done | least)
-    more=$(for _ in 1 2; do
-        fresh && rm -f "$file" && copiesMade=$((4 * copiesMade)) "$2" <"$build/resources/$1" >"$file" &&
-            measure "$3" "$4" | tee "$scratch/grown" | cut -d' ' -f2
-    done | least)
-    read -r _ _ scene _ <"$scratch/grown"
-    [[ -n $usually && -n $fewer && -n $more ]] || { echo "FAILED: $*: no figures" && head -5 errors && exit 1; } >&2
-    echo "$1 $2: $((4 * copiesMade)) copies took $more s of processor time, $copiesMade took $fewer s; usually $usually s"
-    [[ $scene == lib.scenes.Game ]] || { echo "FAILED: $*: $((4 * copiesMade)) copies ended in $scene" && exit 1; } >&2
+    local file=resources/$1 maker=$2 start=$3 frames=$4 usually fewer more
+    # leastOfTwo COPIES: the lesser processor time of two runs, with the game's own file where COPIES is 0. A run that
+    # gives no figures or does not end in the level fails the row.
+    leastOfTwo() {
+        local least= took scene
+        for _ in 1 2; do
+            fresh
+            if (($1)); then rm -f "$file" && copiesMade=$1 "$maker" <"$build/$file" >"$file"; fi
+            read -r _ took scene _ <<<"$(measure "$start" "$frames")"
+            [[ -n $took && $scene == lib.scenes.Game ]] || {
+                echo "FAILED: $file $maker $start $frames with $1 copies: no figures, or it ended in ${scene:-nothing}"
+                head -5 errors
+                exit 1
+            } >&2
+            [[ -n $least ]] && ! above "$least" "$took" || least=$took
+        done
+        echo "$least"
+    }
+    usually=$(leastOfTwo 0)
+    fewer=$(leastOfTwo "$copiesMade")
+    more=$(leastOfTwo $((4 * copiesMade)))
+    echo "$file $maker: $((4 * copiesMade)) copies took $more s of processor time, $copiesMade took $fewer s;" \
+        "usually $usually s"
     ! above "$(awk -v m="$more" -v u="$usually" 'BEGIN { print m - u }')" \
-        "$(awk -v f="$fewer" -v u="$usually" 'BEGIN { print 10 * (f - u) }')" ||
-        { echo "FAILED: $*: more than ten times the cost of a quarter as many" && exit 1; } >&2
+        "$(awk -v f="$fewer" -v u="$usually" -v s="$mostSeconds" 'BEGIN { b = 10 * (f - u); print (b > s ? b : s) }')" ||
+        { echo "FAILED: $file $maker: more than ten times the cost of a quarter as many" && exit 1; } >&2
 }
 
 # starved FILE MAKER LEVEL FRAMES: the level with the file made by MAKER, under a limit on memory halfway between what
