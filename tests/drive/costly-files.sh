@@ -156,10 +156,9 @@ cost() {
     [[ -n ${usual[$3 $4]-} ]] || { fresh && usual[$3 $4]=$(measure "$3" "$4"); }
     read -r mebibytes seconds _ <<<"${usual[$3 $4]}"
     [[ -n $mebibytes ]] || { echo "FAILED: $3 $4: no figures with the game's own files" && head -5 errors && exit 1; } >&2
-    fresh
-    mkdir -p "$(dirname "$file")"
-    rm -f "$file"
-    "$2" <"$baked" >"$file"
+    # The resources are links to the build's own: the file is made anew, never written through its link.
+    makeFile() { fresh && mkdir -p "$(dirname "$file")" && rm -f "$file" && "$2" <"$baked" >"$file"; }
+    makeFile "$@"
     read -r peak took scene _ <<<"$(measure "$3" "$4")"
     local named=
     grep -qF "$name" errors && named=1
@@ -178,6 +177,15 @@ cost() {
         [[ -z $isLevel || $scene == lib.scenes.Game ]] || problem="${problem:+$problem, }it ended in $scene"
     fi
     if above "$peak" "$((${mebibytes%.*} + mostMebibytes))"; then problem="${problem:+$problem, }$peak MiB against $mebibytes"; fi
+    # A run's processor time varies by half from one run to the next, more while other programs keep every core busy:
+    # a file over the bound is measured once more, with the game's own files again, and the lesser of each is taken.
+    local again
+    if above "$took" "$(awk -v s="$seconds" -v m=$mostSeconds 'BEGIN { print s + m }')"; then
+        fresh && read -r _ again _ <<<"$(measure "$3" "$4")"
+        [[ -z $again ]] || ! above "$seconds" "$again" || seconds=$again
+        makeFile "$@" && read -r _ again _ <<<"$(measure "$3" "$4")"
+        [[ -z $again ]] || ! above "$took" "$again" || took=$again
+    fi
     if above "$took" "$(awk -v s="$seconds" -v m=$mostSeconds 'BEGIN { print s + m }')"; then
         problem="${problem:+$problem, }$took s against $seconds"
     fi
