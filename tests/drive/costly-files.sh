@@ -194,18 +194,20 @@ cost() {
 }
 
 # grows FILE MAKER LEVEL FRAMES: the level with four times copiesMade of an object, as many as a map may nearly hold,
-# costs at most ten times the processor time beyond the game's own files that it costs with copiesMade (or two seconds,
-# where that is more): four times is the cost of their number, sixteen that of their square. A run's processor time
-# varies by half from one run to the next, and more memory waits longer for its caches, hence the room; each count is
-# measured twice and the lesser taken. The sanitizers' cost is not that of the game, and they leave it out.
+# costs at most twelve times the processor time beyond the game's own files that it costs with copiesMade (or two
+# seconds, where that is more): four times is the cost of their number, sixteen that of their square. Work that
+# outgrows the processor's caches costs up to twice as much a copy (the alarm bots' 16,000 seven to eight times their
+# 4,000, though each is walked once a frame), and a run's processor time varies by half from one run to the next, hence
+# the room; each count is measured three times and the least taken. The sanitizers' cost is not that of the game, and
+# they leave it out.
 grows() {
     ((overhead == 1)) || return 0
     local file=resources/$1 maker=$2 start=$3 frames=$4 usually fewer more
-    # leastOfTwo COPIES: the lesser processor time of two runs, with the game's own file where COPIES is 0. A run that
-    # gives no figures or does not end in the level fails the row.
-    leastOfTwo() {
+    # leastOfThree COPIES: the least processor time of three runs, with the game's own file where COPIES is 0. A run
+    # that gives no figures or does not end in the level fails the row.
+    leastOfThree() {
         local least= took scene
-        for _ in 1 2; do
+        for _ in 1 2 3; do
             fresh
             if (($1)); then rm -f "$file" && copiesMade=$1 "$maker" <"$build/$file" >"$file"; fi
             read -r _ took scene _ <<<"$(measure "$start" "$frames")"
@@ -218,14 +220,14 @@ grows() {
         done
         echo "$least"
     }
-    usually=$(leastOfTwo 0)
-    fewer=$(leastOfTwo "$copiesMade")
-    more=$(leastOfTwo $((4 * copiesMade)))
+    usually=$(leastOfThree 0)
+    fewer=$(leastOfThree "$copiesMade")
+    more=$(leastOfThree $((4 * copiesMade)))
     echo "$file $maker: $((4 * copiesMade)) copies took $more s of processor time, $copiesMade took $fewer s;" \
         "usually $usually s"
     ! above "$(awk -v m="$more" -v u="$usually" 'BEGIN { print m - u }')" \
-        "$(awk -v f="$fewer" -v u="$usually" -v s="$mostSeconds" 'BEGIN { b = 10 * (f - u); print (b > s ? b : s) }')" ||
-        { echo "FAILED: $file $maker: more than ten times the cost of a quarter as many" && exit 1; } >&2
+        "$(awk -v f="$fewer" -v u="$usually" -v s="$mostSeconds" 'BEGIN { b = 12 * (f - u); print (b > s ? b : s) }')" ||
+        { echo "FAILED: $file $maker: more than twelve times the cost of a quarter as many" && exit 1; } >&2
 }
 
 # starved FILE MAKER LEVEL FRAMES: the level with the file made by MAKER, under a limit on memory halfway between what
