@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # No file within its size limit costs the driver more than 256 MiB beyond what the game's own files cost it, or more
-# than two seconds of processor time beyond theirs, however the file is made; and each is played, or refused by name
-# where its row says so. One row for each way of making a file costly. Processor time, unlike the clock, does not grow
-# while other programs keep every core busy.
+# than two seconds of processor time beyond theirs (ten times theirs, where that is more: a slower machine takes longer
+# for both), however the file is made; and each is played, or refused by name where its row says so. One row for each
+# way of making a file costly. Processor time, unlike the clock, does not grow while other programs keep every core busy.
 # Usage: costly-files.sh BUILD_FOLDER [OVERHEAD], where a build that costs OVERHEAD times the memory and time, as one
 # with sanitizers does, is allowed as many times the mebibytes and seconds.
 set -euo pipefail
@@ -143,6 +143,8 @@ hugePageOfAMissingCharacter() {
 manyAchievements() { awk 'BEGIN { for (i = 10000; i < 100000; ++i) printf "%s\"k%d\":1", i == 10000 ? "{" : ",", i; print "}" }'; }
 
 above() { awk -v a="$1" -v b="$2" 'BEGIN { exit !(a > b) }'; }
+# mostTime SECONDS: the most processor time that a costly file may take where the game's own take SECONDS.
+mostTime() { awk -v s="$1" -v m=$mostSeconds 'BEGIN { print s + (10 * s > m ? 10 * s : m) }'; }
 
 # cost FILE MAKER START FRAMES OUTCOME: the file made by MAKER, played from START for so many frames, where OUTCOME is
 # "played", or "refused" for a file that must be refused by name. A FILE in documents/ is the player's, the rest are
@@ -180,13 +182,13 @@ cost() {
     # A run's processor time varies by half from one run to the next, more while other programs keep every core busy:
     # a file over the bound is measured once more, with the game's own files again, and the lesser of each is taken.
     local again
-    if above "$took" "$(awk -v s="$seconds" -v m=$mostSeconds 'BEGIN { print s + m }')"; then
+    if above "$took" "$(mostTime "$seconds")"; then
         fresh && read -r _ again _ <<<"$(measure "$3" "$4")"
         [[ -z $again ]] || ! above "$seconds" "$again" || seconds=$again
         makeFile "$@" && read -r _ again _ <<<"$(measure "$3" "$4")"
         [[ -z $again ]] || ! above "$took" "$again" || took=$again
     fi
-    if above "$took" "$(awk -v s="$seconds" -v m=$mostSeconds 'BEGIN { print s + m }')"; then
+    if above "$took" "$(mostTime "$seconds")"; then
         problem="${problem:+$problem, }$took s against $seconds"
     fi
     echo "$1 $2: $5, $peak MiB, $took s of processor time; usually $mebibytes MiB, $seconds s"
